@@ -1,0 +1,138 @@
+#include "cli/chokecalc.h"
+
+#include "cli/options.h"
+#include "cli/report.h"
+#include "project_version.h"
+#include "worksheet/workbook.h"
+
+#include <sstream>
+
+namespace chokecalc {
+namespace {
+
+using worksheet::Tab;
+
+constexpr std::string_view kUsage =
+    R"(Usage: chokecalc [--lang cz|en] [--format text|json|csv]
+                 [--sweep TAB.CELL=FROM:TO:STEP] [TAB.CELL=TEXT ...]
+
+Calculates the storage choke of a boost (up) and a buck (down) DC/DC converter
+exactly as the Choke Designer window does. It starts from the default inputs of
+both tabs, then applies each TAB.CELL=TEXT in order as one edit of that input
+cell followed by a recalculation.
+
+  TAB    up or down
+  CELL   an input cell: C3 (rated input voltage), C4 and C5 (input voltage low
+         and high limit), C6 (output voltage), C7 (output current), C8 (current
+         ripple), C9 (transistor drop), C10 (diode drop), C11 (frequency, kHz),
+         H14 (core permeability), H15 (turns), H16 (magnetic length, mm),
+         H17 (DC resistance, ohm)
+  TEXT   the cell text as typed, decimal comma (0,5); may be empty
+
+Options:
+  --lang cz|en       language of captions and size line (default en)
+  --format FORMAT    text (default), json, or csv (';'-separated)
+  --sweep TAB.CELL=FROM:TO:STEP
+                     after the edits, set the cell to each value from FROM to
+                     TO by STEP (decimal comma, at most 100000 points) and print
+                     that tab once per value
+  --help             show this help
+  --version          show the version
+
+Example: chokecalc --format csv --sweep up.C11=50:200:10
+)";
+
+constexpr std::string_view kHint = "Try 'chokecalc --help' for more information.";
+
+void Apply(worksheet::Workbook& book, Tab tab, worksheet::Cell cell, const std::string& text,
+           const std::string& lang) {
+    book[tab][cell] = text;
+    worksheet::Recalculate(book, lang);
+}
+
+void WriteBook(std::ostream& out, const worksheet::Workbook& book, const Options& options) {
+    switch (options.format) {
+        case Format::Text:
+            for (Tab tab : worksheet::kTabs) {
+                if (tab != Tab::Up) out << '\n';
+                WriteTextTab(out, book[tab], tab, options.lang);
+            }
+            break;
+        case Format::Json:
+            out << "{\"lang\": " << JsonString(options.lang);
+            for (Tab tab : worksheet::kTabs) {
+                out << ", " << JsonString(worksheet::TabName(tab)) << ": ";
+                WriteJsonTab(out, book[tab]);
+            }
+            out << "}\n";
+            break;
+        case Format::Csv:
+            WriteCsvHeader(out);
+            for (Tab tab : worksheet::kTabs) WriteCsvRow(out, book[tab], tab);
+            break;
+    }
+}
+
+void WriteSweep(std::ostream& out, worksheet::Workbook& book, const Options& options) {
+    const Sweep& sweep = *options.sweep;
+    if (options.format == Format::Csv) WriteCsvHeader(out);
+    if (options.format == Format::Json) out << "[";
+    bool first = true;
+    for (const std::string& value : sweep.values) {
+        Apply(book, sweep.tab, sweep.cell, value, options.lang);
+        const worksheet::Sheet& sheet = book[sweep.tab];
+        switch (options.format) {
+            case Format::Text:
+                if (!first) out << '\n';
+                out << worksheet::TabName(sweep.tab) << '.' << worksheet::CellName(sweep.cell)
+                    << " = " << value << '\n';
+                WriteTextTab(out, sheet, sweep.tab, options.lang);
+                break;
+            case Format::Json:
+                out << (first ? "\n" : ",\n") << "{\"lang\": " << JsonString(options.lang)
+                    << ", \"value\": " << JsonString(value) << ", "
+                    << JsonString(worksheet::TabName(sweep.tab)) << ": ";
+                WriteJsonTab(out, sheet);
+                out << "}";
+                break;
+            case Format::Csv:
+                WriteCsvRow(out, sheet, sweep.tab);
+                break;
+        }
+        first = false;
+    }
+    if (options.format == Format::Json) out << "\n]\n";
+}
+
+}  // namespace
+
+int Run(const std::vector<std::string_view>& args, std::ostream& out, std::ostream& err) {
+    auto parsed = ParseArguments(args);
+    if (auto* error = std::get_if<UsageError>(&parsed)) {
+        err << "chokecalc: " << error->message << '\n' << kHint << '\n';
+        return 2;
+    }
+    const Options& options = std::get<Options>(parsed);
+    if (options.help) {
+        out << kUsage;
+        return 0;
+    }
+    if (options.version) {
+        out << "chokecalc " << kProjectVersion << '\n';
+        return 0;
+    }
+
+    // As the window opens: default inputs, one recalculation, then each edit.
+    worksheet::Workbook book = worksheet::NewWorkbook();
+    worksheet::Recalculate(book, options.lang);
+    for (const Assignment& a : options.assignments) Apply(book, a.tab, a.cell, a.text, options.lang);
+
+    if (options.sweep) {
+        WriteSweep(out, book, options);
+    } else {
+        WriteBook(out, book, options);
+    }
+    return 0;
+}
+
+}  // namespace chokecalc

@@ -1,0 +1,207 @@
+#include "cli/options.h"
+
+#include <algorithm>
+
+namespace chokecalc {
+namespace {
+
+using worksheet::Cell;
+using worksheet::Tab;
+
+std::string Quoted(std::string_view s) {
+    std::string quoted;
+    quoted.reserve(s.size() + 2);
+    quoted.append(1, '\'').append(s).append(1, '\'');
+    return quoted;
+}
+
+// A decimal with a fixed number of fraction digits, as a scaled integer.
+struct FixedDecimal {
+    __int128 units = 0;
+    int scale = 0;
+};
+
+constexpr int kMaxDigits = 18;
+constexpr int kMaxFractionDigits = 9;
+
+std::optional<FixedDecimal> ParseDecimal(std::string_view text) {
+    FixedDecimal d;
+    int digits = 0;
+    bool comma = false;
+    for (char c : text) {
+        if (c == ',' && !comma) {
+            comma = true;
+        } else if (c >= '0' && c <= '9') {
+            if (++digits > kMaxDigits) return std::nullopt;
+            if (comma && ++d.scale > kMaxFractionDigits) return std::nullopt;
+            d.units = d.units * 10 + (c - '0');
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits == 0) return std::nullopt;
+    return d;
+}
+
+__int128 Rescale(const FixedDecimal& d, int scale) {
+    __int128 units = d.units;
+    for (int s = d.scale; s < scale; ++s) units *= 10;
+    return units;
+}
+
+std::string FormatDecimal(__int128 units, int scale) {
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(units % 10)));
+        units /= 10;
+    } while (units > 0);
+    if (static_cast<int>(digits.size()) <= scale) {
+        digits.insert(0, static_cast<std::size_t>(scale + 1) - digits.size(), '0');
+    }
+    std::string out = digits.substr(0, digits.size() - static_cast<std::size_t>(scale));
+    std::string fraction = digits.substr(digits.size() - static_cast<std::size_t>(scale));
+    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+    if (!fraction.empty()) out += "," + fraction;
+    return out;
+}
+
+// "up.C4" -> tab and input cell.
+std::variant<std::pair<Tab, Cell>, UsageError> ParseTarget(std::string_view target,
+                                                            std::string_view argument) {
+    const auto dot = target.find('.');
+    if (dot == std::string_view::npos) {
+        return UsageError{"expected TAB.CELL in " + Quoted(argument)};
+    }
+    const auto tab = worksheet::TabByName(target.substr(0, dot));
+    if (!tab) {
+        return UsageError{"unknown tab " + Quoted(target.substr(0, dot)) + " in " +
+                          Quoted(argument) + " (use up or down)"};
+    }
+    const auto cell = worksheet::CellByName(target.substr(dot + 1));
+    if (!cell || !worksheet::IsInput(*cell)) {
+        return UsageError{"unknown input cell " + Quoted(target.substr(dot + 1)) + " in " +
+                          Quoted(argument) + " (use C3 to C11 or H14 to H17)"};
+    }
+    return std::pair{*tab, *cell};
+}
+
+std::variant<Sweep, UsageError> ParseSweep(std::string_view spec) {
+    const std::string argument = "--sweep " + std::string(spec);
+    const auto equals = spec.find('=');
+    if (equals == std::string_view::npos) {
+        return UsageError{"missing '=' in " + Quoted(argument)};
+    }
+    auto target = ParseTarget(spec.substr(0, equals), argument);
+    if (auto* error = std::get_if<UsageError>(&target)) return *error;
+    const auto [tab, cell] = std::get<std::pair<Tab, Cell>>(target);
+
+    const std::string_view range = spec.substr(equals + 1);
+    const auto colon1 = range.find(':');
+    const auto colon2 = colon1 == std::string_view::npos ? colon1 : range.find(':', colon1 + 1);
+    if (colon2 == std::string_view::npos || range.find(':', colon2 + 1) != std::string_view::npos) {
+        return UsageError{"expected FROM:TO:STEP in " + Quoted(argument)};
+    }
+    auto values = SweepValues(range.substr(0, colon1), range.substr(colon1 + 1, colon2 - colon1 - 1),
+                              range.substr(colon2 + 1));
+    if (auto* error = std::get_if<UsageError>(&values)) {
+        return UsageError{error->message + " in " + Quoted(argument)};
+    }
+    return Sweep{tab, cell, std::move(std::get<std::vector<std::string>>(values))};
+}
+
+}  // namespace
+
+std::variant<std::vector<std::string>, UsageError> SweepValues(std::string_view fromText,
+                                                                std::string_view toText,
+                                                                std::string_view stepText) {
+    const auto from = ParseDecimal(fromText);
+    const auto to = ParseDecimal(toText);
+    const auto step = ParseDecimal(stepText);
+    if (!from || !to || !step) {
+        return UsageError{"FROM, TO and STEP must be numbers of at most 18 digits with at most 9 "
+                          "after the decimal comma"};
+    }
+    const int scale = std::max({from->scale, to->scale, step->scale});
+    const __int128 first = Rescale(*from, scale);
+    const __int128 last = Rescale(*to, scale);
+    const __int128 stride = Rescale(*step, scale);
+    if (stride == 0) return UsageError{"STEP must not be zero"};
+    const __int128 span = last >= first ? last - first : first - last;
+    const __int128 count = span / stride + 1;
+    if (count > static_cast<__int128>(kMaxSweepPoints)) {
+        return UsageError{"a sweep may have at most 100000 points"};
+    }
+    std::vector<std::string> values;
+    values.reserve(static_cast<std::size_t>(count));
+    for (__int128 k = 0; k < count; ++k) {
+        const __int128 units = last >= first ? first + k * stride : first - k * stride;
+        values.push_back(FormatDecimal(units, scale));
+    }
+    return values;
+}
+
+std::variant<Options, UsageError> ParseArguments(const std::vector<std::string_view>& args) {
+    Options options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        // An option's value may follow as the next argument or after '='.
+        auto optionValue = [&](std::string_view name) -> std::optional<std::string_view> {
+            if (arg == name) {
+                if (i + 1 < args.size()) return args[++i];
+                return std::nullopt;
+            }
+            return arg.substr(name.size() + 1);
+        };
+        auto isOption = [&](std::string_view name) {
+            return arg == name || (arg.size() > name.size() && arg.substr(0, name.size()) == name &&
+                                   arg[name.size()] == '=');
+        };
+
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
+        } else if (isOption("--lang")) {
+            const auto value = optionValue("--lang");
+            if (!value) return UsageError{"option '--lang' needs a value (cz or en)"};
+            if (*value != "cz" && *value != "en") {
+                return UsageError{"unknown language " + Quoted(*value) + " for '--lang' (use cz or en)"};
+            }
+            options.lang = std::string(*value);
+        } else if (isOption("--format")) {
+            const auto value = optionValue("--format");
+            if (!value) return UsageError{"option '--format' needs a value (text, json or csv)"};
+            if (*value == "text") {
+                options.format = Format::Text;
+            } else if (*value == "json") {
+                options.format = Format::Json;
+            } else if (*value == "csv") {
+                options.format = Format::Csv;
+            } else {
+                return UsageError{"unknown format " + Quoted(*value) +
+                                  " for '--format' (use text, json or csv)"};
+            }
+        } else if (isOption("--sweep")) {
+            const auto value = optionValue("--sweep");
+            if (!value) return UsageError{"option '--sweep' needs TAB.CELL=FROM:TO:STEP"};
+            if (options.sweep) return UsageError{"only one '--sweep' is allowed"};
+            auto sweep = ParseSweep(*value);
+            if (auto* error = std::get_if<UsageError>(&sweep)) return *error;
+            options.sweep = std::move(std::get<Sweep>(sweep));
+        } else if (arg.size() > 1 && arg.front() == '-') {
+            return UsageError{"unknown option " + Quoted(arg)};
+        } else {
+            const auto equals = arg.find('=');
+            if (equals == std::string_view::npos) {
+                return UsageError{"missing '=' in " + Quoted(arg) + " (expected TAB.CELL=TEXT)"};
+            }
+            auto target = ParseTarget(arg.substr(0, equals), arg);
+            if (auto* error = std::get_if<UsageError>(&target)) return *error;
+            const auto [tab, cell] = std::get<std::pair<Tab, Cell>>(target);
+            options.assignments.push_back({tab, cell, std::string(arg.substr(equals + 1))});
+        }
+    }
+    return options;
+}
+
+}  // namespace chokecalc

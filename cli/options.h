@@ -1,0 +1,53 @@
+#pragma once
+
+#include "worksheet/cells.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace chokecalc {
+
+enum class Format { Text, Json, Csv };
+
+// TAB.CELL=TEXT: one change of an input cell's text.
+struct Assignment {
+    worksheet::Tab tab;
+    worksheet::Cell cell;
+    std::string text;
+};
+
+// TAB.CELL=FROM:TO:STEP, the cell texts it takes in turn, generated exactly in decimal.
+struct Sweep {
+    worksheet::Tab tab;
+    worksheet::Cell cell;
+    std::vector<std::string> values;
+};
+
+struct Options {
+    bool help = false;
+    bool version = false;
+    std::string lang = "en";
+    Format format = Format::Text;
+    std::vector<Assignment> assignments;
+    std::optional<Sweep> sweep;
+};
+
+// A rejected command line: one line that names the offending argument.
+struct UsageError {
+    std::string message;
+};
+
+inline constexpr std::size_t kMaxSweepPoints = 100000;
+
+std::variant<Options, UsageError> ParseArguments(const std::vector<std::string_view>& args);
+
+// The texts FROM, FROM+STEP, ... up to TO (or down to it when TO < FROM), in
+// exact decimal arithmetic. Numbers are digits with at most one decimal comma.
+std::variant<std::vector<std::string>, UsageError> SweepValues(std::string_view from,
+                                                                std::string_view to,
+                                                                std::string_view step);
+
+}  // namespace chokecalc

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace worksheet {
+
+// Numbers travel as text with the decimal comma. A readable text is an optional
+// minus sign, digits with at most one comma (at least one digit), and an optional
+// exponent "E+12" / "E-07" as the writes produce it. Reads are locale-independent
+// and correctly rounded.
+
+// The text rounded straight to the nearest 32-bit float. Fails on an unreadable
+// text or a magnitude beyond the float range; a magnitude too small for a float
+// reads as zero.
+std::optional<float> ReadSingle(std::string_view text);
+
+// The text rounded to the nearest double; fails like ReadSingle for the double range.
+std::optional<double> ReadDouble(std::string_view text);
+
+// The value reduced to the nearest float and written with at most 7 significant
+// digits; nullopt when the value lies beyond the float range (nothing is written).
+std::optional<std::string> WriteSingle(double value);
+
+// The value written with at most 15 significant digits.
+std::string WriteDouble(double value);
+
+}  // namespace worksheet
