@@ -3,6 +3,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <system_error>
 
@@ -65,7 +67,7 @@ Syntax CheckSyntax(std::string_view t) {
 }
 
 template <typename Float>
-std::optional<Float> Read(std::string_view text) {
+std::optional<Float> ReadSlow(std::string_view text) {
     const Syntax syntax = CheckSyntax(text);
     if (!syntax.valid) return std::nullopt;
     // from_chars wants the point; copy with the comma replaced.
@@ -91,38 +93,195 @@ std::optional<Float> Read(std::string_view text) {
     return value;
 }
 
-// Turns to_chars' general notation ("1.5e-07") into the worksheet's ("1,5E-07").
-std::string Finish(char* first, char* last) {
-    std::string out(first, last);
-    for (char& c : out) {
-        if (c == '.') c = ',';
-        if (c == 'e') c = 'E';
+// The common short texts ("0,6393443", "334,89460692938") take Clinger's fast
+// path: at most 15 significant digits and a power of ten up to 22 give the
+// correctly rounded double with one exact multiplication or division. Anything
+// else returns nullopt and goes the slow way.
+std::optional<double> FastDouble(std::string_view t) {
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    std::size_t i = 0;
+    const bool negative = !t.empty() && t[0] == '-';
+    if (negative) ++i;
+    std::uint64_t mantissa = 0;
+    int significant = 0;
+    int fractionDigits = 0;
+    bool comma = false;
+    bool anyDigit = false;
+    for (; i < t.size(); ++i) {
+        const char c = t[i];
+        if (IsDigit(c)) {
+            anyDigit = true;
+            if (mantissa != 0 || c != '0') ++significant;
+            if (significant > 15) return std::nullopt;
+            mantissa = mantissa * 10 + static_cast<unsigned>(c - '0');
+            if (comma) ++fractionDigits;
+        } else if (c == ',' && !comma) {
+            comma = true;
+        } else {
+            return std::nullopt;  // exponents and everything unusual
+        }
     }
-    return out;
+    if (!anyDigit || fractionDigits > 22) return std::nullopt;
+    double value = static_cast<double>(mantissa) / kPowers[fractionDigits];
+    return negative ? -value : value;
 }
 
 }  // namespace
 
-std::optional<float> ReadSingle(std::string_view text) { return Read<float>(text); }
+std::optional<float> ReadSingle(std::string_view text) {
+    if (const auto d = FastDouble(text)) {
+        // The double is the correctly rounded text; rounding it to float gives the
+        // float nearest the text unless the double sits exactly on a midpoint
+        // between two floats, where the text may lie on either side.
+        const float f = static_cast<float>(*d);
+        if (std::isfinite(f)) {
+            const double neighbour =
+                *d > f ? std::nextafter(f, std::numeric_limits<float>::infinity())
+                       : std::nextafter(f, -std::numeric_limits<float>::infinity());
+            const bool onMidpoint = *d != f && (*d - f) == (neighbour - f) / 2;
+            if (!onMidpoint) return f;
+        }
+    }
+    return ReadSlow<float>(text);
+}
 
-std::optional<double> ReadDouble(std::string_view text) { return Read<double>(text); }
+std::optional<double> ReadDouble(std::string_view text) {
+    if (const auto d = FastDouble(text)) return d;
+    return ReadSlow<double>(text);
+}
+
+namespace {
+
+// Sign, digits and decimal exponent of to_chars' scientific form "-d.ddde+XX".
+struct Scientific {
+    bool negative = false;
+    std::array<char, 24> digits{};
+    int count = 0;
+    int exponent = 0;
+};
+
+Scientific ParseScientific(const char* p, const char* end) {
+    Scientific s;
+    s.negative = *p == '-';
+    if (s.negative) ++p;
+    for (; *p != 'e'; ++p) {
+        if (*p != '.') s.digits[static_cast<std::size_t>(s.count++)] = *p;
+    }
+    ++p;
+    const bool negativeExponent = *p == '-';
+    for (++p; p != end; ++p) s.exponent = s.exponent * 10 + (*p - '0');
+    if (negativeExponent) s.exponent = -s.exponent;
+    return s;
+}
+
+// Writes value into text with at most `precision` significant digits in the worksheet's
+// notation: "%.*g" with the decimal comma and "E", trailing zeros dropped.
+//
+// The digits come from the shortest round-trip representation of a double,
+// rounded to `precision` (at most 15) digits. That equals rounding the exact
+// binary value: when the shortest form has at most `precision` digits, it lies
+// within half a double ulp of the value, far closer than any rounding midpoint;
+// when it has more, rounding it agrees with rounding the value, because the
+// shortest representation is the closest one of its length: a rounding midpoint
+// between it and the value would itself be a shorter or closer representation.
+// The one ambiguous case, the shortest digits being exactly such a midpoint, is
+// left to the library's exact printf-style conversion.
+void WriteDigits(double value, int precision, std::string& text) {
+    if (value == 0) {
+        text.assign(1, '0');
+        return;
+    }
+    std::array<char, 48> buffer;
+    char* const first = buffer.data();
+    char* const last = first + buffer.size();
+    Scientific s = ParseScientific(
+        first, std::to_chars(first, last, value, std::chars_format::scientific).ptr);
+    if (s.count == precision + 1 && s.digits[static_cast<std::size_t>(precision)] == '5') {
+        s = ParseScientific(
+            first, std::to_chars(first, last, value, std::chars_format::scientific, precision - 1).ptr);
+    }
+    auto& digits = s.digits;
+    int& count = s.count;
+    int& exponent = s.exponent;
+    const bool negative = s.negative;
+    if (count > precision) {
+        const char firstDropped = digits[static_cast<std::size_t>(precision)];
+        count = precision;
+        if (firstDropped >= '5') {
+            int k = count - 1;
+            while (k >= 0 && digits[static_cast<std::size_t>(k)] == '9') --k;
+            if (k < 0) {  // 9,99..9 rounds up to 10
+                digits[0] = '1';
+                count = 1;
+                ++exponent;
+            } else {
+                ++digits[static_cast<std::size_t>(k)];
+                count = k + 1;
+            }
+        }
+    }
+    while (count > 1 && digits[static_cast<std::size_t>(count - 1)] == '0') --count;
+
+    // Longest form: "-d,ddddddddddddddE-308".
+    std::array<char, 32> out;
+    char* o = out.data();
+    auto append = [&o](const char* from, std::size_t n) {
+        std::memcpy(o, from, n);
+        o += n;
+    };
+    if (negative) *o++ = '-';
+    if (exponent < -4 || exponent >= precision) {
+        *o++ = digits[0];
+        if (count > 1) {
+            *o++ = ',';
+            append(digits.data() + 1, static_cast<std::size_t>(count - 1));
+        }
+        *o++ = 'E';
+        *o++ = exponent < 0 ? '-' : '+';
+        const int magnitude = exponent < 0 ? -exponent : exponent;
+        if (magnitude >= 100) *o++ = static_cast<char>('0' + magnitude / 100);
+        *o++ = static_cast<char>('0' + magnitude / 10 % 10);
+        *o++ = static_cast<char>('0' + magnitude % 10);
+    } else if (exponent < 0) {
+        *o++ = '0';
+        *o++ = ',';
+        for (int k = -1; k > exponent; --k) *o++ = '0';
+        append(digits.data(), static_cast<std::size_t>(count));
+    } else {
+        const int integerDigits = exponent + 1;
+        for (int k = 0; k < integerDigits; ++k) *o++ = k < count ? digits[static_cast<std::size_t>(k)] : '0';
+        if (count > integerDigits) {
+            *o++ = ',';
+            append(digits.data() + integerDigits, static_cast<std::size_t>(count - integerDigits));
+        }
+    }
+    text.assign(out.data(), o);
+}
+
+}  // namespace
+
+bool WriteSingleInto(double value, std::string& text) {
+    if (!(std::fabs(value) <= std::numeric_limits<float>::max())) return false;
+    // The float's exact value goes through the double path: the argument above
+    // needs a binary precision well beyond the decimal one.
+    WriteDigits(static_cast<double>(static_cast<float>(value)), 7, text);
+    return true;
+}
+
+void WriteDoubleInto(double value, std::string& text) { WriteDigits(value, 15, text); }
 
 std::optional<std::string> WriteSingle(double value) {
-    if (!(std::fabs(value) <= std::numeric_limits<float>::max())) return std::nullopt;
-    const float single = static_cast<float>(value);
-    if (single == 0.0f) return std::string("0");
-    std::array<char, 32> buffer;
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), single,
-                                      std::chars_format::general, 7);
-    return Finish(buffer.data(), result.ptr);
+    std::string text;
+    if (!WriteSingleInto(value, text)) return std::nullopt;
+    return text;
 }
 
 std::string WriteDouble(double value) {
-    if (value == 0.0) return "0";
-    std::array<char, 40> buffer;
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::general, 15);
-    return Finish(buffer.data(), result.ptr);
+    std::string text;
+    WriteDoubleInto(value, text);
+    return text;
 }
 
 }  // namespace worksheet

@@ -26,4 +26,9 @@ std::optional<std::string> WriteSingle(double value);
 // The value written with at most 15 significant digits.
 std::string WriteDouble(double value);
 
+// WriteSingle and WriteDouble into an existing text, reusing its storage.
+// WriteSingleInto leaves the text alone and returns false beyond the float range.
+bool WriteSingleInto(double value, std::string& text);
+void WriteDoubleInto(double value, std::string& text);
+
 }  // namespace worksheet

@@ -2,7 +2,7 @@
 
 #include "worksheet/conversions.h"
 
-#include <algorithm>
+#include <array>
 
 namespace worksheet {
 namespace {
@@ -17,97 +17,152 @@ int DecimalsOf(Pattern pattern) {
     return 0;
 }
 
-// A readable number text as sign, significant digits and the power of ten of the
-// last digit: "-12,5E+03" is negative, digits "125", scale 2.
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A number text taken apart: sign, its digits without leading zeros, and the
+// power of ten of the last digit ("-012,50E+01" is negative, "1250", scale -1).
 struct Decimal {
     bool negative = false;
-    std::string digits;
+    std::string_view digits;  // points into the caller's buffer
     long scale = 0;
 };
 
-Decimal Decompose(std::string_view text) {
+// Splits the text into buffer; nullopt when the text is no number of the cell
+// syntax. buffer must hold text.size() characters.
+std::optional<Decimal> Decompose(std::string_view text, char* buffer) {
     Decimal d;
     std::size_t i = 0;
-    if (text[i] == '-') {
+    if (i < text.size() && text[i] == '-') {
         d.negative = true;
         ++i;
     }
+    std::size_t count = 0;
     long fractionDigits = 0;
-    bool inFraction = false;
-    for (; i < text.size() && text[i] != 'E' && text[i] != 'e'; ++i) {
-        if (text[i] == ',') {
-            inFraction = true;
-            continue;
+    bool comma = false;
+    bool anyDigit = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (IsDigit(c)) {
+            anyDigit = true;
+            if (count > 0 || c != '0') buffer[count++] = c;
+            if (comma) ++fractionDigits;
+        } else if (c == ',' && !comma) {
+            comma = true;
+        } else {
+            break;
         }
-        d.digits.push_back(text[i]);
-        if (inFraction) ++fractionDigits;
     }
+    if (!anyDigit) return std::nullopt;
     long exponent = 0;
     if (i < text.size()) {
-        ++i;  // 'E'
+        if (text[i] != 'E' && text[i] != 'e') return std::nullopt;
+        ++i;
         bool negative = false;
-        if (text[i] == '+' || text[i] == '-') negative = text[i++] == '-';
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+        if (i == text.size()) return std::nullopt;
         for (; i < text.size(); ++i) {
-            // The read already bounded the magnitude, so this stays small.
+            if (!IsDigit(text[i])) return std::nullopt;
             if (exponent < 100000) exponent = exponent * 10 + (text[i] - '0');
         }
         if (negative) exponent = -exponent;
     }
+    d.digits = std::string_view(buffer, count);
     d.scale = exponent - fractionDigits;
     return d;
+}
+
+// Whether ReadDouble accepts a well-formed number: only the double range matters.
+bool WithinDoubleRange(const Decimal& d, std::string_view text) {
+    const long magnitude = static_cast<long>(d.digits.size()) + d.scale;  // digits before the comma
+    if (d.digits.empty() || magnitude < 309) return true;
+    if (magnitude > 309) return false;
+    return ReadDouble(text).has_value();
+}
+
+// The decimal digits of units (a count of 10^-decimals) in the
+// pattern's layout: at least one integer digit, the comma, the decimals.
+std::string Render(bool negative, std::string_view units, int decimals, Pattern pattern) {
+    const auto firstNonZero = units.find_first_not_of('0');
+    const bool isZero = firstNonZero == std::string_view::npos;
+    if (isZero && pattern == Pattern::WholeOrEmpty) return std::string();
+    units = isZero ? std::string_view() : units.substr(firstNonZero);
+    const auto wanted = static_cast<std::size_t>(decimals) + 1;
+    const std::size_t padding = units.size() < wanted ? wanted - units.size() : 0;
+    const std::size_t integerDigits = units.size() + padding - static_cast<std::size_t>(decimals);
+
+    // A value that rounds to zero is shown without a minus sign.
+    const bool minus = negative && !isZero;
+    std::string out(static_cast<std::size_t>(minus) + integerDigits + (decimals > 0 ? 1 : 0) +
+                        static_cast<std::size_t>(decimals),
+                    '0');
+    char* p = out.data();
+    if (minus) *p++ = '-';
+    // units, left-padded with zeros, split into integer digits and decimals.
+    std::size_t written = 0;
+    for (std::size_t k = 0; k < padding; ++k, ++written) {
+        if (written == integerDigits) *p++ = ',';
+        *p++ = '0';
+    }
+    for (char c : units) {
+        if (written++ == integerDigits) *p++ = ',';
+        *p++ = c;
+    }
+    return out;
+}
+
+std::string Show(std::string_view text, Pattern pattern, char* digitBuffer, char* unitBuffer,
+                 std::size_t unitCapacity, std::string& unitStorage) {
+    const auto d = Decompose(text, digitBuffer);
+    if (!d || !WithinDoubleRange(*d, text)) return std::string(text);
+    const int decimals = DecimalsOf(pattern);
+
+    // The value as a count of 10^-decimals, rounded half away from zero on the
+    // first dropped digit. The last kept digit has the power shift - decimals.
+    const long shift = d->scale + decimals;
+    const std::size_t size = d->digits.size();
+    std::size_t kept = size;
+    std::size_t zeros = 0;
+    bool roundUp = false;
+    if (shift >= 0) {
+        zeros = static_cast<std::size_t>(shift);
+    } else {
+        const auto dropped = static_cast<std::size_t>(-shift);
+        kept = dropped >= size ? 0 : size - dropped;
+        roundUp = dropped <= size && d->digits[size - dropped] >= '5';
+    }
+    const std::size_t length = kept + zeros + 1;  // one more for a carry
+    char* units = unitBuffer;
+    if (length > unitCapacity) {
+        unitStorage.resize(length);
+        units = unitStorage.data();
+    }
+    units[0] = '0';
+    for (std::size_t k = 0; k < kept; ++k) units[k + 1] = d->digits[k];
+    for (std::size_t k = 0; k < zeros; ++k) units[kept + 1 + k] = '0';
+    if (roundUp) {
+        std::size_t k = kept;  // last kept digit, at units[kept]
+        while (units[k] == '9') units[k--] = '0';
+        ++units[k];
+    }
+    return Render(d->negative, std::string_view(units, length), decimals, pattern);
 }
 
 }  // namespace
 
 std::string ShowResult(std::string_view cellText, Pattern pattern) {
-    if (!ReadDouble(cellText)) return std::string(cellText);
-    const int decimals = DecimalsOf(pattern);
-    const Decimal d = Decompose(cellText);
-
-    // Integer count of units of 10^-decimals, as decimal digits, rounded half away
-    // from zero on the first dropped digit.
-    std::string units;
-    const long shift = d.scale + decimals;  // power of ten of the last digit in units
-    if (shift >= 0) {
-        units = d.digits;
-        units.append(static_cast<std::size_t>(shift), '0');
-    } else {
-        const auto dropped = static_cast<std::size_t>(-shift);
-        if (dropped > d.digits.size()) {
-            units = "0";
-        } else {
-            units = d.digits.substr(0, d.digits.size() - dropped);
-            const char firstDropped = d.digits[d.digits.size() - dropped];
-            if (firstDropped >= '5') {
-                // Increment the kept digits.
-                std::size_t k = units.size();
-                while (k > 0 && units[k - 1] == '9') units[--k] = '0';
-                if (k == 0) {
-                    units.insert(units.begin(), '1');
-                } else {
-                    ++units[k - 1];
-                }
-            }
-        }
+    // Cell texts are short; pathological ones (a value near the double limit in
+    // full fixed point, thousands of typed digits) use the heap.
+    constexpr std::size_t kSmall = 64;
+    std::array<char, kSmall> digits;
+    std::array<char, kSmall> units;
+    std::string digitStorage;
+    std::string unitStorage;
+    char* digitBuffer = digits.data();
+    if (cellText.size() > kSmall) {
+        digitStorage.resize(cellText.size());
+        digitBuffer = digitStorage.data();
     }
-    // Strip leading zeros, then pad so there is at least one integer digit.
-    const auto firstNonZero = units.find_first_not_of('0');
-    const bool isZero = firstNonZero == std::string::npos;
-    units = isZero ? std::string() : units.substr(firstNonZero);
-    if (isZero && pattern == Pattern::WholeOrEmpty) return std::string();
-    if (units.size() < static_cast<std::size_t>(decimals) + 1) {
-        units.insert(0, static_cast<std::size_t>(decimals) + 1 - units.size(), '0');
-    }
-    std::string out;
-    out.reserve(units.size() + 2);
-    // A value that rounds to zero is shown without a minus sign.
-    if (d.negative && !isZero) out.push_back('-');
-    out.append(units, 0, units.size() - static_cast<std::size_t>(decimals));
-    if (decimals > 0) {
-        out.push_back(',');
-        out.append(units, units.size() - static_cast<std::size_t>(decimals));
-    }
-    return out;
+    return Show(cellText, pattern, digitBuffer, units.data(), units.size(), unitStorage);
 }
 
 }  // namespace worksheet

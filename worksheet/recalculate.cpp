@@ -4,6 +4,9 @@
 #include "worksheet/size_class.h"
 #include "worksheet/workbook.h"
 
+#include <bitset>
+#include <optional>
+
 namespace worksheet {
 namespace {
 
@@ -22,14 +25,24 @@ constexpr std::array<Pattern, kComputedCount> kPatterns{
 
 // The steps of one tab: operands read from the tab's cell texts, results
 // written back as text, each write followed by the display step of its cell.
+// A text is parsed once and the number kept until its cell is written again,
+// so every step still sees exactly what the text spells.
 class Steps {
 public:
     explicit Steps(Sheet& sheet) : sheet_(sheet) {}
 
     // Operand read with ReadSingle (every operand but those of H26).
-    Guarded S(Cell cell) const {
-        const auto value = ReadSingle(sheet_[cell]);
-        return value ? Guarded(*value) : Guarded::Failed();
+    Guarded S(Cell cell) {
+        const std::size_t i = Index(cell);
+        if (!parsed_[i]) {
+            single_[i] = ReadSingle(sheet_.cells[i]);
+            parsed_[i] = true;
+        }
+        return single_[i] ? Guarded(*single_[i]) : Guarded::Failed();
+    }
+    std::optional<float> ReadCurrent(Cell cell) {
+        const Guarded value = S(cell);
+        return value.ok() ? std::optional<float>(static_cast<float>(value.value())) : std::nullopt;
     }
     // Operand read with ReadDouble.
     Guarded D(Cell cell) const {
@@ -38,25 +51,29 @@ public:
     }
 
     void SetSingle(Cell target, Guarded result) {
-        if (result.ok()) {
-            if (auto text = WriteSingle(result.value())) sheet_[target] = std::move(*text);
-        }
+        if (result.ok() && WriteSingleInto(result.value(), sheet_[target])) Written(target);
         Show(target);
     }
     void SetDouble(Cell target, Guarded result) {
-        if (result.ok()) sheet_[target] = WriteDouble(result.value());
+        if (result.ok()) {
+            WriteDoubleInto(result.value(), sheet_[target]);
+            Written(target);
+        }
         Show(target);
     }
 
     Sheet& sheet() { return sheet_; }
 
 private:
+    void Written(Cell target) { parsed_[Index(target)] = false; }
     void Show(Cell target) {
         const std::size_t i = ComputedIndex(target);
         sheet_.labels[i] = ShowResult(sheet_[target], kPatterns[i]);
     }
 
     Sheet& sheet_;
+    std::array<std::optional<float>, kCellCount> single_{};
+    std::bitset<kCellCount> parsed_;
 };
 
 // The Up (boost) chain.
@@ -100,12 +117,12 @@ void Tail(Steps& s, std::string_view langCode) {
     double maxCurrent = 0;
     constexpr std::array kCurrents{C19, C20, C21, C22};
     for (Cell cell : kCurrents) {
-        if (auto current = ReadSingle(s.sheet()[cell]); current && *current < minCurrent) {
+        if (auto current = s.ReadCurrent(cell); current && *current < minCurrent) {
             minCurrent = *current;
         }
     }
     for (Cell cell : kCurrents) {
-        if (auto current = ReadSingle(s.sheet()[cell]); current && *current > maxCurrent) {
+        if (auto current = s.ReadCurrent(cell); current && *current > maxCurrent) {
             maxCurrent = *current;
         }
     }

@@ -1,0 +1,131 @@
+#include "cli/chokecalc.h"
+#include "cli/options.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace chokecalc {
+namespace {
+
+struct Result {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Result RunWith(const std::vector<std::string>& args) {
+    const std::vector<std::string_view> views(args.begin(), args.end());
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = Run(views, out, err);
+    return {status, out.str(), err.str()};
+}
+
+struct BadCase {
+    const char* name;
+    std::vector<std::string> args;
+    const char* named;  // the offending argument the message must name
+};
+
+class BadArgumentsTest : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(BadArgumentsTest, ExitTwoWithOneClearLineAndNothingOnStdout) {
+    const BadCase& c = GetParam();
+    const Result r = RunWith(c.args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    const auto firstLineEnd = r.err.find('\n');
+    ASSERT_NE(firstLineEnd, std::string::npos);
+    EXPECT_NE(r.err.substr(0, firstLineEnd).find(c.named), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("--help"), std::string::npos) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, BadArgumentsTest,
+    ::testing::Values(
+        BadCase{"UnknownOption", {"--frobnicate"}, "'--frobnicate'"},
+        BadCase{"UnknownTab", {"left.C4=1"}, "'left'"},
+        BadCase{"UnknownCell", {"up.C2=1"}, "'C2'"},
+        BadCase{"ComputedCellIsNoInput", {"up.C14=1"}, "'C14'"},
+        BadCase{"MissingEquals", {"up.C4"}, "'up.C4'"},
+        BadCase{"MissingDot", {"C4=1"}, "'C4=1'"},
+        BadCase{"UnknownLanguage", {"--lang", "de"}, "'de'"},
+        BadCase{"LanguageWithoutValue", {"--lang"}, "'--lang'"},
+        BadCase{"UnknownFormat", {"--format=xml"}, "'xml'"},
+        BadCase{"MalformedSweep", {"--sweep", "up.C11=1:2"}, "up.C11=1:2"},
+        BadCase{"SweepWithLetters", {"--sweep", "up.C11=a:2:1"}, "up.C11=a:2:1"},
+        BadCase{"SweepZeroStep", {"--sweep", "up.C11=1:2:0"}, "up.C11=1:2:0"},
+        BadCase{"OversizedSweep", {"--sweep", "down.C11=0:100000:1"}, "down.C11=0:100000:1"},
+        BadCase{"SweepOfUnknownCell", {"--sweep", "up.X1=1:2:1"}, "'X1'"},
+        BadCase{"TwoSweeps", {"--sweep", "up.C4=1:2:1", "--sweep", "up.C5=1:2:1"}, "--sweep"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(ChokecalcTest, JsonReproducesTheDefaultWorksheet) {
+    const Result r = RunWith({"--lang", "cz", "--format", "json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const char* expected : {
+             R"({"lang": "cz", "up": {"cells": {"C3": "12", "C4": "12")",
+             R"("C16": "334,89460692938")",
+             R"("labels": {"C14": "0,64", "C15": "0,64", "C16": "334,89")",
+             R"("sizeClass": "3-4", "sizeLine": "Doporučená velikost tlumivky řady RILMO : 3-4"})",
+             R"("down": {"cells": {"C3": "24")",
+             R"("H26": "97", "L22": "10,45"}, "sizeClass": ">=4")",
+         }) {
+        EXPECT_NE(r.out.find(expected), std::string::npos) << expected;
+    }
+}
+
+TEST(ChokecalcTest, EditsApplyInOrderAndKeptValuesComeOut) {
+    // The window after emptying C4 and then setting C5: C14 keeps its old text.
+    const Result r = RunWith({"--format=json", "up.C4=", "UP.c5=15", "up.C3=x"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find(R"("C3": "x", "C4": "", "C5": "15")"), std::string::npos);
+    EXPECT_NE(r.out.find(R"("C14": "0,6393443", "C15": "0,5409836")"), std::string::npos) << r.out;
+}
+
+TEST(ChokecalcTest, SweepPrintsOneRowPerExactDecimalValue) {
+    const Result r = RunWith({"--format", "csv", "--sweep", "up.C11=0,1:0,3:0,1"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::istringstream lines(r.out);
+    std::vector<std::string> rows;
+    for (std::string line; std::getline(lines, line);) rows.push_back(line);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0].rfind("tab;C3;C4;", 0), 0u);
+    EXPECT_EQ(rows[1].rfind("up;12;12;12;30;0,600;0,300;1;0,5;0,1;", 0), 0u) << rows[1];
+    EXPECT_EQ(rows[2].rfind("up;12;12;12;30;0,600;0,300;1;0,5;0,2;", 0), 0u) << rows[2];
+    EXPECT_EQ(rows[3].rfind("up;12;12;12;30;0,600;0,300;1;0,5;0,3;", 0), 0u) << rows[3];
+    // The recommended inductance falls as the frequency rises.
+    EXPECT_NE(rows[1].find(";234426,221357343;"), std::string::npos) << rows[1];
+}
+
+TEST(ChokecalcTest, SweepValuesAreExactInDecimal) {
+    const auto values = std::get<std::vector<std::string>>(SweepValues("100", "99", "0,25"));
+    EXPECT_EQ(values, (std::vector<std::string>{"100", "99,75", "99,5", "99,25", "99"}));
+    const auto tenths = std::get<std::vector<std::string>>(SweepValues("0", "1", "0,1"));
+    ASSERT_EQ(tenths.size(), 11u);
+    EXPECT_EQ(tenths[3], "0,3");
+    EXPECT_EQ(tenths[10], "1");
+}
+
+TEST(ChokecalcTest, TextReportInCzech) {
+    const Result r = RunWith({"--lang", "cz"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("Vzestupný\n  Zadání\n    U  vst"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("L  max                 334,89 µH\n"), std::string::npos);
+    EXPECT_NE(r.out.find("  Doporučená velikost tlumivky řady RILMO : >=4\n"), std::string::npos);
+}
+
+TEST(ChokecalcTest, HelpAndVersion) {
+    const Result help = RunWith({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("Usage: chokecalc"), std::string::npos);
+    const Result version = RunWith({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "chokecalc 1.0.15\n");
+}
+
+}  // namespace
+}  // namespace chokecalc

@@ -1,0 +1,267 @@
+#include "worksheet/workbook.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <utility>
+
+namespace worksheet {
+namespace {
+
+using enum Cell;
+
+// A workbook as the window has it after loading: defaults and one Recalculate.
+Workbook Loaded(std::string_view lang = "cz") {
+    Workbook book = NewWorkbook();
+    Recalculate(book, lang);
+    return book;
+}
+
+// One edit of an input cell as the window makes it: the text changes, then Recalculate.
+void Edit(Workbook& book, Tab tab, Cell cell, std::string_view text, std::string_view lang = "cz") {
+    book[tab][cell] = std::string(text);
+    Recalculate(book, lang);
+}
+
+// A workbook that reached the given inputs by edits from the defaults, every step succeeding
+// at the end: the reference for "everything up to date".
+Workbook Fresh(Tab tab, std::initializer_list<std::pair<Cell, std::string_view>> inputs) {
+    Workbook book = Loaded();
+    for (const auto& [cell, text] : inputs) book[tab][cell] = std::string(text);
+    Recalculate(book, "cz");
+    return book;
+}
+
+struct LabelCase {
+    Tab tab;
+    Cell cell;
+    int label3;
+    const char* shown;
+};
+
+class DefaultResultsTest : public ::testing::TestWithParam<LabelCase> {};
+
+TEST_P(DefaultResultsTest, EveryLabelShowsTheDefaultResult) {
+    const LabelCase& c = GetParam();
+    const Workbook book = Loaded();
+    EXPECT_EQ(Label3Index(c.tab, c.cell), c.label3);
+    EXPECT_EQ(book[c.tab].Label(c.cell), c.shown);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Defaults, DefaultResultsTest,
+    ::testing::Values(
+        LabelCase{Tab::Up, C14, 0, "0,64"},     LabelCase{Tab::Up, C15, 1, "0,64"},
+        LabelCase{Tab::Up, C16, 2, "334,89"},   LabelCase{Tab::Up, C17, 3, "334,89"},
+        LabelCase{Tab::Up, C18, 4, "0,300"},    LabelCase{Tab::Up, C19, 5, "1,814"},
+        LabelCase{Tab::Up, C20, 6, "1,514"},    LabelCase{Tab::Up, C21, 7, "1,814"},
+        LabelCase{Tab::Up, C22, 8, "1,514"},    LabelCase{Tab::Up, C23, 9, "551"},
+        LabelCase{Tab::Up, C24, 10, "1,666"},   LabelCase{Tab::Up, H22, 11, "2591"},
+        LabelCase{Tab::Up, H23, 12, "3105"},    LabelCase{Tab::Up, H24, 13, "244"},
+        LabelCase{Tab::Up, H25, 14, "293"},     LabelCase{Tab::Up, H26, 15, "48"},
+        LabelCase{Tab::Up, L22, 16, "0,80"},
+        LabelCase{Tab::Down, C14, 33, "0,24"},  LabelCase{Tab::Down, C15, 32, "0,24"},
+        LabelCase{Tab::Down, C16, 31, "69,75"}, LabelCase{Tab::Down, C17, 30, "69,75"},
+        LabelCase{Tab::Down, C18, 29, "0,600"}, LabelCase{Tab::Down, C19, 28, "6,300"},
+        LabelCase{Tab::Down, C20, 27, "5,700"}, LabelCase{Tab::Down, C21, 26, "6,300"},
+        LabelCase{Tab::Down, C22, 25, "5,700"}, LabelCase{Tab::Down, C23, 24, "1384"},
+        LabelCase{Tab::Down, C24, 23, "6,002"}, LabelCase{Tab::Down, H22, 21, "9759"},
+        LabelCase{Tab::Down, H23, 20, "10786"}, LabelCase{Tab::Down, H24, 19, "920"},
+        LabelCase{Tab::Down, H25, 18, "1017"},  LabelCase{Tab::Down, H26, 17, "97"},
+        LabelCase{Tab::Down, L22, 22, "10,45"}),
+    [](const auto& info) {
+        return std::string(TabName(info.param.tab)) + std::string(CellName(info.param.cell));
+    });
+// clang-format on
+
+TEST(RecalculateTest, DefaultCellTextsSizeClassesAndSizeLines) {
+    const Workbook book = Loaded();
+    const Sheet& up = book[Tab::Up];
+    EXPECT_EQ(up[C14], "0,6393443");
+    EXPECT_EQ(up[C15], "0,6393443");
+    EXPECT_EQ(up[C19], "1,813637");
+    EXPECT_EQ(up[C21], "1,813637");
+    EXPECT_EQ(up[C20], "1,513637");
+    EXPECT_EQ(up[C22], "1,513637");
+    EXPECT_EQ(up[C23], "550,780913957563");
+    EXPECT_EQ(up.sizeClass, "3-4");
+    EXPECT_EQ(up.sizeLine, "Doporučená velikost tlumivky řady RILMO : 3-4");
+    const Sheet& down = book[Tab::Down];
+    EXPECT_EQ(down[C14], "0,2391304");
+    EXPECT_EQ(down[C20], "5,7");
+    EXPECT_EQ(down[C19], "6,3");
+    EXPECT_EQ(down.sizeClass, ">=4");
+    EXPECT_EQ(down.sizeLine, "Doporučená velikost tlumivky řady RILMO : >=4");
+    EXPECT_EQ(Loaded("en")[Tab::Down].sizeLine, "Recommended RILMO choke series size : >=4");
+}
+
+TEST(RecalculateTest, IsRepeatableAndRecomputesBothTabs) {
+    Workbook book = Loaded();
+    const Workbook before = book;
+    Recalculate(book, "cz");
+    EXPECT_EQ(book[Tab::Up].cells, before[Tab::Up].cells);
+    EXPECT_EQ(book[Tab::Down].cells, before[Tab::Down].cells);
+
+    // An edit on the Down tab leaves the Up results as they were, and the other way round.
+    Edit(book, Tab::Down, C7, "3");
+    EXPECT_EQ(book[Tab::Up].labels, before[Tab::Up].labels);
+    EXPECT_NE(book[Tab::Down].labels, before[Tab::Down].labels);
+    Edit(book, Tab::Up, C3, "99");  // read by no step
+    EXPECT_EQ(book[Tab::Up].labels, before[Tab::Up].labels);
+}
+
+// An emptied C4 on the Up tab freezes the cells that read it; the rest follows C5.
+TEST(RecalculateTest, UpEmptyLowLimitFreezesOnlyItsReaders) {
+    const Workbook defaults = Loaded();
+    Workbook book = defaults;
+    Edit(book, Tab::Up, C4, "");
+    Edit(book, Tab::Up, C5, "15");
+    const Workbook reference = Fresh(Tab::Up, {{C5, "15"}});
+    for (Cell kept : {C14, C17, C18, C21, C22}) {
+        EXPECT_EQ(book[Tab::Up][kept], defaults[Tab::Up][kept]) << CellName(kept);
+        EXPECT_EQ(book[Tab::Up].Label(kept), defaults[Tab::Up].Label(kept)) << CellName(kept);
+    }
+    // C23 and the largest current mix the new C16 with the kept C21, so only the
+    // cells that read no frozen cell match the reference.
+    for (Cell updated : {C15, C16, C19, C20, H22, H24}) {
+        EXPECT_EQ(book[Tab::Up][updated], reference[Tab::Up][updated]) << CellName(updated);
+    }
+    EXPECT_NE(book[Tab::Up][C16], defaults[Tab::Up][C16]);
+
+    // Typing a number into C4 again brings every result up to date.
+    Edit(book, Tab::Up, C4, "12");
+    EXPECT_EQ(book[Tab::Up].cells, reference[Tab::Up].cells);
+    EXPECT_EQ(book[Tab::Up].labels, reference[Tab::Up].labels);
+}
+
+// Texts that cannot be read all behave alike: like an empty cell.
+TEST(RecalculateTest, UnreadableTextsBehaveLikeAnEmptyCell) {
+    for (std::string_view text : {"1,2,3", ",", "0.5"}) {
+        Workbook empty = Loaded();
+        Workbook unreadable = Loaded();
+        Edit(empty, Tab::Up, C11, "");
+        Edit(empty, Tab::Up, C7, "2");
+        Edit(unreadable, Tab::Up, C11, text);
+        Edit(unreadable, Tab::Up, C7, "2");
+        EXPECT_EQ(unreadable[Tab::Up].labels, empty[Tab::Up].labels) << text;
+    }
+}
+
+struct FreezeCase {
+    const char* name;
+    Tab tab;
+    Cell frozenInput;             // emptied first
+    std::string_view frozenText;  // the text that makes its readers fail
+    Cell changed;                 // then edited
+    std::string_view changedText;
+    std::vector<Cell> kept;     // keep their values from before
+    std::vector<Cell> updated;  // are recomputed, so follow the edit
+};
+
+class FreezeTest : public ::testing::TestWithParam<FreezeCase> {};
+
+TEST_P(FreezeTest, FailedStepsKeepTheirCellsOthersFollow) {
+    const FreezeCase& c = GetParam();
+    const Workbook defaults = Loaded();
+    Workbook book = defaults;
+    Edit(book, c.tab, c.frozenInput, c.frozenText);
+    Edit(book, c.tab, c.changed, c.changedText);
+    for (Cell kept : c.kept) {
+        EXPECT_EQ(book[c.tab][kept], defaults[c.tab][kept]) << CellName(kept);
+        EXPECT_EQ(book[c.tab].Label(kept), defaults[c.tab].Label(kept)) << CellName(kept);
+    }
+    for (Cell updated : c.updated) {
+        EXPECT_NE(book[c.tab][updated], defaults[c.tab][updated]) << CellName(updated);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, FreezeTest,
+    ::testing::Values(
+        // Zero ripple divides steps 3 and 4 by zero; the currents still follow C7.
+        FreezeCase{"UpZeroRipple", Tab::Up, C8, "0", C7, "1",
+                   {C16, C17}, {C19, C21, H23}},
+        // No frequency: C16, C17 and C18 freeze, the currents follow C7.
+        FreezeCase{"UpEmptyFrequency", Tab::Up, C11, "", C7, "1",
+                   {C16, C17, C18}, {C19, C20, C21, C22, C23, C24, L22}},
+        // C22 and C21 depend on C7 and C8 alone.
+        FreezeCase{"DownEmptyVoltage", Tab::Down, C4, "", C7, "3",
+                   {C14, C17, C18}, {C20, C19, C22, C21, C24}},
+        // An empty C8 freezes C16, C17, C22 and C21; C18, C20 and C19 follow C11.
+        FreezeCase{"DownEmptyRipple", Tab::Down, C8, "", C11, "50",
+                   {C16, C17, C22, C21}, {C18, C20, C19}},
+        // C5 equal to C9: step 2 divides by zero, C16 is recomputed from the kept C15.
+        FreezeCase{"DownHighLimitEqualsDrop", Tab::Down, C5, "1", C11, "50",
+                   {C15}, {C16, C18}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(RecalculateTest, UpHighLimitEqualToDropGivesZeroInductance) {
+    const Workbook defaults = Loaded();
+    Workbook book = defaults;
+    Edit(book, Tab::Up, C5, "1");
+    const Sheet& up = book[Tab::Up];
+    EXPECT_EQ(up[C15], "1");
+    EXPECT_EQ(up[C16], "0");
+    // Steps 5 and 6 divide by zero and keep their cells; C20 is recomputed from the kept C19.
+    EXPECT_EQ(up[C18], defaults[Tab::Up][C18]);
+    EXPECT_EQ(up[C19], defaults[Tab::Up][C19]);
+    EXPECT_EQ(up[C20], "1,513637");
+    EXPECT_EQ(up[C23], "0");
+    EXPECT_EQ(up.Label(C23), "");  // "#" shows nothing for zero
+    EXPECT_EQ(up.sizeClass, "1");
+}
+
+TEST(RecalculateTest, NegativeResultsAreWrittenWithAMinusSign) {
+    Workbook book = Loaded();
+    Edit(book, Tab::Down, C5, "5");  // C5 - C9 below C6 + C10
+    const Sheet& down = book[Tab::Down];
+    EXPECT_EQ(down.Label(C16), "-34,37");  // -34,3749986...
+    EXPECT_EQ(down[C16].front(), '-');
+    EXPECT_EQ(down[C23].front(), '-');
+    EXPECT_EQ(down.sizeClass, "1");
+}
+
+// A double-written value beyond the float range is stored and shown, but every
+// later single read of it fails, so its readers keep their results.
+TEST(RecalculateTest, InductanceBeyondSingleRangeIsShownButNotReadAgain) {
+    const Workbook defaults = Loaded();
+    Workbook book = defaults;
+    Edit(book, Tab::Up, C8, "0,00000000000000000000000000000000000000000001");
+    const Sheet& up = book[Tab::Up];
+    EXPECT_NE(up[C16].find("E+46"), std::string::npos) << up[C16];
+    EXPECT_EQ(up.Label(C16).size(), 47u + 3u) << up.Label(C16);  // full fixed point, ",dd"
+    EXPECT_EQ(up[C18], defaults[Tab::Up][C18]);
+    EXPECT_EQ(up[C23], defaults[Tab::Up][C23]);
+}
+
+TEST(RecalculateTest, CurrentExtremesStartAtOneHundredThousandAndZero) {
+    // With C7 empty from the start, none of the Down currents is ever written.
+    Workbook book = NewWorkbook();
+    book[Tab::Down][C7] = "";
+    Recalculate(book, "cz");
+    const Sheet& down = book[Tab::Down];
+    for (Cell current : {C19, C20, C21, C22}) EXPECT_EQ(down[current], "") << CellName(current);
+    EXPECT_EQ(down[H22], "1,712062E+08");  // 100000 * 88 / 51,4 * 1000
+    EXPECT_EQ(down[H23], "0");
+    EXPECT_EQ(down.Label(C23), "");
+    EXPECT_EQ(down.sizeClass, "1");
+}
+
+TEST(RecalculateTest, RmsCurrentOfEqualCurrentsIsThatCurrent) {
+    Workbook book = Loaded();
+    Edit(book, Tab::Down, C8, "0");  // C22 = C21 = C7
+    EXPECT_EQ(book[Tab::Down][C21], "6");
+    EXPECT_EQ(book[Tab::Down][C24], "6");
+}
+
+TEST(RecalculateTest, SizeLinesAreWrittenOnlyForCzAndEn) {
+    for (std::string_view lang : {"de", "", "CZ", "cz "}) {
+        Workbook book = Loaded(lang);
+        EXPECT_EQ(book[Tab::Up].sizeLine, kDesignSizeLine) << lang;
+        EXPECT_EQ(book[Tab::Up].sizeClass, "3-4") << lang;
+    }
+}
+
+}  // namespace
+}  // namespace worksheet
