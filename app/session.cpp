@@ -1,0 +1,66 @@
+#include "app/session.h"
+
+#include "project_version.h"
+#include "ui/about/about_controller.h"
+#include "ui/language/language_controller.h"
+#include "ui/language/language_dialog.h"
+#include "ui/language/language_file.h"
+#include "ui/language/language_state.h"
+#include "ui/main/main_window.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QScreen>
+
+namespace app {
+
+void SetUpApplication() {
+    QCoreApplication::setApplicationName(QStringLiteral("chokedesigner"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(kProjectVersion.data(),
+                                                                static_cast<qsizetype>(kProjectVersion.size())));
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.rilmo.ChokeDesigner"));
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/artwork/icon.png")));
+}
+
+Session::Session() = default;
+
+ui::LanguageDialog* Session::LanguageDialog() const { return form2_.data(); }
+
+Session::~Session() {
+    // The controllers refer to the main window; they go first.
+    language_.reset();
+    about_.reset();
+    form1_.reset();
+    delete form2_.data();
+}
+
+void Session::Start() {
+    form2_ = new ui::LanguageDialog();
+    ui::langCode = ui::ReadLanguageFile();
+    if (!ui::langCode.isEmpty()) {
+        // The dialog is never seen.
+        delete form2_.data();
+        OpenMainWindow();
+        return;
+    }
+    connect(form2_, &ui::LanguageDialog::confirmed, this, [this] {
+        form2_->hide();
+        form2_->deleteLater();
+        OpenMainWindow();
+    });
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        form2_->move(screen->availableGeometry().center() - form2_->rect().center());
+    }
+    form2_->show();
+}
+
+void Session::OpenMainWindow() {
+    form1_ = std::make_unique<ui::MainWindow>();
+    about_ = std::make_unique<ui::AboutController>(*form1_);
+    language_ = std::make_unique<ui::LanguageController>(*form1_, *about_);
+    form1_->Load();
+    form1_->show();
+}
+
+}  // namespace app

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+namespace ui {
+class AboutController;
+class LanguageController;
+class LanguageDialog;
+class MainWindow;
+}  // namespace ui
+
+namespace app {
+
+// The program's windows in their start-up and shutdown order: the language
+// dialog first (unless lang.ini names a language), then the main window, which
+// owns the About dialog's life cycle and ends the program when it closes.
+class Session : public QObject {
+    Q_OBJECT
+
+public:
+    Session();
+    ~Session() override;
+
+    // Reads lang.ini; opens the main window directly when it yields a code,
+    // otherwise shows the language dialog.
+    void Start();
+
+    ui::LanguageDialog* LanguageDialog() const;
+    ui::MainWindow* MainWindow() const { return form1_.get(); }
+    ui::AboutController* About() const { return about_.get(); }
+
+private:
+    void OpenMainWindow();
+
+    QPointer<ui::LanguageDialog> form2_;
+    std::unique_ptr<ui::MainWindow> form1_;
+    std::unique_ptr<ui::AboutController> about_;
+    std::unique_ptr<ui::LanguageController> language_;
+};
+
+// Application name, version and title set before any window exists.
+void SetUpApplication();
+
+}  // namespace app

@@ -1,0 +1,115 @@
+#include "ui/about/about_dialog.h"
+
+#include "platform/url_opener.h"
+#include "ui/main/clickable_label.h"
+#include "ui/main/maker.h"
+#include "ui/main/twips.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QVersionNumber>
+
+namespace ui {
+namespace {
+
+constexpr int kClientWidth = 5730;
+constexpr int kClientHeight = 3555;
+constexpr int kScreenLeft = 2340;
+constexpr int kScreenTop = 1935;
+
+// One stroke of the etched separator.
+QFrame* NewStroke(QWidget* parent, QRect geometry, const QColor& colour) {
+    auto* stroke = new QFrame(parent);
+    stroke->setGeometry(geometry);
+    stroke->setAutoFillBackground(true);
+    QPalette palette = stroke->palette();
+    palette.setColor(QPalette::Window, colour);
+    stroke->setPalette(palette);
+    return stroke;
+}
+
+void SetBlack(QLabel* label) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+}
+
+}  // namespace
+
+QString VersionText() {
+    const QVersionNumber version = QVersionNumber::fromString(QCoreApplication::applicationVersion());
+    return QStringLiteral("%1.%2.%3")
+        .arg(version.majorVersion())
+        .arg(version.minorVersion())
+        .arg(version.microVersion());
+}
+
+AboutDialog::AboutDialog(QWidget* owner, const QString& mainWindowCaption) : QDialog(owner) {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(Px(kClientWidth), Px(kClientHeight));
+    setGeometry(Px(kScreenLeft), Px(kScreenTop), Px(kClientWidth), Px(kClientHeight));
+    setModal(true);
+
+    cmdOK_ = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK_->setGeometry(TwipRect(4245, 3120, 1260, 345));
+    cmdOK_->setDefault(true);
+    connect(cmdOK_, &QPushButton::clicked, this, &QDialog::hide);
+
+    image1_ = new ClickableLabel(this);
+    image1_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    image1_->setLineWidth(1);
+    image1_->setPixmap(QPixmap(QStringLiteral(":/artwork/logo.png")));
+    image1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    image1_->setGeometry(TwipRect(120, 480, 3480, 960));
+    image1_->setCursor(Qt::PointingHandCursor);
+    connect(image1_, &ClickableLabel::clicked, this, [] { platform::OpenUrl(kHomePageUrl); });
+
+    NewStroke(this, QRect(Px(90), Px(2445), Px(5654) - Px(90), 1), QColor(128, 128, 128));
+
+    lblDescription_ = new QLabel(this);
+    lblDescription_->setGeometry(TwipRect(120, 1560, 5565, 810));
+    lblDescription_->setWordWrap(true);
+    lblDescription_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetBlack(lblDescription_);
+
+    lblTitle_ = new QLabel(this);
+    lblTitle_->setGeometry(TwipRect(120, 0, 5565, 435));
+    lblTitle_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    SetBlack(lblTitle_);
+
+    NewStroke(this, QRect(Px(105), Px(2460), Px(5654) - Px(105), 2), QColor(255, 255, 255));
+
+    lblVersion_ = new QLabel(this);
+    lblVersion_->move(TwipPoint(120, 3000));
+    lblDisclaimer_ = new QLabel(this);
+    lblDisclaimer_->move(TwipPoint(120, 3240));
+    SetBlack(lblDisclaimer_);
+
+    cmdOK_->setFocus();
+    Load(mainWindowCaption);
+}
+
+void AboutDialog::Load(const QString& mainWindowCaption) {
+    setWindowTitle(QStringLiteral("O aplikaci"));
+    lblVersion_->setText(QStringLiteral("Verze ") + VersionText());
+    lblVersion_->adjustSize();
+    lblTitle_->setText(mainWindowCaption);
+    lblDescription_->setText(QStringLiteral(
+        "Program po zadání požadovaných vstupních a výstupních parametrů měniče vypočítá potřebnou "
+        "střídu impulsů budících spínací tranzistor a parametry nutné pro základní návrh tlumivky - "
+        "tedy její indukčnost, proud a rovněž magnetickou energii, kterou musí být schopna "
+        "akumulovat."));
+    lblDisclaimer_->setText(QString());
+    lblDisclaimer_->adjustSize();
+}
+
+void AboutDialog::closeEvent(QCloseEvent* event) {
+    closedByCloseBox_ = true;
+    QDialog::closeEvent(event);
+}
+
+}  // namespace ui

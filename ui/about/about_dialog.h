@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace ui {
+
+class ClickableLabel;
+
+// frmAbout: title, logo picture linking to the home page, description, version
+// line and freeware note. OK, Enter and Esc hide it; only the close box ends it.
+class AboutDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    // Creating the dialog runs its own Load: fixed Czech texts and the main
+    // window's caption as the title.
+    AboutDialog(QWidget* owner, const QString& mainWindowCaption);
+
+    QLabel* LblTitle() const { return lblTitle_; }
+    QLabel* LblVersion() const { return lblVersion_; }
+    QLabel* LblDescription() const { return lblDescription_; }
+    QLabel* LblDisclaimer() const { return lblDisclaimer_; }
+    QPushButton* CmdOK() const { return cmdOK_; }
+    ClickableLabel* Image1() const { return image1_; }
+
+    // Whether the close box ended it (the dialog is then to be destroyed).
+    bool ClosedByCloseBox() const { return closedByCloseBox_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Load(const QString& mainWindowCaption);
+
+    QPushButton* cmdOK_ = nullptr;
+    ClickableLabel* image1_ = nullptr;
+    QLabel* lblDescription_ = nullptr;
+    QLabel* lblTitle_ = nullptr;
+    QLabel* lblVersion_ = nullptr;
+    QLabel* lblDisclaimer_ = nullptr;
+    bool closedByCloseBox_ = false;
+};
+
+// "1.0.15": the application's version numbers without leading zeros.
+QString VersionText();
+
+}  // namespace ui

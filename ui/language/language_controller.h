@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+
+namespace ui {
+
+class AboutController;
+class MainWindow;
+
+// Wires the language into the main window: ApplyLanguage at load, the two
+// menu items, and the save of lang.ini at closing when the language was changed.
+class LanguageController : public QObject {
+    Q_OBJECT
+
+public:
+    LanguageController(MainWindow& mainWindow, AboutController& about);
+
+    void ChooseCzech();
+    void ChooseEnglish();
+
+private:
+    void SaveAtClosing();
+
+    MainWindow& mainWindow_;
+    AboutController& about_;
+};
+
+}  // namespace ui

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace ui {
+
+inline const QString kLanguageFileName = QStringLiteral("lang.ini");
+
+// The first line of lang.ini in the working directory; empty when the file is
+// missing, unreadable, empty or starts with an empty line.
+QString ReadLanguageFile();
+
+// Replaces lang.ini with langCode and CR LF. The write is atomic; when it fails,
+// the old file stays as it was and a message naming the file and the reason is
+// shown (owned by parent), and the program carries on. Returns whether it was written.
+bool WriteLanguageFile(QWidget* parent);
+
+}  // namespace ui

@@ -1,0 +1,14 @@
+#include "ui/main/clickable_label.h"
+
+#include <QMouseEvent>
+
+namespace ui {
+
+void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        emit clicked();
+    }
+}
+
+}  // namespace ui

@@ -1,0 +1,394 @@
+#include "ui/main/main_window.h"
+
+#include "platform/url_opener.h"
+#include "ui/language/language_state.h"
+#include "ui/main/clickable_label.h"
+#include "ui/main/input_cell.h"
+#include "ui/main/maker.h"
+#include "ui/main/twips.h"
+#include "worksheet/rows.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabBar>
+
+namespace ui {
+namespace {
+
+using worksheet::Tab;
+
+// Client area of Form1 and the header and tab control inside it, in twips.
+constexpr int kClientWidth = 10005;
+constexpr int kClientHeight = 6495;
+constexpr int kListaTop = 960;
+constexpr int kListaHeight = 5535;
+constexpr int kImage4Width = 1605;
+
+// "Arial" 8.25 pt, 9.75 pt and "MS Serif" 6.75 pt at 96 dpi, in device-independent pixels.
+constexpr int kWindowFontPx = 11;
+constexpr int kSymbolFontPx = 13;
+constexpr int kSubscriptFontPx = 9;
+
+QFont ArialPx(int px, bool bold = false) {
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(px);
+    font.setBold(bold);
+    return font;
+}
+
+QFont SerifPx(int px) {
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Serif"), QStringLiteral("Liberation Serif"),
+                      QStringLiteral("DejaVu Serif"), QStringLiteral("serif")});
+    font.setStyleHint(QFont::Serif);
+    font.setPixelSize(px);
+    return font;
+}
+
+QString Q(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    palette.setColor(QPalette::Disabled, role, colour);
+    widget->setPalette(palette);
+}
+
+// A picture at its natural size inside a border of the given style.
+ClickableLabel* NewPicture(QWidget* parent, const QString& resource, QRect geometry, int frameStyle,
+                           int lineWidth) {
+    auto* picture = new ClickableLabel(parent);
+    picture->setFrameStyle(frameStyle);
+    picture->setLineWidth(lineWidth);
+    picture->setPixmap(QPixmap(resource));
+    picture->setAlignment(Qt::AlignCenter);
+    picture->setGeometry(geometry);
+    return picture;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Návrh tlumivky Up / Down akumulačního měniče"));
+    setWindowIcon(QIcon(QStringLiteral(":/artwork/icon.png")));
+    setFont(ArialPx(kWindowFontPx));
+
+    book_ = worksheet::NewWorkbook();
+    BuildMenu();
+
+    auto* client = new QWidget(this);
+    client->setFixedSize(Px(kClientWidth), Px(kClientHeight));
+    setCentralWidget(client);
+    BuildHeader(client);
+
+    lista_ = new QWidget(client);
+    lista_->setGeometry(TwipRect(0, kListaTop, kClientWidth, kListaHeight));
+    for (Tab tab : worksheet::kTabs) BuildPage(tab);
+    listaBar_ = new QTabBar(lista_);
+    listaBar_->setExpanding(true);
+    listaBar_->setDrawBase(false);
+    listaBar_->addTab(QStringLiteral("Vzestupný"));
+    listaBar_->addTab(QStringLiteral("Sestupný"));
+    listaBar_->setGeometry(0, 0, lista_->width(), listaBar_->sizeHint().height());
+    listaBar_->raise();
+    for (QWidget* page : pages_) {
+        // The page frame starts under the tab row.
+        auto* panel = page->findChild<QFrame*>(QStringLiteral("panel"));
+        panel->setGeometry(0, listaBar_->height() - 1, lista_->width(),
+                           lista_->height() - listaBar_->height() + 1);
+    }
+    pages_[1]->hide();
+    connect(listaBar_, &QTabBar::currentChanged, this, &MainWindow::OnTabSwitch);
+
+    SetFocusOrder();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::BuildMenu() {
+    // No access keys and no shortcuts.
+    mnuJazyk_ = menuBar()->addMenu(QStringLiteral("Jazyk"));
+    optCesky_ = mnuJazyk_->addAction(QStringLiteral("Česky"));
+    optAnglicky_ = mnuJazyk_->addAction(QStringLiteral("English"));
+    optCesky_->setCheckable(true);
+    optAnglicky_->setCheckable(true);
+    mnuAbout_ = menuBar()->addAction(QStringLiteral("O programu..."));
+}
+
+void MainWindow::BuildHeader(QWidget* client) {
+    image2_ = NewPicture(client, QStringLiteral(":/artwork/banner.png"), TwipRect(0, 0, 6210, 930),
+                         QFrame::Box | QFrame::Plain, 1);
+    image4_ = NewPicture(client, QStringLiteral(":/artwork/photo.png"),
+                         TwipRect(8120, 0, kImage4Width, 900), QFrame::Box | QFrame::Plain, 1);
+    QFont linkFont = ArialPx(kWindowFontPx);
+    linkFont.setUnderline(true);
+    lblMail_ = new ClickableLabel(kMakerMail, client);
+    lblWWW_ = new ClickableLabel(kMakerHost, client);
+    int top = 120;
+    for (ClickableLabel* link : {lblMail_, lblWWW_}) {
+        link->setFont(linkFont);
+        SetTextColour(link, QPalette::WindowText, QColor(0, 0, 255));
+        link->setCursor(Qt::PointingHandCursor);
+        link->move(TwipPoint(6360, top));
+        link->adjustSize();
+        top += 360;
+    }
+    connect(image2_, &ClickableLabel::clicked, this, [] { platform::OpenUrl(kHomePageUrl); });
+    connect(image4_, &ClickableLabel::clicked, this, [] { platform::OpenUrl(kHomePageUrl); });
+    connect(lblWWW_, &ClickableLabel::clicked, this,
+            [this] { platform::OpenUrl(QStringLiteral("http://") + lblWWW_->text()); });
+    connect(lblMail_, &ClickableLabel::clicked, this,
+            [this] { platform::OpenUrl(QStringLiteral("mailto:") + lblMail_->text()); });
+}
+
+void MainWindow::BuildPage(Tab tab) {
+    const std::size_t t = worksheet::Index(tab);
+    auto* page = new QWidget(lista_);
+    pages_[t] = page;
+    page->setGeometry(0, 0, lista_->width(), lista_->height());
+    auto* panel = new QFrame(page);
+    panel->setObjectName(QStringLiteral("panel"));
+    panel->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    panel->lower();
+
+    for (const FrameSpec& spec : Frames()) BuildFrame(tab, spec, page);
+
+    image1_[t] = NewPicture(page,
+                            tab == Tab::Up ? QStringLiteral(":/artwork/boost.png")
+                                           : QStringLiteral(":/artwork/buck.png"),
+                            TwipRect(7920, 1320, 1980, 2235), QFrame::Panel | QFrame::Sunken, 2);
+
+    velikost_[t] = new QLabel(Q(worksheet::kDesignSizeLine), page);
+    velikost_[t]->setFont(ArialPx(kWindowFontPx, true));
+    SetTextColour(velikost_[t], QPalette::WindowText, Qt::black);
+    velikost_[t]->move(TwipPoint(2640, 4920));
+    velikost_[t]->adjustSize();
+
+    exit_[t] = new QPushButton(QStringLiteral("Konec"), page);
+    exit_[t]->setGeometry(TwipRect(8760, 4800, 975, 375));
+    exit_[t]->setAutoDefault(false);
+    connect(exit_[t], &QPushButton::clicked, this, &QWidget::close);
+}
+
+QLabel* MainWindow::NewLabel4(int index, QWidget* parent, std::string_view text, const QFont& font,
+                              const QColor& colour, int left, int top) {
+    auto* label = new QLabel(Q(text), parent);
+    label->setFont(font);
+    SetTextColour(label, QPalette::WindowText, colour);
+    label->move(TwipPoint(left, top));
+    label->adjustSize();
+    label4_[static_cast<std::size_t>(index)] = label;
+    return label;
+}
+
+void MainWindow::BuildFrame(Tab tab, const FrameSpec& spec, QWidget* page) {
+    const std::size_t t = worksheet::Index(tab);
+    auto* frame = new QGroupBox(Q(spec.caption), page);
+    frame->setGeometry(TwipRect(spec.left, spec.top, spec.width, spec.height));
+    // The caption sits on the frame line, which its blanks interrupt: the
+    // caption-line subscripts of Frame1 and Frame2 are laid into that gap.
+    frame->setStyleSheet(QStringLiteral(
+        "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 6px; }"
+        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+        " left: 6px; padding: 0px 1px; }"));
+    frames_[t][static_cast<std::size_t>(spec.id)] = frame;
+
+    for (const RowSpec& row : spec.rows) {
+        const QColor colour = ColourOf(row.colour);
+        const RowLabels& ids = row.labels[t];
+        // Symbol, then its subscript directly to the right and a little lower.
+        const int symbolTop = row.top + (row.symbolSecond.empty() ? 30 : 105);
+        QLabel* symbol = NewLabel4(ids.symbol, frame, row.symbol, ArialPx(kSymbolFontPx, row.boldSymbol),
+                                   colour, kSymbolLeft, symbolTop);
+        if (ids.symbolSecond >= 0) {
+            NewLabel4(ids.symbolSecond, frame, row.symbolSecond, ArialPx(kSymbolFontPx, row.boldSymbol),
+                      colour, 240, symbolTop);
+        }
+        if (ids.subscript >= 0) {
+            QLabel* subscript = NewLabel4(ids.subscript, frame, row.subscript, SerifPx(kSubscriptFontPx),
+                                          colour, 0, row.top + 120);
+            subscript->move(symbol->x() + symbol->width(), subscript->y());
+        }
+        if (ids.unit >= 0) {
+            // "mm" uses the window font; the other units the 9.75 pt font.
+            const QFont unitFont = row.unit == "mm" ? ArialPx(kWindowFontPx)
+                                                    : ArialPx(kSymbolFontPx, row.boldUnit);
+            NewLabel4(ids.unit, frame, row.unit, unitFont, colour, spec.unitLeft, row.top + 80);
+            if (ids.unitSecond >= 0) {
+                NewLabel4(ids.unitSecond, frame, row.unitSecond, ArialPx(kSymbolFontPx, row.boldUnit),
+                          colour, spec.unitLeft + 120, row.top + 80);
+            }
+        }
+
+        const QRect box = TwipRect(spec.boxLeft, row.top, kBoxWidth, kBoxHeight);
+        if (worksheet::IsInput(row.cell)) {
+            auto* cell = new InputCell(frame);
+            cell->setGeometry(box);
+            cell->setFont(ArialPx(kWindowFontPx, row.boldBox));
+            SetTextColour(cell, QPalette::Text, colour);
+            cell->setText(Q(worksheet::DefaultText(tab, row.cell)));
+            cell->setToolTip(Q(DesignToolTip(row.cell)));
+            cells_[t][worksheet::Index(row.cell)] = cell;
+            const worksheet::Cell input = row.cell;
+            connect(cell, &QLineEdit::textChanged, this, [this, tab, input](const QString& text) {
+                book_[tab][input] = text.toStdString();
+                Recalculate();
+            });
+            connect(cell, &InputCell::gotFocus, this, [this, input] { SelectBoth(input); });
+        } else {
+            auto* result = new QLabel(frame);
+            result->setGeometry(box);
+            result->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            result->setLineWidth(1);
+            result->setAlignment(Qt::AlignCenter);
+            result->setFont(ArialPx(kWindowFontPx, row.boldBox));
+            result->setAutoFillBackground(true);
+            label3_[static_cast<std::size_t>(worksheet::Label3Index(tab, row.cell))] = result;
+        }
+    }
+
+    // The small subscripts laid over the caption line, just after its "P".
+    if (spec.id == FrameId::Frame1 || spec.id == FrameId::Frame2) {
+        const bool copper = spec.id == FrameId::Frame1;
+        auto* label = new QLabel(copper ? QStringLiteral("cu") : QStringLiteral("w"), frame);
+        label->move(copper ? TwipPoint(870, 50) : TwipPoint(1800, 80));
+        label->adjustSize();
+        (copper ? label1_ : label2_)[t] = label;
+    }
+}
+
+void MainWindow::SetFocusOrder() {
+    QWidget* previous = nullptr;
+    for (Tab tab : worksheet::kTabs) {
+        const std::size_t t = worksheet::Index(tab);
+        for (worksheet::Cell input : worksheet::kInputCells) {
+            QWidget* cell = cells_[t][worksheet::Index(input)];
+            if (previous) setTabOrder(previous, cell);
+            previous = cell;
+        }
+        setTabOrder(previous, exit_[t]);
+        previous = exit_[t];
+    }
+}
+
+InputCell* MainWindow::Cell(Tab tab, worksheet::Cell input) const {
+    return cells_[worksheet::Index(tab)][worksheet::Index(input)];
+}
+
+QGroupBox* MainWindow::Frame(FrameId frame, Tab tab) const {
+    return frames_[worksheet::Index(tab)][static_cast<std::size_t>(frame)];
+}
+
+void MainWindow::Load() {
+    if (langCode == QLatin1String("cz")) optCesky_->setChecked(true);
+    if (langCode == QLatin1String("en")) optAnglicky_->setChecked(true);
+
+    // The photograph's Left: the outer width of the window, frame included,
+    // minus the picture and 110 twips.
+    image4_->move(Px(Twips(frameGeometry().width()) - kImage4Width - 110), image4_->y());
+
+    emit applyLanguageRequested();
+    OnTabSwitch();
+    Recalculate();
+
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen) move(screen->availableGeometry().center() - rect().center());
+}
+
+void MainWindow::Recalculate() {
+    worksheet::Recalculate(book_, langCode.toStdString());
+    ShowResults();
+}
+
+void MainWindow::ShowResults() {
+    for (Tab tab : worksheet::kTabs) {
+        const worksheet::Sheet& sheet = book_[tab];
+        for (worksheet::Cell cell : worksheet::kComputedCells) {
+            const auto index = static_cast<std::size_t>(worksheet::Label3Index(tab, cell));
+            const std::string& text = sheet.Label(cell);
+            if (shown_[index] != text) {
+                shown_[index] = text;
+                label3_[index]->setText(QString::fromStdString(text));
+            }
+        }
+        SetSizeLine(tab, QString::fromStdString(sheet.sizeLine));
+    }
+}
+
+void MainWindow::SetSizeLine(Tab tab, const QString& text) {
+    book_[tab].sizeLine = text.toStdString();
+    QLabel* line = velikost_[worksheet::Index(tab)];
+    if (line->text() != text) {
+        line->setText(text);
+        line->adjustSize();
+    }
+}
+
+void MainWindow::OnTabSwitch() {
+    const int t = listaBar_->currentIndex();
+    if (t != 0 && t != 1) return;
+    pages_[static_cast<std::size_t>(t)]->show();
+    pages_[static_cast<std::size_t>(1 - t)]->hide();
+    const Tab shown = t == 0 ? Tab::Up : Tab::Down;
+    const Tab other = t == 0 ? Tab::Down : Tab::Up;
+    Frame(FrameId::Zadani, other)->setEnabled(false);
+    Frame(FrameId::Tlumivka, other)->setEnabled(false);
+    ExitButton(other)->setEnabled(false);
+    Frame(FrameId::Zadani, shown)->setEnabled(true);
+    Frame(FrameId::Tlumivka, shown)->setEnabled(true);
+    ExitButton(shown)->setEnabled(true);
+}
+
+void MainWindow::SelectBoth(worksheet::Cell input) {
+    for (Tab tab : worksheet::kTabs) {
+        InputCell* cell = Cell(tab, input);
+        cell->setSelection(0, static_cast<int>(cell->text().size()));
+    }
+}
+
+void MainWindow::RefreshAccessibility() {
+    for (const FrameSpec& spec : Frames()) {
+        for (const RowSpec& row : spec.rows) {
+            for (Tab tab : worksheet::kTabs) {
+                const RowLabels& ids = row.labels[worksheet::Index(tab)];
+                QStringList parts;
+                for (int id : {ids.symbol, ids.symbolSecond, ids.subscript, ids.unit, ids.unitSecond}) {
+                    if (id >= 0) parts << Label4(id)->text();
+                }
+                // "Δ B", "µ H": the pieces of one symbol or unit belong together.
+                QString name = parts.join(QLatin1Char(' '));
+                name.replace(QStringLiteral("Δ B"), QStringLiteral("ΔB"))
+                    .replace(QStringLiteral("µ H"), QStringLiteral("µH"))
+                    .replace(QStringLiteral("µ J"), QStringLiteral("µJ"));
+                QWidget* box = worksheet::IsInput(row.cell)
+                                   ? static_cast<QWidget*>(Cell(tab, row.cell))
+                                   : Label3(worksheet::Label3Index(tab, row.cell));
+                box->setAccessibleName(name);
+                box->setAccessibleDescription(box->toolTip());
+            }
+        }
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    emit aboutToUnload();
+    emit unloaded();
+    event->accept();
+}
+
+}  // namespace ui
