@@ -1,0 +1,243 @@
+#include "language_test.h"
+
+#include "app/session.h"
+#include "ui/about/about_controller.h"
+#include "ui/about/about_dialog.h"
+#include "ui/language/language_dialog.h"
+#include "ui/language/language_state.h"
+#include "ui/main/input_cell.h"
+#include "ui/main/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTest>
+
+using worksheet::Cell;
+using worksheet::Tab;
+
+namespace {
+
+// Every text the language can change, in a fixed order.
+QStringList AllTexts(ui::MainWindow& w, ui::AboutController& about) {
+    QStringList texts{QGuiApplication::applicationDisplayName(), w.windowTitle(),
+                      w.MnuAbout()->text(), w.MnuJazyk()->title(), w.Lista()->tabText(0),
+                      w.Lista()->tabText(1)};
+    const ui::AboutDialog& dialog = about.Dialog();
+    texts << dialog.windowTitle() << dialog.LblTitle()->text() << dialog.LblVersion()->text()
+          << dialog.LblDescription()->text() << dialog.LblDisclaimer()->text();
+    for (Tab tab : worksheet::kTabs) {
+        for (ui::FrameId frame : {ui::FrameId::Zadani, ui::FrameId::Vysledky, ui::FrameId::Tlumivka,
+                                  ui::FrameId::Frame2, ui::FrameId::Frame1}) {
+            texts << w.Frame(frame, tab)->title();
+        }
+        texts << QString::number(w.Label1(tab)->x()) << QString::number(w.Label2(tab)->x())
+              << w.ExitButton(tab)->text() << w.Velikost(tab)->text();
+        for (Cell input : worksheet::kInputCells) texts << w.Cell(tab, input)->toolTip();
+    }
+    for (int i = 0; i < ui::kLabel4Count; ++i) texts << w.Label4(i)->text();
+    for (int i = 0; i < ui::kLabel3Count; ++i) texts << w.Label3(i)->toolTip();
+    return texts;
+}
+
+std::unique_ptr<app::Session> Start() {
+    auto session = std::make_unique<app::Session>();
+    session->Start();
+    return session;
+}
+
+}  // namespace
+
+void LanguageTest::startReadsTheFirstLine_data() {
+    QTest::addColumn<QByteArray>("file");  // null: no file
+    QTest::addColumn<bool>("directory");   // lang.ini is a directory
+    QTest::addColumn<bool>("dialogShown");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("ceskyChecked");
+    QTest::addColumn<bool>("anglickyChecked");
+
+    const QString cz = QStringLiteral("Návrh tlumivky Up / Down akumulačního měniče");
+    const QString en = QStringLiteral("Up / Down converter choke design");
+    QTest::newRow("no file") << QByteArray() << false << true << "" << "" << false << false;
+    QTest::newRow("cz CR LF") << QByteArray("cz\r\n") << false << false << "cz" << cz << true << false;
+    QTest::newRow("en CR LF") << QByteArray("en\r\n") << false << false << "en" << en << false << true;
+    QTest::newRow("cz without line end") << QByteArray("cz") << false << false << "cz" << cz << true << false;
+    QTest::newRow("cz LF is three characters")
+        << QByteArray("cz\n") << false << false << "cz\n" << en << false << false;
+    QTest::newRow("second line ignored")
+        << QByteArray("en\r\ncz\r\n") << false << false << "en" << en << false << true;
+    QTest::newRow("starts with CR LF") << QByteArray("\r\ncz\r\n") << false << true << "" << "" << false << false;
+    QTest::newRow("empty file") << QByteArray("") << false << true << "" << "" << false << false;
+    QTest::newRow("directory") << QByteArray() << true << true << "" << "" << false << false;
+    QTest::newRow("unknown code de") << QByteArray("de\r\n") << false << false << "de" << en << false << false;
+}
+
+void LanguageTest::startReadsTheFirstLine() {
+    QFETCH(QByteArray, file);
+    QFETCH(bool, directory);
+    QFETCH(bool, dialogShown);
+    QFETCH(QString, code);
+    QFETCH(QString, title);
+    QFETCH(bool, ceskyChecked);
+    QFETCH(bool, anglickyChecked);
+    if (!file.isNull()) WriteLangFile(file);
+    if (directory) QVERIFY(QDir().mkdir(QStringLiteral("lang.ini")));
+
+    auto session = Start();
+    QCOMPARE(ui::langCode, code);
+    if (dialogShown) {
+        QVERIFY(session->LanguageDialog() && session->LanguageDialog()->isVisible());
+        QVERIFY(session->LanguageDialog()->Option(0)->isChecked());
+        QVERIFY(!session->MainWindow());
+        return;
+    }
+    QVERIFY(!session->LanguageDialog());
+    ui::MainWindow& w = *session->MainWindow();
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.windowTitle(), title);
+    QCOMPARE(w.OptCesky()->isChecked(), ceskyChecked);
+    QCOMPARE(w.OptAnglicky()->isChecked(), anglickyChecked);
+    if (code == QLatin1String("de")) {
+        // The recalculation never writes the size lines for other codes: they keep
+        // the English prefix alone, even after an edit that changes the class.
+        w.Cell(Tab::Up, Cell::C11)->setText(QStringLiteral("7"));
+        QCOMPARE(w.Velikost(Tab::Up)->text(), QStringLiteral("Recommended RILMO choke series size : "));
+        QCOMPARE(w.Velikost(Tab::Down)->text(), QStringLiteral("Recommended RILMO choke series size : "));
+    }
+}
+
+void LanguageTest::firstStartEnterWritesCzech() {
+    auto session = Start();
+    ui::LanguageDialog* dialog = session->LanguageDialog();
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->windowTitle(), QString());
+    QVERIFY(dialog->Option(0)->isChecked());
+    QTest::keyClick(dialog->Option(0), Qt::Key_Return);
+    QCOMPARE(LangFile(), QByteArray::fromHex("637a0d0a"));
+    QVERIFY(session->MainWindow() && session->MainWindow()->isVisible());
+    QCOMPARE(session->MainWindow()->windowTitle(), QStringLiteral("Návrh tlumivky Up / Down akumulačního měniče"));
+    QVERIFY(session->MainWindow()->OptCesky()->isChecked());
+    QCOMPARE(session->MainWindow()->Velikost(Tab::Up)->text(),
+             QStringLiteral("Doporučená velikost tlumivky řady RILMO : 3-4"));
+    QVERIFY(!ui::langChanged);
+}
+
+void LanguageTest::englishChosenWithOk() {
+    auto session = Start();
+    ui::LanguageDialog* dialog = session->LanguageDialog();
+    QTest::mouseClick(dialog->Option(1), Qt::LeftButton);
+    QTest::mouseClick(dialog->Koneclangu(), Qt::LeftButton);
+    QCOMPARE(LangFile(), QByteArray::fromHex("656e0d0a"));
+    QCOMPARE(session->MainWindow()->windowTitle(), QStringLiteral("Up / Down converter choke design"));
+    QVERIFY(session->MainWindow()->OptAnglicky()->isChecked());
+    QVERIFY(!session->MainWindow()->OptCesky()->isChecked());
+}
+
+void LanguageTest::closingTheDialogWritesNothing() {
+    auto session = Start();
+    QTest::keyClick(session->LanguageDialog(), Qt::Key_Escape);  // Esc does nothing
+    QVERIFY(session->LanguageDialog()->isVisible());
+    session->LanguageDialog()->close();
+    QVERIFY(!session->LanguageDialog()->isVisible());
+    QVERIFY(!session->MainWindow());
+    QVERIFY(LangFile().isNull());
+}
+
+void LanguageTest::menuSwitchesAtOnceAndSavesTheLastCodeAtClosing() {
+    WriteLangFile("cz\r\n");
+    auto session = Start();
+    ui::MainWindow& w = *session->MainWindow();
+    w.OptAnglicky()->trigger();
+    QCOMPARE(w.windowTitle(), QStringLiteral("Up / Down converter choke design"));
+    QVERIFY(w.OptAnglicky()->isChecked() && !w.OptCesky()->isChecked());
+    w.OptCesky()->trigger();
+    QVERIFY(w.OptCesky()->isChecked() && !w.OptAnglicky()->isChecked());
+    w.OptAnglicky()->trigger();
+    QVERIFY(ui::langChanged);
+    QCOMPARE(LangFile(), QByteArray("cz\r\n"));  // nothing written before closing
+    w.close();
+    QCOMPARE(LangFile(), QByteArray::fromHex("656e0d0a"));
+}
+
+void LanguageTest::czechAfterEnglishGivesTheCzechTexts() {
+    WriteLangFile("cz\r\n");
+    auto session = Start();
+    ui::MainWindow& w = *session->MainWindow();
+    const QStringList czech = AllTexts(w, *session->About());
+    w.OptAnglicky()->trigger();
+    const QStringList english = AllTexts(w, *session->About());
+    w.OptCesky()->trigger();
+    QCOMPARE(AllTexts(w, *session->About()), czech);
+    w.OptCesky()->trigger();  // twice: the same texts
+    QCOMPARE(AllTexts(w, *session->About()), czech);
+    w.OptAnglicky()->trigger();
+    QCOMPARE(AllTexts(w, *session->About()), english);
+
+    // The Czech column differs from the window's design texts in three places.
+    QCOMPARE(w.Cell(Tab::Up, Cell::C11)->toolTip(), QStringLiteral("Working frequency"));
+    w.OptCesky()->trigger();
+    QCOMPARE(w.Cell(Tab::Down, Cell::C11)->toolTip(), QStringLiteral("Pracovní frekvence"));
+    QCOMPARE(w.Cell(Tab::Down, Cell::H14)->toolTip(), QStringLiteral("Počáteční permeabilita jádra"));
+    QCOMPARE(w.Velikost(Tab::Down)->text(), QStringLiteral("Doporučená velikost tlumivky řady RILMO : >=4"));
+    QCOMPARE(w.Frame(ui::FrameId::Frame2, Tab::Up)->title(), QStringLiteral("Podklady pro výpočet P   "));
+    QCOMPARE(w.Label1(Tab::Down)->x(), 58);  // 870 twips
+}
+
+void LanguageTest::englishTexts() {
+    WriteLangFile("en\r\n");
+    auto session = Start();
+    ui::MainWindow& w = *session->MainWindow();
+    QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Up / Down converter choke design"));
+    QCOMPARE(w.MnuJazyk()->title(), QStringLiteral("Language"));
+    QCOMPARE(w.MnuAbout()->text(), QStringLiteral("About..."));
+    QCOMPARE(w.Lista()->tabText(0), QStringLiteral("Up"));
+    QCOMPARE(w.Lista()->tabText(1), QStringLiteral("Down"));
+    QCOMPARE(w.Frame(ui::FrameId::Frame1, Tab::Down)->title(), QStringLiteral("Calculated P    "));
+    QCOMPARE(w.Frame(ui::FrameId::Frame2, Tab::Down)->title(), QStringLiteral("Data for calculation of P   "));
+    QCOMPARE(w.Label1(Tab::Up)->x(), 68);  // 1013 twips
+    QCOMPARE(w.Label2(Tab::Up)->x(), 123);  // 1840 twips
+    QCOMPARE(w.ExitButton(Tab::Down)->text(), QStringLiteral("Exit"));
+    QCOMPARE(w.Cell(Tab::Down, Cell::C5)->toolTip(), QStringLiteral("- it's high limit"));
+    QCOMPARE(w.Label4(147)->text(), QStringLiteral("out"));
+    QCOMPARE(w.Label4(114)->text(), QStringLiteral("Lmax(Uinmin)"));
+    QCOMPARE(w.Label3(31)->toolTip(), QStringLiteral("Recommended inductance"));
+    QCOMPARE(w.Label3(17)->toolTip(), QStringLiteral("Induction change"));
+    QCOMPARE(w.Velikost(Tab::Up)->text(), QStringLiteral("Recommended RILMO choke series size : 3-4"));
+}
+
+// A lang.ini that cannot be replaced (here a directory of that name, which
+// stops even root): a clear message, and the program carries on.
+void LanguageTest::unwritableFileGetsAMessageAndNothingIsLost() {
+    QVERIFY(QDir().mkdir(QStringLiteral("lang.ini")));
+    auto session = Start();
+    QString message;
+    ExpectModal([&message](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        message = box->text();
+        box->accept();
+    });
+    QTest::mouseClick(session->LanguageDialog()->Option(1), Qt::LeftButton);
+    QTest::mouseClick(session->LanguageDialog()->Koneclangu(), Qt::LeftButton);
+    QCOMPARE(ModalsHandled(), 1);
+    QVERIFY2(message.contains(QDir::current().absoluteFilePath(QStringLiteral("lang.ini"))), qPrintable(message));
+    // The main window still opens, in the chosen language.
+    QVERIFY(session->MainWindow() && session->MainWindow()->isVisible());
+    QCOMPARE(session->MainWindow()->windowTitle(), QStringLiteral("Up / Down converter choke design"));
+
+    // At closing after a menu choice: the message again, and the window closes.
+    session->MainWindow()->OptCesky()->trigger();
+    ExpectModal([](QWidget* modal) { modal->close(); });
+    session->MainWindow()->close();
+    QCOMPARE(ModalsHandled(), 2);
+    QVERIFY(!session->MainWindow()->isVisible());
+    QVERIFY(QFileInfo(QStringLiteral("lang.ini")).isDir());
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ui_test_fixture.h"
+
+class LanguageTest : public UiTestFixture {
+    Q_OBJECT
+
+private slots:
+    void startReadsTheFirstLine_data();
+    void startReadsTheFirstLine();
+    void firstStartEnterWritesCzech();
+    void englishChosenWithOk();
+    void closingTheDialogWritesNothing();
+    void menuSwitchesAtOnceAndSavesTheLastCodeAtClosing();
+    void czechAfterEnglishGivesTheCzechTexts();
+    void englishTexts();
+    void unwritableFileGetsAMessageAndNothingIsLost();
+};

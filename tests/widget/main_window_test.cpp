@@ -1,0 +1,256 @@
+#include "main_window_test.h"
+
+#include "app/session.h"
+#include "ui/language/language_state.h"
+#include "ui/main/input_cell.h"
+#include "ui/main/main_window.h"
+#include "worksheet/workbook.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTest>
+
+#include <memory>
+
+using worksheet::Cell;
+using worksheet::Tab;
+
+
+namespace {
+
+// Starts the program with lang.ini holding "cz": the main window opens directly.
+std::unique_ptr<app::Session> StartCzech() {
+    UiTestFixture::WriteLangFile("cz\r\n");
+    auto session = std::make_unique<app::Session>();
+    session->Start();
+    return session;
+}
+
+void ShowTab(ui::MainWindow& w, Tab tab) { w.Lista()->setCurrentIndex(static_cast<int>(worksheet::Index(tab))); }
+
+// Types a mini-language of keys: plain characters, or {Name} for special keys.
+void Type(QWidget* widget, const QString& keys) {
+    struct Special {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    static const Special kSpecials[] = {
+        {"Del", Qt::Key_Delete, Qt::NoModifier},      {"Bksp", Qt::Key_Backspace, Qt::NoModifier},
+        {"Left", Qt::Key_Left, Qt::NoModifier},       {"Right", Qt::Key_Right, Qt::NoModifier},
+        {"Home", Qt::Key_Home, Qt::NoModifier},       {"End", Qt::Key_End, Qt::NoModifier},
+        {"Enter", Qt::Key_Return, Qt::NoModifier},    {"KpDot", Qt::Key_Period, Qt::KeypadModifier},
+        {"Ctrl+C", Qt::Key_C, Qt::ControlModifier},   {"Ctrl+V", Qt::Key_V, Qt::ControlModifier},
+        {"Ctrl+X", Qt::Key_X, Qt::ControlModifier},   {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier},
+        {"Ctrl+A", Qt::Key_A, Qt::ControlModifier},   {"Shift+Left", Qt::Key_Left, Qt::ShiftModifier},
+    };
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        if (keys[i] == u'{') {
+            const qsizetype end = keys.indexOf(u'}', i);
+            const QString name = keys.mid(i + 1, end - i - 1);
+            bool found = false;
+            for (const Special& s : kSpecials) {
+                if (name == QLatin1String(s.name)) {
+                    QTest::keyClick(widget, s.key, s.modifiers);
+                    found = true;
+                }
+            }
+            QVERIFY2(found, qPrintable("unknown key " + name));
+            i = end;
+        } else {
+            QTest::keyClicks(widget, QString(keys[i]));
+        }
+    }
+}
+
+// What the core gives after the same sequence of cell texts, one change each.
+worksheet::Workbook Replay(Tab tab, Cell cell, const QStringList& texts) {
+    worksheet::Workbook book = worksheet::NewWorkbook();
+    worksheet::Recalculate(book, "cz");
+    for (const QString& text : texts) {
+        book[tab][cell] = text.toStdString();
+        worksheet::Recalculate(book, "cz");
+    }
+    return book;
+}
+
+}  // namespace
+
+void MainWindowTest::typingRecalculatesBothTabs_data() {
+    QTest::addColumn<int>("tabIndex");
+    QTest::addColumn<int>("cellIndex");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QStringList>("texts");  // the cell's text after each keystroke
+
+    QTest::newRow("up frequency") << int(Tab::Up) << int(Cell::C11) << "150" << QStringList{"1", "15", "150"};
+    QTest::newRow("up low limit emptied")
+        << int(Tab::Up) << int(Cell::C4) << "{Bksp}" << QStringList{""};
+    QTest::newRow("up ripple with point")
+        << int(Tab::Up) << int(Cell::C8) << "0.15" << QStringList{"0", "0,", "0,1", "0,15"};
+    QTest::newRow("down output current")
+        << int(Tab::Down) << int(Cell::C7) << "3,5" << QStringList{"3", "3,", "3,5"};
+    QTest::newRow("down turns, two commas")
+        << int(Tab::Down) << int(Cell::H15) << "1,2,3" << QStringList{"1", "1,", "1,2", "1,2,", "1,2,3"};
+    QTest::newRow("down ripple zero") << int(Tab::Down) << int(Cell::C8) << "0" << QStringList{"0"};
+}
+
+void MainWindowTest::typingRecalculatesBothTabs() {
+    QFETCH(int, tabIndex);
+    QFETCH(int, cellIndex);
+    const auto tab = static_cast<Tab>(tabIndex);
+    const auto cell = static_cast<Cell>(cellIndex);
+    QFETCH(QString, keys);
+    QFETCH(QStringList, texts);
+    auto session = StartCzech();
+    ui::MainWindow& w = *session->MainWindow();
+    ShowTab(w, tab);
+    ui::InputCell* input = w.Cell(tab, cell);
+    input->setFocus();  // selects the whole text, so typing replaces it
+    input->selectAll();
+
+    QStringList seen;
+    connect(input, &QLineEdit::textChanged, this, [&seen](const QString& text) { seen << text; });
+    Type(input, keys);
+    QCOMPARE(seen, texts);
+
+    const worksheet::Workbook expected = Replay(tab, cell, texts);
+    for (Tab t : worksheet::kTabs) {
+        for (Cell computed : worksheet::kComputedCells) {
+            const int index = worksheet::Label3Index(t, computed);
+            QCOMPARE(w.Label3(index)->text(), QString::fromStdString(expected[t].Label(computed)));
+        }
+        QCOMPARE(w.Velikost(t)->text(), QString::fromStdString(expected[t].sizeLine));
+    }
+}
+
+void MainWindowTest::inputFilter_data() {
+    QTest::addColumn<QString>("initial");
+    QTest::addColumn<QString>("keys");   // typed after placing the cursor at the end
+    QTest::addColumn<QString>("result");
+
+    QTest::newRow("digits and comma pass") << "" << "12,50" << "12,50";
+    QTest::newRow("point enters the comma") << "" << "0.5" << "0,5";
+    QTest::newRow("keypad point enters the comma") << "" << "0{KpDot}5" << "0,5";
+    QTest::newRow("letters, signs, blank dropped") << "1" << "a-+ E/" << "1";
+    QTest::newRow("enter dropped") << "7" << "{Enter}" << "7";
+    QTest::newRow("backspace") << "123" << "{Bksp}" << "12";
+    QTest::newRow("delete, arrows, home") << "123" << "{Home}{Del}{End}{Left}{Bksp}" << "3";
+    QTest::newRow("no undo by key") << "12" << "3{Ctrl+Z}" << "123";
+    QTest::newRow("no cut by key") << "12" << "{Shift+Left}{Ctrl+X}" << "12";
+    QTest::newRow("no paste by key") << "12" << "{Ctrl+V}" << "12";
+    QTest::newRow("no select-all by key") << "12" << "{Ctrl+A}5" << "125";
+}
+
+void MainWindowTest::inputFilter() {
+    QFETCH(QString, initial);
+    QFETCH(QString, keys);
+    QFETCH(QString, result);
+    auto session = StartCzech();
+    QGuiApplication::clipboard()->setText(QStringLiteral("99"));
+    ui::InputCell* input = session->MainWindow()->Cell(Tab::Up, Cell::C10);
+    input->setFocus();
+    input->setText(initial);
+    input->end(false);
+    Type(input, keys);
+    QCOMPARE(input->text(), result);
+}
+
+void MainWindowTest::focusSelectsBothMembers() {
+    auto session = StartCzech();
+    ui::MainWindow& w = *session->MainWindow();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.Cell(Tab::Up, Cell::C3)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // into C4(0) by the keyboard
+    QCOMPARE(QApplication::focusWidget(), w.Cell(Tab::Up, Cell::C4));
+    for (Tab tab : worksheet::kTabs) {
+        QCOMPARE(w.Cell(tab, Cell::C4)->selectedText(), w.Cell(tab, Cell::C4)->text());
+        QVERIFY(!w.Cell(tab, Cell::C5)->hasSelectedText());
+    }
+    // The next digit replaces the whole text.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_9);
+    QCOMPARE(w.Cell(Tab::Up, Cell::C4)->text(), QStringLiteral("9"));
+}
+
+void MainWindowTest::tabKeyNeverReachesTheHiddenTab() {
+    auto session = StartCzech();
+    ui::MainWindow& w = *session->MainWindow();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    for (Tab shown : worksheet::kTabs) {
+        ShowTab(w, shown);
+        w.Cell(shown, Cell::C3)->setFocus();
+        QSet<QWidget*> reached;
+        for (int i = 0; i < 40; ++i) {
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            reached.insert(focus);
+            const Tab hidden = shown == Tab::Up ? Tab::Down : Tab::Up;
+            QVERIFY2(!w.Page(hidden)->isAncestorOf(focus), qPrintable(focus->objectName()));
+            QTest::keyClick(focus, i % 3 ? Qt::Key_Tab : Qt::Key_Backtab);
+        }
+        QVERIFY(reached.contains(w.Cell(shown, Cell::C4)));
+    }
+}
+
+void MainWindowTest::tabSwitchEnablesOnlyTheShownTab() {
+    auto session = StartCzech();
+    ui::MainWindow& w = *session->MainWindow();
+    auto check = [&w](Tab enabledTab) {
+        for (Tab tab : worksheet::kTabs) {
+            const bool enabled = tab == enabledTab;
+            QCOMPARE(w.Frame(ui::FrameId::Zadani, tab)->isEnabled(), enabled);
+            QCOMPARE(w.Frame(ui::FrameId::Tlumivka, tab)->isEnabled(), enabled);
+            QCOMPARE(w.ExitButton(tab)->isEnabled(), enabled);
+            QCOMPARE(w.Cell(tab, Cell::H15)->isEnabled(), enabled);
+            // The result frames are never disabled.
+            QVERIFY(w.Frame(ui::FrameId::Vysledky, tab)->isEnabled());
+            QVERIFY(w.Frame(ui::FrameId::Frame2, tab)->isEnabled());
+        }
+    };
+    check(Tab::Up);  // after load
+    ShowTab(w, Tab::Down);
+    check(Tab::Down);
+    ShowTab(w, Tab::Up);
+    check(Tab::Up);
+}
+
+void MainWindowTest::exitClosesTheWindowWithoutWriting() {
+    for (Tab tab : worksheet::kTabs) {
+        auto session = StartCzech();
+        ui::MainWindow& w = *session->MainWindow();
+        ShowTab(w, tab);
+        QSignalSpy unloaded(&w, &ui::MainWindow::unloaded);
+        const QFileInfo before(QStringLiteral("lang.ini"));
+        const QDateTime written = before.lastModified();
+        QTest::mouseClick(w.ExitButton(tab), Qt::LeftButton);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(unloaded.count(), 1);
+        QCOMPARE(LangFile(), QByteArray("cz\r\n"));
+        QCOMPARE(QFileInfo(QStringLiteral("lang.ini")).lastModified(), written);
+    }
+}
+
+void MainWindowTest::everyBoxHasAnAccessibleName() {
+    ui::langCode = QStringLiteral("en");
+    WriteLangFile("en\r\n");
+    app::Session session;
+    session.Start();
+    ui::MainWindow& w = *session.MainWindow();
+    QCOMPARE(w.Cell(Tab::Up, Cell::C4)->accessibleName(), QStringLiteral("U inmin V"));
+    QCOMPARE(w.Cell(Tab::Down, Cell::C8)->accessibleName(), QStringLiteral("ΔI outmax A"));
+    QCOMPARE(w.Cell(Tab::Up, Cell::C4)->accessibleDescription(), QStringLiteral("- it's low limit"));
+    QCOMPARE(w.Label3(2)->accessibleName(), QStringLiteral("L max µH"));
+    QCOMPARE(w.Label3(2)->accessibleDescription(), QStringLiteral("Recommended inductance"));
+    QCOMPARE(w.Label3(17)->accessibleName(), QStringLiteral("ΔB mT"));
+    for (Tab tab : worksheet::kTabs) {
+        for (Cell input : worksheet::kInputCells) QVERIFY(!w.Cell(tab, input)->accessibleName().isEmpty());
+    }
+    for (int i = 0; i < ui::kLabel3Count; ++i) QVERIFY(!w.Label3(i)->accessibleName().isEmpty());
+}

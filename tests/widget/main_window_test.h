@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ui_test_fixture.h"
+
+class MainWindowTest : public UiTestFixture {
+    Q_OBJECT
+
+private slots:
+    void typingRecalculatesBothTabs_data();
+    void typingRecalculatesBothTabs();
+    void inputFilter_data();
+    void inputFilter();
+    void focusSelectsBothMembers();
+    void tabKeyNeverReachesTheHiddenTab();
+    void tabSwitchEnablesOnlyTheShownTab();
+    void exitClosesTheWindowWithoutWriting();
+    void everyBoxHasAnAccessibleName();
+};
