@@ -36,14 +36,14 @@ Session::~Session() {
 }
 
 void Session::Start() {
-    form2_ = new ui::LanguageDialog();
+    // The language dialog's Load reads the file; when it yields a code the
+    // dialog is never seen, so it is not even built.
     ui::langCode = ui::ReadLanguageFile();
     if (!ui::langCode.isEmpty()) {
-        // The dialog is never seen.
-        delete form2_.data();
         OpenMainWindow();
         return;
     }
+    form2_ = new ui::LanguageDialog();
     connect(form2_, &ui::LanguageDialog::confirmed, this, [this] {
         form2_->hide();
         form2_->deleteLater();

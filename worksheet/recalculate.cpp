@@ -135,11 +135,11 @@ void Tail(Steps& s, std::string_view langCode) {
     s.SetDouble(L22, s.S(H17) * Pow(s.S(C24), 2));
 
     Sheet& sheet = s.sheet();
-    sheet.sizeClass = SizeClass(sheet[C23]);
+    sheet.sizeClass.assign(SizeClass(sheet[C23]));
     if (langCode == "cz") {
-        sheet.sizeLine = std::string(kSizeLinePrefixCz) + sheet.sizeClass;
+        sheet.sizeLine.assign(kSizeLinePrefixCz).append(sheet.sizeClass);
     } else if (langCode == "en") {
-        sheet.sizeLine = std::string(kSizeLinePrefixEn) + sheet.sizeClass;
+        sheet.sizeLine.assign(kSizeLinePrefixEn).append(sheet.sizeClass);
     }
 }
 

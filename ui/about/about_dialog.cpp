@@ -7,6 +7,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -105,6 +106,19 @@ void AboutDialog::Load(const QString& mainWindowCaption) {
         "akumulovat."));
     lblDisclaimer_->setText(QString());
     lblDisclaimer_->adjustSize();
+}
+
+void AboutDialog::showEvent(QShowEvent* event) {
+    // The description has a fixed box; desktop fonts differ, so the text is set
+    // a little smaller where the default font would overflow it.
+    QFont font = this->font();
+    const QRect box = lblDescription_->rect();
+    auto height = [&](const QFont& f) {
+        return QFontMetrics(f).boundingRect(box, Qt::TextWordWrap, lblDescription_->text()).height();
+    };
+    while (height(font) > box.height() && font.pointSizeF() > 6.0) font.setPointSizeF(font.pointSizeF() - 0.5);
+    lblDescription_->setFont(font);
+    QDialog::showEvent(event);
 }
 
 void AboutDialog::closeEvent(QCloseEvent* event) {

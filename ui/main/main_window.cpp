@@ -2,6 +2,7 @@
 
 #include "platform/url_opener.h"
 #include "ui/language/language_state.h"
+#include "ui/main/caption_frame.h"
 #include "ui/main/clickable_label.h"
 #include "ui/main/input_cell.h"
 #include "ui/main/maker.h"
@@ -11,6 +12,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QHash>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -36,7 +38,7 @@ constexpr int kWindowFontPx = 11;
 constexpr int kSymbolFontPx = 13;
 constexpr int kSubscriptFontPx = 9;
 
-QFont ArialPx(int px, bool bold = false) {
+QFont MakeArial(int px, bool bold) {
     QFont font(QStringLiteral("Arial"));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(px);
@@ -44,12 +46,25 @@ QFont ArialPx(int px, bool bold = false) {
     return font;
 }
 
-QFont SerifPx(int px) {
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Serif"), QStringLiteral("Liberation Serif"),
-                      QStringLiteral("DejaVu Serif"), QStringLiteral("serif")});
-    font.setStyleHint(QFont::Serif);
-    font.setPixelSize(px);
+// The few fonts of the window, made once and shared by every control.
+const QFont& ArialPx(int px, bool bold = false) {
+    static const QFont window = MakeArial(kWindowFontPx, false);
+    static const QFont windowBold = MakeArial(kWindowFontPx, true);
+    static const QFont symbol = MakeArial(kSymbolFontPx, false);
+    static const QFont symbolBold = MakeArial(kSymbolFontPx, true);
+    if (px == kSymbolFontPx) return bold ? symbolBold : symbol;
+    return bold ? windowBold : window;
+}
+
+const QFont& SubscriptFont() {
+    static const QFont font = [] {
+        QFont serif;
+        serif.setFamilies({QStringLiteral("MS Serif"), QStringLiteral("Liberation Serif"),
+                           QStringLiteral("DejaVu Serif"), QStringLiteral("serif")});
+        serif.setStyleHint(QFont::Serif);
+        serif.setPixelSize(kSubscriptFontPx);
+        return serif;
+    }();
     return font;
 }
 
@@ -58,10 +73,17 @@ QString Q(std::string_view text) {
 }
 
 void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(role, colour);
-    palette.setColor(QPalette::Disabled, role, colour);
-    widget->setPalette(palette);
+    // One palette per colour and role, shared by every control that uses it.
+    static QHash<QPair<int, QRgb>, QPalette> palettes;
+    const auto key = qMakePair(static_cast<int>(role), colour.rgb());
+    auto it = palettes.find(key);
+    if (it == palettes.end()) {
+        QPalette palette = widget->palette();
+        palette.setColor(role, colour);
+        palette.setColor(QPalette::Disabled, role, colour);
+        it = palettes.insert(key, palette);
+    }
+    widget->setPalette(*it);
 }
 
 // A picture at its natural size inside a border of the given style.
@@ -135,7 +157,7 @@ void MainWindow::BuildHeader(QWidget* client) {
                          QFrame::Box | QFrame::Plain, 1);
     image4_ = NewPicture(client, QStringLiteral(":/artwork/photo.png"),
                          TwipRect(8120, 0, kImage4Width, 900), QFrame::Box | QFrame::Plain, 1);
-    QFont linkFont = ArialPx(kWindowFontPx);
+    QFont linkFont = ArialPx(kWindowFontPx);  // a copy: underlined
     linkFont.setUnderline(true);
     lblMail_ = new ClickableLabel(kMakerMail, client);
     lblWWW_ = new ClickableLabel(kMakerHost, client);
@@ -198,14 +220,8 @@ QLabel* MainWindow::NewLabel4(int index, QWidget* parent, std::string_view text,
 
 void MainWindow::BuildFrame(Tab tab, const FrameSpec& spec, QWidget* page) {
     const std::size_t t = worksheet::Index(tab);
-    auto* frame = new QGroupBox(Q(spec.caption), page);
+    auto* frame = new CaptionFrame(Q(spec.caption), page);
     frame->setGeometry(TwipRect(spec.left, spec.top, spec.width, spec.height));
-    // The caption sits on the frame line, which its blanks interrupt: the
-    // caption-line subscripts of Frame1 and Frame2 are laid into that gap.
-    frame->setStyleSheet(QStringLiteral(
-        "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 6px; }"
-        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
-        " left: 6px; padding: 0px 1px; }"));
     frames_[t][static_cast<std::size_t>(spec.id)] = frame;
 
     for (const RowSpec& row : spec.rows) {
@@ -220,14 +236,14 @@ void MainWindow::BuildFrame(Tab tab, const FrameSpec& spec, QWidget* page) {
                       colour, 240, symbolTop);
         }
         if (ids.subscript >= 0) {
-            QLabel* subscript = NewLabel4(ids.subscript, frame, row.subscript, SerifPx(kSubscriptFontPx),
+            QLabel* subscript = NewLabel4(ids.subscript, frame, row.subscript, SubscriptFont(),
                                           colour, 0, row.top + 120);
             subscript->move(symbol->x() + symbol->width(), subscript->y());
         }
         if (ids.unit >= 0) {
             // "mm" uses the window font; the other units the 9.75 pt font.
-            const QFont unitFont = row.unit == "mm" ? ArialPx(kWindowFontPx)
-                                                    : ArialPx(kSymbolFontPx, row.boldUnit);
+            const QFont& unitFont = row.unit == "mm" ? ArialPx(kWindowFontPx)
+                                                     : ArialPx(kSymbolFontPx, row.boldUnit);
             NewLabel4(ids.unit, frame, row.unit, unitFont, colour, spec.unitLeft, row.top + 80);
             if (ids.unitSecond >= 0) {
                 NewLabel4(ids.unitSecond, frame, row.unitSecond, ArialPx(kSymbolFontPx, row.boldUnit),

@@ -1,0 +1,62 @@
+// One keystroke in an input cell, from the key event to every result label
+// updated; painting is excluded (offscreen, no event processing in the loop).
+#include "app/session.h"
+#include "ui/language/language_state.h"
+#include "ui/main/input_cell.h"
+#include "ui/main/main_window.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void SendKey(QWidget* target, Qt::Key key, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &press);
+}
+
+void BM_Keystroke(benchmark::State& state) {
+    QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+    QFile file(QStringLiteral("lang.ini"));
+    file.open(QIODevice::WriteOnly);
+    file.write("cz\r\n");
+    file.close();
+    app::Session session;
+    session.Start();
+    ui::MainWindow& w = *session.MainWindow();
+    ui::InputCell* cell = w.Cell(worksheet::Tab::Up, worksheet::Cell::C11);
+    cell->setFocus();
+    cell->end(false);
+    bool type = true;
+    for (auto _ : state) {
+        // Alternately "705" and back to "70": each keystroke changes the results.
+        if (type) {
+            SendKey(cell, Qt::Key_5, QStringLiteral("5"));
+        } else {
+            SendKey(cell, Qt::Key_Backspace, QStringLiteral("\b"));
+        }
+        type = !type;
+        benchmark::DoNotOptimize(w.Label3(2)->text());
+    }
+    QDir::setCurrent(QDir::tempPath());
+}
+BENCHMARK(BM_Keystroke)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    app::SetUpApplication();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
