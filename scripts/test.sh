@@ -1,8 +1,18 @@
 #!/usr/bin/env bash
-# Quick start: install what is missing, build, and run the whole test suite.
-# Exits non-zero on any failure.
+# Quick start: install what is missing, build, and run the whole test suite:
+# unit, widget, end-to-end and package tests on the Release build, then the
+# core, the CLI and the widget tests again built with AddressSanitizer and
+# UndefinedBehaviorSanitizer. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh
-ctest --test-dir build --output-on-failure --parallel 2 --timeout 600
+ctest --test-dir build --output-on-failure --timeout 600
+
+echo "== sanitizers (address, undefined) =="
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCHOKE_BUILD_BENCH=OFF \
+    -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" \
+    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
+cmake --build build-asan --parallel
+ASAN_OPTIONS=abort_on_error=0:halt_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+    ctest --test-dir build-asan --output-on-failure --timeout 900 -E '^(package|e2e)\.'

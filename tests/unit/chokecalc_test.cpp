@@ -30,6 +30,9 @@ struct BadCase {
     const char* named;  // the offending argument the message must name
 };
 
+// Test names show the row name, not the bytes of the row.
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
+
 class BadArgumentsTest : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(BadArgumentsTest, ExitTwoWithOneClearLineAndNothingOnStdout) {

@@ -18,6 +18,9 @@ struct ReadCase {
     std::optional<double> dbl;     // expected ReadDouble
 };
 
+// Test names show the row name, not the bytes of the row.
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+
 class ReadTest : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReadTest, ReadsAsTheRulesSay) {
@@ -71,6 +74,9 @@ struct WriteCase {
     const char* single;  // nullptr: WriteSingle fails
     const char* dbl;
 };
+
+// Test names show the row name, not the bytes of the row.
+void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
 
 class WriteTest : public ::testing::TestWithParam<WriteCase> {};
 

@@ -12,6 +12,9 @@ struct DisplayCase {
     const char* shown;
 };
 
+// Test names show the row name, not the bytes of the row.
+void PrintTo(const DisplayCase& c, std::ostream* os) { *os << c.name; }
+
 class DisplayTest : public ::testing::TestWithParam<DisplayCase> {};
 
 TEST_P(DisplayTest, RendersTheDecimalTextOfTheCell) {

@@ -39,6 +39,8 @@ struct LabelCase {
     const char* shown;
 };
 
+void PrintTo(const LabelCase& c, std::ostream* os) { *os << TabName(c.tab) << CellName(c.cell); }
+
 class DefaultResultsTest : public ::testing::TestWithParam<LabelCase> {};
 
 TEST_P(DefaultResultsTest, EveryLabelShowsTheDefaultResult) {
@@ -158,6 +160,9 @@ struct FreezeCase {
     std::vector<Cell> kept;     // keep their values from before
     std::vector<Cell> updated;  // are recomputed, so follow the edit
 };
+
+// Test names show the row name, not the bytes of the row.
+void PrintTo(const FreezeCase& c, std::ostream* os) { *os << c.name; }
 
 class FreezeTest : public ::testing::TestWithParam<FreezeCase> {};
 

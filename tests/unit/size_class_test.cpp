@@ -11,6 +11,9 @@ struct SizeCase {
     const char* sizeClass;
 };
 
+// Test names show the row name, not the bytes of the row.
+void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.name; }
+
 class SizeClassTest : public ::testing::TestWithParam<SizeCase> {};
 
 TEST_P(SizeClassTest, FirstLimitStrictlyAboveDecides) {

@@ -4,6 +4,7 @@
 #include "app/session.h"
 #include "language_test.h"
 #include "main_window_test.h"
+#include "robustness_test.h"
 
 #include <QApplication>
 #include <QTest>
@@ -25,5 +26,6 @@ int main(int argc, char** argv) {
     run(MainWindowTest());
     run(LanguageTest());
     run(AboutTest());
+    run(RobustnessTest());
     return failures == 0 ? 0 : 1;
 }

@@ -1,0 +1,171 @@
+#!/usr/bin/env bash
+# End-to-end tests of the built program on a real X server (Xvfb, xcb), driven
+# as a person would with xdotool: keys and clicks, windows found by title.
+# Usage: e2e_test.sh BUILD_BIN_DIR
+set -uo pipefail
+bin=$(realpath "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../scripts/xvfb.sh"
+
+work=$(mktemp -d)
+app_pid=""
+cleanup() {
+    [[ -n $app_pid ]] && kill -9 "$app_pid" 2>/dev/null
+    [[ -n ${xvfb_pid:-} ]] && kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+start_xvfb 1280x1024x24 || exit 1
+export QT_QPA_PLATFORM=xcb
+
+passed=0
+failed=0
+fail() { echo "  FAIL: $*"; return 1; }
+
+cz_title='Návrh tlumivky Up / Down akumulačního měniče'
+en_title='Up / Down converter choke design'
+
+start_app() {  # start_app DIR
+    (cd "$1" && exec "$bin/chokedesigner") >"$work/app.log" 2>&1 &
+    app_pid=$!
+}
+
+# Prints the id of the first visible window whose title matches, within 10 s.
+wait_title() {
+    local id
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
+        [[ -n $id ]] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+# Prints the ids of the program's visible windows.
+app_windows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null; }
+
+# Waits up to 10 s for the program to end; prints its exit status.
+wait_exit() {
+    for _ in $(seq 100); do
+        if ! kill -0 "$app_pid" 2>/dev/null; then
+            wait "$app_pid"
+            echo $?
+            app_pid=""
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+bytes() { od -An -tx1 "$1" | tr -s ' ' | sed 's/^ //;s/ $//'; }
+
+# Menu bar height: the window is the menu bar plus the 433-pixel client area.
+menu_height() {
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    echo $((HEIGHT - 433))
+}
+
+click_at() {  # click_at WINDOW X Y (window coordinates)
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+}
+
+# The Exit button of tab 0: 8760, 4800 twips on the page, the page at 960 twips.
+click_exit() {
+    local mh
+    mh=$(menu_height "$1")
+    click_at "$1" 616 $((mh + 396))
+}
+
+run() {  # run NAME FUNCTION
+    echo "e2e: $1"
+    if "$2" 2>"$work/stderr"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "  log:"; sed 's/^/    /' "$work/app.log"; fi
+    [[ -n $app_pid ]] && { kill -9 "$app_pid" 2>/dev/null; app_pid=""; }
+    return 0
+}
+
+first_start() {
+    local dir=$work/first dialog main
+    mkdir -p "$dir"
+    start_app "$dir"
+    for _ in $(seq 100); do dialog=$(app_windows | head -1); [[ -n $dialog ]] && break; sleep 0.1; done
+    [[ -n $dialog ]] || { fail "no language dialog"; return 1; }
+    # Its own caption is empty; the desktop shows the application name instead.
+    [[ $(xdotool getwindowname "$dialog") != "$cz_title" ]] || { fail "the main window opened"; return 1; }
+    [[ ! -e $dir/lang.ini ]] || { fail "file written before OK"; return 1; }
+    xdotool windowfocus --sync "$dialog"
+    xdotool key Return
+    main=$(wait_title "^${cz_title}\$") || { fail "no Czech main window after Enter"; return 1; }
+    [[ $(bytes "$dir/lang.ini") == "63 7a 0d 0a" ]] || { fail "lang.ini is $(bytes "$dir/lang.ini")"; return 1; }
+
+    # Typed digits reach the focused input cell: the frequency of tab 0, and the
+    # recommended inductance shown beside it changes.
+    local mh before after
+    mh=$(menu_height "$main")
+    xdotool windowfocus --sync "$main"
+    import -window "$main" -crop 57x21+272+$((mh + 160)) "$work/before.png"
+    click_at "$main" 105 $((mh + 314))
+    xdotool key --delay 20 End BackSpace BackSpace 1 5 0
+    sleep 0.5
+    import -window "$main" -crop 57x21+272+$((mh + 160)) "$work/after.png"
+    before=$(md5sum < "$work/before.png")
+    after=$(md5sum < "$work/after.png")
+    [[ $before != "$after" ]] || { fail "typing into the frequency changed no result"; return 1; }
+
+    # Exit ends the program with status 0 and leaves the file as it was.
+    local stamp status
+    stamp=$(stat -c %Y.%s "$dir/lang.ini")
+    sleep 1
+    click_exit "$main"
+    status=$(wait_exit) || { fail "Exit did not end the program"; return 1; }
+    [[ $status == 0 ]] || { fail "exit status $status"; return 1; }
+    [[ $(stat -c %Y.%s "$dir/lang.ini") == "$stamp" ]] || { fail "lang.ini touched at exit"; return 1; }
+    [[ $(bytes "$dir/lang.ini") == "63 7a 0d 0a" ]] || { fail "lang.ini changed"; return 1; }
+}
+
+next_start_and_english() {
+    local dir=$work/first main mh popup status
+    start_app "$dir"
+    main=$(wait_title "^${cz_title}\$") || { fail "main window did not open directly"; return 1; }
+    [[ $(app_windows | wc -l) == 1 ]] || { fail "another window besides the main window"; return 1; }
+    # Language menu, then its second item, English.
+    mh=$(menu_height "$main")
+    click_at "$main" 18 $((mh / 2))
+    for _ in $(seq 50); do popup=$(app_windows | grep -v "^${main}\$" | head -1); [[ -n $popup ]] && break; sleep 0.1; done
+    [[ -n $popup ]] || { fail "the language menu did not open"; return 1; }
+    eval "$(xdotool getwindowgeometry --shell "$popup")"
+    click_at "$popup" 30 $((HEIGHT * 3 / 4))
+    main=$(wait_title "^${en_title}\$") || { fail "no English title after choosing English"; return 1; }
+    [[ $(bytes "$dir/lang.ini") == "63 7a 0d 0a" ]] || { fail "file written before closing"; return 1; }
+    click_exit "$main"
+    status=$(wait_exit) || { fail "Exit did not end the program"; return 1; }
+    [[ $status == 0 ]] || { fail "exit status $status"; return 1; }
+    [[ $(bytes "$dir/lang.ini") == "65 6e 0d 0a" ]] || { fail "lang.ini is $(bytes "$dir/lang.ini")"; return 1; }
+}
+
+unwritable_directory() {
+    # A directory named lang.ini cannot be read or replaced, even by root.
+    local dir=$work/unwritable dialog box main status
+    mkdir -p "$dir/lang.ini"
+    start_app "$dir"
+    for _ in $(seq 100); do dialog=$(app_windows | head -1); [[ -n $dialog ]] && break; sleep 0.1; done
+    [[ -n $dialog ]] || { fail "no language dialog"; return 1; }
+    xdotool windowfocus --sync "$dialog"
+    xdotool key Return
+    box=$(wait_title '^Chyba$') || { fail "no message about the file"; return 1; }
+    kill -0 "$app_pid" 2>/dev/null || { fail "the program died"; return 1; }
+    xdotool windowfocus --sync "$box"
+    xdotool key Return
+    main=$(wait_title "^${cz_title}\$") || { fail "no main window after the message"; return 1; }
+    click_exit "$main"
+    status=$(wait_exit) || { fail "Exit did not end the program"; return 1; }
+    [[ $status == 0 ]] || { fail "exit status $status"; return 1; }
+    [[ -d $dir/lang.ini ]] || { fail "lang.ini replaced"; return 1; }
+}
+
+run "first start: dialog, Enter, typing, Exit" first_start
+run "next start opens directly; English from the menu is saved at closing" next_start_and_english
+run "unwritable lang.ini: a message, and the program goes on" unwritable_directory
+
+echo "$passed passed, $failed failed"
+[[ $failed -eq 0 ]]
