@@ -7,6 +7,7 @@
 #include "ui/language/language_state.h"
 #include "ui/main/input_cell.h"
 #include "ui/main/main_window.h"
+#include "ui/main/static_text.h"
 
 #include <QAction>
 #include <QApplication>

@@ -54,6 +54,9 @@ AboutDialog::AboutDialog(QWidget* owner, const QString& mainWindowCaption) : QDi
     setFixedSize(Px(kClientWidth), Px(kClientHeight));
     setGeometry(Px(kScreenLeft), Px(kScreenTop), Px(kClientWidth), Px(kClientHeight));
     setModal(true);
+    // The classic default dialog font is the 8 pt sans serif that the main
+    // window's "Arial" 8.25 pt matches; sharing it also saves a font load.
+    if (owner) setFont(owner->font());
 
     cmdOK_ = new QPushButton(QStringLiteral("OK"), this);
     cmdOK_->setGeometry(TwipRect(4245, 3120, 1260, 345));

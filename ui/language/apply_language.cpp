@@ -5,6 +5,7 @@
 #include "ui/language/language_state.h"
 #include "ui/main/input_cell.h"
 #include "ui/main/main_window.h"
+#include "ui/main/static_text.h"
 #include "ui/main/twips.h"
 #include "worksheet/workbook.h"
 
@@ -203,10 +204,7 @@ void Perform(const LanguageStep& step, bool czech, MainWindow& w, AboutControlle
             for (Tab tab : worksheet::kTabs) w.Cell(tab, step.cell)->setToolTip(text);
             break;
         case Target::Label4Caption:
-            for (int index : Used(step.indices)) {
-                w.Label4(index)->setText(text);
-                w.Label4(index)->adjustSize();
-            }
+            for (int index : Used(step.indices)) w.Label4(index)->setText(text);
             break;
         case Target::TabCaption: w.Lista()->setTabText(step.indices[0], text); break;
         case Target::Label3ToolTip:

@@ -15,7 +15,6 @@ LanguageDialog::LanguageDialog(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QString());
-    setWindowIcon(QIcon(QStringLiteral(":/artwork/icon.png")));
     setFixedSize(Px(3345), Px(1215));
 
     auto* frame = new QFrame(this);

@@ -4,6 +4,14 @@
 
 namespace ui {
 
+CaptionFrame::~CaptionFrame() = default;
+
+StaticText* CaptionFrame::AddText(const QString& text, const QFont& font, const QColor& colour,
+                                  QPoint position) {
+    texts_.push_back(std::make_unique<StaticText>(this, text, font, colour, position));
+    return texts_.back().get();
+}
+
 void CaptionFrame::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QFontMetrics metrics = fontMetrics();
@@ -25,6 +33,8 @@ void CaptionFrame::paintEvent(QPaintEvent*) {
                                    QPalette::WindowText));
     painter.drawText(QRect(kCaptionLeft + 1, 0, captionWidth, metrics.height()),
                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, title());
+
+    for (const auto& text : texts_) text->Paint(painter);
 }
 
 }  // namespace ui

@@ -6,6 +6,7 @@
 #include "ui/main/clickable_label.h"
 #include "ui/main/input_cell.h"
 #include "ui/main/maker.h"
+#include "ui/main/static_text.h"
 #include "ui/main/twips.h"
 #include "worksheet/rows.h"
 
@@ -105,7 +106,6 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Návrh tlumivky Up / Down akumulačního měniče"));
-    setWindowIcon(QIcon(QStringLiteral(":/artwork/icon.png")));
     setFont(ArialPx(kWindowFontPx));
 
     book_ = worksheet::NewWorkbook();
@@ -207,13 +207,9 @@ void MainWindow::BuildPage(Tab tab) {
     connect(exit_[t], &QPushButton::clicked, this, &QWidget::close);
 }
 
-QLabel* MainWindow::NewLabel4(int index, QWidget* parent, std::string_view text, const QFont& font,
-                              const QColor& colour, int left, int top) {
-    auto* label = new QLabel(Q(text), parent);
-    label->setFont(font);
-    SetTextColour(label, QPalette::WindowText, colour);
-    label->move(TwipPoint(left, top));
-    label->adjustSize();
+StaticText* MainWindow::NewLabel4(int index, CaptionFrame* frame, std::string_view text,
+                                  const QFont& font, const QColor& colour, int left, int top) {
+    StaticText* label = frame->AddText(Q(text), font, colour, TwipPoint(left, top));
     label4_[static_cast<std::size_t>(index)] = label;
     return label;
 }
@@ -229,16 +225,16 @@ void MainWindow::BuildFrame(Tab tab, const FrameSpec& spec, QWidget* page) {
         const RowLabels& ids = row.labels[t];
         // Symbol, then its subscript directly to the right and a little lower.
         const int symbolTop = row.top + (row.symbolSecond.empty() ? 30 : 105);
-        QLabel* symbol = NewLabel4(ids.symbol, frame, row.symbol, ArialPx(kSymbolFontPx, row.boldSymbol),
+        StaticText* symbol = NewLabel4(ids.symbol, frame, row.symbol, ArialPx(kSymbolFontPx, row.boldSymbol),
                                    colour, kSymbolLeft, symbolTop);
         if (ids.symbolSecond >= 0) {
             NewLabel4(ids.symbolSecond, frame, row.symbolSecond, ArialPx(kSymbolFontPx, row.boldSymbol),
                       colour, 240, symbolTop);
         }
         if (ids.subscript >= 0) {
-            QLabel* subscript = NewLabel4(ids.subscript, frame, row.subscript, SubscriptFont(),
-                                          colour, 0, row.top + 120);
-            subscript->move(symbol->x() + symbol->width(), subscript->y());
+            StaticText* subscript = NewLabel4(ids.subscript, frame, row.subscript, SubscriptFont(),
+                                              colour, 0, row.top + 120);
+            subscript->move(QPoint(symbol->x() + symbol->width(), subscript->y()));
         }
         if (ids.unit >= 0) {
             // "mm" uses the window font; the other units the 9.75 pt font.

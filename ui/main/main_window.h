@@ -17,8 +17,10 @@ class QTabBar;
 
 namespace ui {
 
+class CaptionFrame;
 class ClickableLabel;
 class InputCell;
+class StaticText;
 
 // Form1: the two-tab main window. It owns both worksheets; every change of an
 // input cell recalculates them and shows the results in the Label3 members.
@@ -36,7 +38,7 @@ public:
     // Controls other parts address by name and index.
     InputCell* Cell(worksheet::Tab tab, worksheet::Cell input) const;
     QLabel* Label3(int index) const { return label3_.at(static_cast<std::size_t>(index)); }
-    QLabel* Label4(int index) const { return label4_.at(static_cast<std::size_t>(index)); }
+    StaticText* Label4(int index) const { return label4_.at(static_cast<std::size_t>(index)); }
     QGroupBox* Frame(FrameId frame, worksheet::Tab tab) const;
     QLabel* Label1(worksheet::Tab tab) const { return label1_[worksheet::Index(tab)]; }
     QLabel* Label2(worksheet::Tab tab) const { return label2_[worksheet::Index(tab)]; }
@@ -80,8 +82,8 @@ private:
     void BuildHeader(QWidget* client);
     void BuildPage(worksheet::Tab tab);
     void BuildFrame(worksheet::Tab tab, const FrameSpec& spec, QWidget* page);
-    QLabel* NewLabel4(int index, QWidget* parent, std::string_view text, const QFont& font,
-                      const QColor& colour, int left, int top);
+    StaticText* NewLabel4(int index, CaptionFrame* frame, std::string_view text, const QFont& font,
+                          const QColor& colour, int left, int top);
     void SetFocusOrder();
     void ShowResults();
     void OnTabSwitch();
@@ -91,7 +93,7 @@ private:
     std::array<std::array<InputCell*, worksheet::kInputCount>, worksheet::kTabCount> cells_{};
     std::array<QLabel*, kLabel3Count> label3_{};
     std::array<std::string, kLabel3Count> shown_{};  // what each Label3 shows, to skip no-op updates
-    std::array<QLabel*, kLabel4Count> label4_{};
+    std::array<StaticText*, kLabel4Count> label4_{};
     std::array<std::array<QGroupBox*, kFrameCount>, worksheet::kTabCount> frames_{};
     std::array<QLabel*, worksheet::kTabCount> label1_{};
     std::array<QLabel*, worksheet::kTabCount> label2_{};
