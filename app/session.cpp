@@ -6,11 +6,13 @@
 #include "ui/language/language_dialog.h"
 #include "ui/language/language_file.h"
 #include "ui/language/language_state.h"
+#include "ui/main/fonts.h"
 #include "ui/main/main_window.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QPixmap>
 #include <QScreen>
 
 namespace app {
@@ -20,7 +22,10 @@ void SetUpApplication() {
     QCoreApplication::setApplicationVersion(QString::fromLatin1(kProjectVersion.data(),
                                                                 static_cast<qsizetype>(kProjectVersion.size())));
     QGuiApplication::setDesktopFileName(QStringLiteral("example.rilmo.ChokeDesigner"));
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/artwork/icon.png")));
+    // Every window, menu and message shares the window font, as the design's
+    // forms do; no second face is loaded for the desktop's default font.
+    QApplication::setFont(ui::WindowFont());
+    QGuiApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/artwork/icon.png"), "PNG")));
 }
 
 Session::Session() = default;

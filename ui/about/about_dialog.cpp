@@ -54,9 +54,6 @@ AboutDialog::AboutDialog(QWidget* owner, const QString& mainWindowCaption) : QDi
     setFixedSize(Px(kClientWidth), Px(kClientHeight));
     setGeometry(Px(kScreenLeft), Px(kScreenTop), Px(kClientWidth), Px(kClientHeight));
     setModal(true);
-    // The classic default dialog font is the 8 pt sans serif that the main
-    // window's "Arial" 8.25 pt matches; sharing it also saves a font load.
-    if (owner) setFont(owner->font());
 
     cmdOK_ = new QPushButton(QStringLiteral("OK"), this);
     cmdOK_->setGeometry(TwipRect(4245, 3120, 1260, 345));
@@ -66,7 +63,6 @@ AboutDialog::AboutDialog(QWidget* owner, const QString& mainWindowCaption) : QDi
     image1_ = new ClickableLabel(this);
     image1_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     image1_->setLineWidth(1);
-    image1_->setPixmap(QPixmap(QStringLiteral(":/artwork/logo.png")));
     image1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     image1_->setGeometry(TwipRect(120, 480, 3480, 960));
     image1_->setCursor(Qt::PointingHandCursor);
@@ -112,6 +108,8 @@ void AboutDialog::Load(const QString& mainWindowCaption) {
 }
 
 void AboutDialog::showEvent(QShowEvent* event) {
+    // The logo is decoded when the dialog is first shown, not at start-up.
+    if (image1_->pixmap().isNull()) image1_->setPixmap(QPixmap(QStringLiteral(":/artwork/logo.png"), "PNG"));
     // The description has a fixed box; desktop fonts differ, so the text is set
     // a little smaller where the default font would overflow it.
     QFont font = this->font();

@@ -4,6 +4,7 @@
 #include "ui/language/language_state.h"
 #include "ui/main/caption_frame.h"
 #include "ui/main/clickable_label.h"
+#include "ui/main/fonts.h"
 #include "ui/main/input_cell.h"
 #include "ui/main/maker.h"
 #include "ui/main/static_text.h"
@@ -34,41 +35,6 @@ constexpr int kListaTop = 960;
 constexpr int kListaHeight = 5535;
 constexpr int kImage4Width = 1605;
 
-// "Arial" 8.25 pt, 9.75 pt and "MS Serif" 6.75 pt at 96 dpi, in device-independent pixels.
-constexpr int kWindowFontPx = 11;
-constexpr int kSymbolFontPx = 13;
-constexpr int kSubscriptFontPx = 9;
-
-QFont MakeArial(int px, bool bold) {
-    QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(px);
-    font.setBold(bold);
-    return font;
-}
-
-// The few fonts of the window, made once and shared by every control.
-const QFont& ArialPx(int px, bool bold = false) {
-    static const QFont window = MakeArial(kWindowFontPx, false);
-    static const QFont windowBold = MakeArial(kWindowFontPx, true);
-    static const QFont symbol = MakeArial(kSymbolFontPx, false);
-    static const QFont symbolBold = MakeArial(kSymbolFontPx, true);
-    if (px == kSymbolFontPx) return bold ? symbolBold : symbol;
-    return bold ? windowBold : window;
-}
-
-const QFont& SubscriptFont() {
-    static const QFont font = [] {
-        QFont serif;
-        serif.setFamilies({QStringLiteral("MS Serif"), QStringLiteral("Liberation Serif"),
-                           QStringLiteral("DejaVu Serif"), QStringLiteral("serif")});
-        serif.setStyleHint(QFont::Serif);
-        serif.setPixelSize(kSubscriptFontPx);
-        return serif;
-    }();
-    return font;
-}
-
 QString Q(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -93,7 +59,7 @@ ClickableLabel* NewPicture(QWidget* parent, const QString& resource, QRect geome
     auto* picture = new ClickableLabel(parent);
     picture->setFrameStyle(frameStyle);
     picture->setLineWidth(lineWidth);
-    picture->setPixmap(QPixmap(resource));
+    if (!resource.isEmpty()) picture->setPixmap(QPixmap(resource, "PNG"));  // named: no format probing
     picture->setAlignment(Qt::AlignCenter);
     picture->setGeometry(geometry);
     return picture;
@@ -190,9 +156,8 @@ void MainWindow::BuildPage(Tab tab) {
 
     for (const FrameSpec& spec : Frames()) BuildFrame(tab, spec, page);
 
-    image1_[t] = NewPicture(page,
-                            tab == Tab::Up ? QStringLiteral(":/artwork/boost.png")
-                                           : QStringLiteral(":/artwork/buck.png"),
+    // The Down tab's schematic is decoded when its page is first shown.
+    image1_[t] = NewPicture(page, tab == Tab::Up ? QStringLiteral(":/artwork/boost.png") : QString(),
                             TwipRect(7920, 1320, 1980, 2235), QFrame::Panel | QFrame::Sunken, 2);
 
     velikost_[t] = new QLabel(Q(worksheet::kDesignSizeLine), page);
@@ -354,6 +319,9 @@ void MainWindow::SetSizeLine(Tab tab, const QString& text) {
 void MainWindow::OnTabSwitch() {
     const int t = listaBar_->currentIndex();
     if (t != 0 && t != 1) return;
+    if (t == 1 && image1_[1]->pixmap().isNull()) {
+        image1_[1]->setPixmap(QPixmap(QStringLiteral(":/artwork/buck.png"), "PNG"));
+    }
     pages_[static_cast<std::size_t>(t)]->show();
     pages_[static_cast<std::size_t>(1 - t)]->hide();
     const Tab shown = t == 0 ? Tab::Up : Tab::Down;

@@ -19,10 +19,11 @@ public:
 
     const QString& text() const { return text_; }
     void setText(const QString& text);  // resizes to the text and repaints
-    int x() const { return geometry_.x(); }
-    int y() const { return geometry_.y(); }
-    int width() const { return geometry_.width(); }
-    const QRect& geometry() const { return geometry_; }
+    int x() const { return position_.x(); }
+    int y() const { return position_.y(); }
+    int width() const { return geometry().width(); }
+    // Measured when first asked for: most texts are only ever painted.
+    QRect geometry() const;
     const QFont& font() const { return font_; }
     const QColor& colour() const { return colour_; }
     void move(QPoint position);
@@ -30,13 +31,14 @@ public:
     void Paint(QPainter& painter) const;
 
 private:
-    void Resize();
+    void Repaint(const QRect& before) const;
 
     QWidget* host_;
     QString text_;
     QFont font_;
     QColor colour_;
-    QRect geometry_;
+    QPoint position_;
+    mutable QSize size_;  // invalid until measured
 };
 
 }  // namespace ui

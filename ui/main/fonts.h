@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QFont>
+
+namespace ui {
+
+// "Arial" 8.25 pt, 9.75 pt and "MS Serif" 6.75 pt of the design at 96 dpi, in
+// device-independent pixels.
+inline constexpr int kWindowFontPx = 11;
+inline constexpr int kSymbolFontPx = 13;
+inline constexpr int kSubscriptFontPx = 9;
+
+// The few fonts of the program, made once and shared by every control.
+// "Arial" resolves to a metric-compatible face (Liberation Sans) where it is
+// not installed; "MS Serif" to a serif face.
+const QFont& ArialPx(int px, bool bold = false);
+inline const QFont& WindowFont() { return ArialPx(kWindowFontPx); }
+const QFont& SubscriptFont();
+
+}  // namespace ui
