@@ -117,7 +117,15 @@ void AboutDialog::showEvent(QShowEvent* event) {
     auto height = [&](const QFont& f) {
         return QFontMetrics(f).boundingRect(box, Qt::TextWordWrap, lblDescription_->text()).height();
     };
-    while (height(font) > box.height() && font.pointSizeF() > 6.0) font.setPointSizeF(font.pointSizeF() - 0.5);
+    while (height(font) > box.height()) {
+        if (font.pixelSize() > 8) {
+            font.setPixelSize(font.pixelSize() - 1);
+        } else if (font.pointSizeF() > 6.0) {
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+        } else {
+            break;
+        }
+    }
     lblDescription_->setFont(font);
     QDialog::showEvent(event);
 }
