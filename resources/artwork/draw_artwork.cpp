@@ -226,6 +226,34 @@ private:
 
 constexpr double kRail = 122;
 
+// Both converters: the line from x = 92 to the "+" output terminal with the
+// polarised capacitor down to the rail.
+void OutputWithCapacitor(Schematic& s, double node) {
+    s.Line(92, node, 114, node);
+    s.Terminal(117, node, true, -6, -6);
+    s.Dot(104, node);
+    s.Capacitor(104, node, kRail);
+}
+
+// The gate lead to the drive terminal on the left, with its pulse train.
+void GateDrive(Schematic& s, QPointF gate) {
+    s.Line(gate.x(), gate.y(), 14, gate.y());
+    s.Terminal(11, gate.y(), false);
+    s.Pulses(15, gate.y() - 4);
+}
+
+// The ground rail joining the switch or diode at x and the capacitor, with a
+// ground terminal at both bottom corners.
+void GroundRail(Schematic& s, double x) {
+    s.Line(12, kRail, 116, kRail);
+    s.Dot(x, kRail);
+    s.Dot(104, kRail);
+    s.Terminal(12, kRail, false);
+    s.Terminal(116, kRail, false);
+    s.Ground(12, kRail + 3);
+    s.Ground(116, kRail + 3);
+}
+
 QImage Boost() {
     QImage image = NewImage(128, 145, Qt::white);
     Schematic s(image);
@@ -237,21 +265,10 @@ QImage Boost() {
     s.Line(x, 54, x, node);
     s.Dot(x, node);
     s.Diode(QPointF(x, node), QPointF(92, node));
-    s.Line(92, node, 114, node);
-    s.Terminal(117, node, true, -6, -6);
-    s.Dot(104, node);
-    s.Capacitor(104, node, kRail);
+    OutputWithCapacitor(s, node);
     const QPointF gate = s.Mosfet(x, node, kRail);
-    s.Line(gate.x(), gate.y(), 14, gate.y());
-    s.Terminal(11, gate.y(), false);
-    s.Pulses(15, gate.y() - 4);
-    s.Line(12, kRail, 116, kRail);
-    s.Dot(x, kRail);
-    s.Dot(104, kRail);
-    s.Terminal(12, kRail, false);
-    s.Terminal(116, kRail, false);
-    s.Ground(12, kRail + 3);
-    s.Ground(116, kRail + 3);
+    GateDrive(s, gate);
+    GroundRail(s, x);
     return image;
 }
 
@@ -261,25 +278,14 @@ QImage Buck() {
     const double node = 72, x = 46;
     s.Terminal(x, 8, true, 6, 4);
     const QPointF gate = s.Mosfet(x, 11, 50);
-    s.Line(gate.x(), gate.y(), 14, gate.y());
-    s.Terminal(11, gate.y(), false);
-    s.Pulses(15, gate.y() - 4);
+    GateDrive(s, gate);
     s.Line(x, 50, x, node);
     s.Dot(x, node);
     s.Line(x, node, 58, node);
     s.CoilHorizontal(58, 92, node);
-    s.Line(92, node, 114, node);
-    s.Terminal(117, node, true, -6, -6);
-    s.Dot(104, node);
-    s.Capacitor(104, node, kRail);
+    OutputWithCapacitor(s, node);
     s.Diode(QPointF(x, kRail), QPointF(x, node));  // cathode at the node
-    s.Line(12, kRail, 116, kRail);
-    s.Dot(x, kRail);
-    s.Dot(104, kRail);
-    s.Terminal(12, kRail, false);
-    s.Terminal(116, kRail, false);
-    s.Ground(12, kRail + 3);
-    s.Ground(116, kRail + 3);
+    GroundRail(s, x);
     return image;
 }
 
