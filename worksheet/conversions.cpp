@@ -1,6 +1,7 @@
 #include "worksheet/conversions.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -135,14 +136,13 @@ std::optional<float> ReadSingle(std::string_view text) {
         // The double is the correctly rounded text; rounding it to float gives the
         // float nearest the text unless the double sits exactly on a midpoint
         // between two floats, where the text may lie on either side.
-        const float f = static_cast<float>(*d);
-        if (std::isfinite(f)) {
-            const double neighbour =
-                *d > f ? std::nextafter(f, std::numeric_limits<float>::infinity())
-                       : std::nextafter(f, -std::numeric_limits<float>::infinity());
-            const bool onMidpoint = *d != f && (*d - f) == (neighbour - f) / 2;
-            if (!onMidpoint) return f;
-        }
+        // The fast path's values lie between 1e-22 and 1e15, where floats are
+        // normal: a midpoint keeps exactly the bit after the float's 24 bits set
+        // and all lower bits clear.
+        constexpr std::uint64_t kBelowFloat = (std::uint64_t{1} << 29) - 1;
+        constexpr std::uint64_t kHalf = std::uint64_t{1} << 28;
+        const bool onMidpoint = (std::bit_cast<std::uint64_t>(*d) & kBelowFloat) == kHalf;
+        if (!onMidpoint) return static_cast<float>(*d);
     }
     return ReadSlow<float>(text);
 }
@@ -188,6 +188,78 @@ Scientific ParseScientific(const char* p, const char* end) {
 // between it and the value would itself be a shorter or closer representation.
 // The one ambiguous case, the shortest digits being exactly such a midpoint, is
 // left to the library's exact printf-style conversion.
+// a * b as the rounded product plus its exact rounding error (Dekker's
+// two-product with Veltkamp's split; no FMA instruction needed).
+struct ExactProduct {
+    double product;
+    double error;
+};
+
+ExactProduct TwoProduct(double a, double b) {
+    auto split = [](double x, double& high, double& low) {
+        constexpr double kSplitter = 134217729.0;  // 2^27 + 1
+        const double t = kSplitter * x;
+        high = t - (t - x);
+        low = x - high;
+    };
+    double aHigh, aLow, bHigh, bLow;
+    split(a, aHigh, aLow);
+    split(b, bHigh, bLow);
+    const double product = a * b;
+    const double error = ((aHigh * bHigh - product) + aHigh * bLow + aLow * bHigh) + aLow * bLow;
+    return {product, error};
+}
+
+// The common case without any shortest-form conversion: the value scaled by
+// an exact power of ten (at most 10^22) to `precision` integer digits. The
+// product's rounding error is recovered exactly, so the integer rounding is
+// that of the exact value. Near-ties, and values whose scale is no exact power
+// of ten, return nullopt.
+std::optional<Scientific> ScaledDigits(double value, int precision) {
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const double magnitude = std::fabs(value);
+    const double smallest = kPowers[precision - 1];  // 10^(precision-1)
+    const double limit = kPowers[precision];         // 10^precision
+    // The decimal exponent estimated from the binary one; the loop corrects it.
+    int binaryExponent = 0;
+    std::frexp(magnitude, &binaryExponent);
+    int exponent = (binaryExponent - 1) * 30103 / 100000;
+    if (binaryExponent - 1 < 0) exponent -= 1;
+    if (magnitude < 1e-300 || magnitude > 1e300) return std::nullopt;  // no splitting overflow
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const int k = precision - 1 - exponent;
+        if (k < 0 || k > 22) return std::nullopt;
+        const auto [product, error] = TwoProduct(magnitude, kPowers[k]);  // exact: product + error
+        double units = std::nearbyint(product);
+        const double fraction = (product - units) + error;
+        constexpr double kMargin = 1e-6;  // far above any rounding of that sum
+        if (std::fabs(std::fabs(fraction) - 0.5) < kMargin) return std::nullopt;
+        if (fraction > 0.5) units += 1;
+        if (fraction < -0.5) units -= 1;
+        if (units >= limit) {
+            ++exponent;
+            continue;
+        }
+        if (units < smallest) {
+            --exponent;
+            continue;
+        }
+        Scientific s;
+        s.negative = value < 0;
+        s.exponent = exponent;
+        s.count = precision;
+        auto n = static_cast<std::uint64_t>(units);
+        for (int i = precision - 1; i >= 0; --i) {
+            s.digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + n % 10);
+            n /= 10;
+        }
+        return s;
+    }
+    return std::nullopt;
+}
+
 void WriteDigits(double value, int precision, std::string& text) {
     if (value == 0) {
         text.assign(1, '0');
@@ -196,11 +268,15 @@ void WriteDigits(double value, int precision, std::string& text) {
     std::array<char, 48> buffer;
     char* const first = buffer.data();
     char* const last = first + buffer.size();
-    Scientific s = ParseScientific(
-        first, std::to_chars(first, last, value, std::chars_format::scientific).ptr);
-    if (s.count == precision + 1 && s.digits[static_cast<std::size_t>(precision)] == '5') {
-        s = ParseScientific(
-            first, std::to_chars(first, last, value, std::chars_format::scientific, precision - 1).ptr);
+    Scientific s;
+    if (const auto scaled = ScaledDigits(value, precision)) {
+        s = *scaled;
+    } else {
+        s = ParseScientific(first, std::to_chars(first, last, value, std::chars_format::scientific).ptr);
+        if (s.count == precision + 1 && s.digits[static_cast<std::size_t>(precision)] == '5') {
+            s = ParseScientific(
+                first, std::to_chars(first, last, value, std::chars_format::scientific, precision - 1).ptr);
+        }
     }
     auto& digits = s.digits;
     int& count = s.count;

@@ -53,6 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
         // nearest to this text rounds (ties-to-even) to 1, the text itself lies above the tie.
         ReadCase{"SingleRoundsStraight", "1,0000000596046447753906250001",
                  static_cast<double>(std::nextafter(1.0f, 2.0f)), 1.0000000596046448},
+        // Exact midpoints between two floats round to the even one.
+        ReadCase{"SingleTieToEvenDown", "16777217", 16777216.0, 16777217.0},
+        ReadCase{"SingleTieToEvenUp", "16777219", 16777220.0, 16777219.0},
         ReadCase{"BeyondSingleRange", "1E+39", kFails, 1e39},
         ReadCase{"HugeTypedDigits", "1000000000000000000000000000000000000000", kFails, 1e39},
         ReadCase{"BeyondDoubleRange", "1E+309", kFails, kFails},
