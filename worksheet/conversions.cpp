@@ -176,18 +176,6 @@ Scientific ParseScientific(const char* p, const char* end) {
     return s;
 }
 
-// Writes value into text with at most `precision` significant digits in the worksheet's
-// notation: "%.*g" with the decimal comma and "E", trailing zeros dropped.
-//
-// The digits come from the shortest round-trip representation of a double,
-// rounded to `precision` (at most 15) digits. That equals rounding the exact
-// binary value: when the shortest form has at most `precision` digits, it lies
-// within half a double ulp of the value, far closer than any rounding midpoint;
-// when it has more, rounding it agrees with rounding the value, because the
-// shortest representation is the closest one of its length: a rounding midpoint
-// between it and the value would itself be a shorter or closer representation.
-// The one ambiguous case, the shortest digits being exactly such a midpoint, is
-// left to the library's exact printf-style conversion.
 // a * b as the rounded product plus its exact rounding error (Dekker's
 // two-product with Veltkamp's split; no FMA instruction needed).
 struct ExactProduct {
@@ -260,6 +248,19 @@ std::optional<Scientific> ScaledDigits(double value, int precision) {
     return std::nullopt;
 }
 
+// Writes value into text with at most `precision` significant digits in the worksheet's
+// notation: "%.*g" with the decimal comma and "E", trailing zeros dropped.
+//
+// Mostly the digits come from ScaledDigits. Otherwise they come from the
+// shortest round-trip representation of a double,
+// rounded to `precision` (at most 15) digits. That equals rounding the exact
+// binary value: when the shortest form has at most `precision` digits, it lies
+// within half a double ulp of the value, far closer than any rounding midpoint;
+// when it has more, rounding it agrees with rounding the value, because the
+// shortest representation is the closest one of its length: a rounding midpoint
+// between it and the value would itself be a shorter or closer representation.
+// The one ambiguous case, the shortest digits being exactly such a midpoint, is
+// left to the library's exact printf-style conversion.
 void WriteDigits(double value, int precision, std::string& text) {
     if (value == 0) {
         text.assign(1, '0');
