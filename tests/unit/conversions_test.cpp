@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfloat>
+#include <cstdint>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -160,6 +162,16 @@ TEST(ConversionsTest, WritesRoundLikePrintf) {
         const float single = static_cast<float>(value);
         if (std::isfinite(single)) {
             ASSERT_EQ(*WriteSingle(value), PrintfReference(single, 7)) << value;
+        }
+    }
+    // Arbitrary bit patterns: every magnitude, with all 53 bits in play.
+    std::uniform_int_distribution<std::uint64_t> bits;
+    for (int i = 0; i < 200000; ++i) {
+        const double value = std::bit_cast<double>(bits(random));
+        if (!std::isfinite(value)) continue;
+        ASSERT_EQ(WriteDouble(value), PrintfReference(value, 15)) << value;
+        if (std::fabs(value) <= FLT_MAX) {
+            ASSERT_EQ(*WriteSingle(value), PrintfReference(static_cast<float>(value), 7)) << value;
         }
     }
 }
