@@ -129,6 +129,15 @@ void MainWindowTest::typingRecalculatesBothTabs() {
     }
 }
 
+void MainWindowTest::textSetByTheProgramRecalculates() {
+    auto session = StartCzech();
+    ui::MainWindow& w = *session->MainWindow();
+    w.Cell(Tab::Down, Cell::C7)->setText(QStringLiteral("3"));  // no keystroke: a paste, say
+    const worksheet::Workbook expected = Replay(Tab::Down, Cell::C7, {QStringLiteral("3")});
+    QCOMPARE(w.Label3(27)->text(), QString::fromStdString(expected[Tab::Down].Label(Cell::C20)));
+    QCOMPARE(w.Label3(27)->text(), QStringLiteral("2,700"));
+}
+
 void MainWindowTest::inputFilter_data() {
     QTest::addColumn<QString>("initial");
     QTest::addColumn<QString>("keys");   // typed after placing the cursor at the end

@@ -8,6 +8,7 @@ class MainWindowTest : public UiTestFixture {
 private slots:
     void typingRecalculatesBothTabs_data();
     void typingRecalculatesBothTabs();
+    void textSetByTheProgramRecalculates();
     void inputFilter_data();
     void inputFilter();
     void focusSelectsBothMembers();
