@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes a screenshot of the main window under Xvfb.
-# Usage: scripts/screenshot.sh OUTPUT.png [cz|en] [scale] [about]
-# With "about" the About dialog is opened first and the whole screen is taken.
+# Usage: scripts/screenshot.sh OUTPUT.png [cz|en] [scale] [about|down]
+# With "about" the About dialog is opened first and the whole screen is taken;
+# with "down" the Down tab is shown first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=$(realpath -m "$1")
@@ -35,6 +36,12 @@ if [[ $what == about ]]; then
     xdotool mousemove --window "$window" $((80 * scale)) $((10 * scale)) click 1
     sleep 0.8
     import -window root "$out"
+elif [[ $what == down ]]; then
+    # The Down tab is the right half of the tab row, just under the header.
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    xdotool mousemove --window "$window" $((500 * scale)) $((HEIGHT - 433 * scale + 74 * scale)) click 1
+    sleep 0.5
+    import -window "$window" "$out"
 else
     import -window "$window" "$out"
 fi
