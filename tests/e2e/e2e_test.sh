@@ -77,8 +77,13 @@ click_exit() {
     click_at "$1" 616 $((mh + 396))
 }
 
+# Parks the pointer in a screen corner, away from any window, so that no tool
+# tip opens as an extra window.
+park_pointer() { xdotool mousemove 0 0; }
+
 run() {  # run NAME FUNCTION
     echo "e2e: $1"
+    park_pointer
     if "$2" 2>"$work/stderr"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "  log:"; sed 's/^/    /' "$work/app.log"; fi
     [[ -n $app_pid ]] && { kill -9 "$app_pid" 2>/dev/null; app_pid=""; }
     return 0
@@ -105,6 +110,7 @@ first_start() {
     xdotool windowfocus --sync "$main"
     import -window "$main" -crop 57x21+272+$((mh + 160)) "$work/before.png"
     click_at "$main" 105 $((mh + 314))
+    park_pointer
     xdotool key --delay 20 End BackSpace BackSpace 1 5 0
     sleep 0.5
     import -window "$main" -crop 57x21+272+$((mh + 160)) "$work/after.png"
