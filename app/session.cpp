@@ -19,8 +19,8 @@ namespace app {
 
 void SetUpApplication() {
     QCoreApplication::setApplicationName(QStringLiteral("chokedesigner"));
-    QCoreApplication::setApplicationVersion(QString::fromLatin1(kProjectVersion.data(),
-                                                                static_cast<qsizetype>(kProjectVersion.size())));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(
+        kProjectVersion.data(), static_cast<qsizetype>(kProjectVersion.size())));
     QGuiApplication::setDesktopFileName(QStringLiteral("example.rilmo.ChokeDesigner"));
     // Every window, menu and message shares the window font, as the design's
     // forms do; no second face is loaded for the desktop's default font.

@@ -20,7 +20,7 @@ namespace app {
 class Session : public QObject {
     Q_OBJECT
 
-public:
+  public:
     Session();
     ~Session() override;
 
@@ -32,7 +32,7 @@ public:
     ui::MainWindow* MainWindow() const { return form1_.get(); }
     ui::AboutController* About() const { return about_.get(); }
 
-private:
+  private:
     void OpenMainWindow();
 
     QPointer<ui::LanguageDialog> form2_;

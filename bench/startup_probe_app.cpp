@@ -17,7 +17,9 @@ int main(int argc, char** argv) {
     // After the first show has been processed: report the wall clock, then leave.
     QTimer::singleShot(0, &application, [&application] {
         const auto now = std::chrono::system_clock::now().time_since_epoch();
-        std::printf("%lld\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+        std::printf("%lld\n",
+                    static_cast<long long>(
+                        std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
         application.quit();
     });
     return QApplication::exec();

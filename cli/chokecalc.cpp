@@ -125,7 +125,8 @@ int Run(const std::vector<std::string_view>& args, std::ostream& out, std::ostre
     // As the window opens: default inputs, one recalculation, then each edit.
     worksheet::Workbook book = worksheet::NewWorkbook();
     worksheet::Recalculate(book, options.lang);
-    for (const Assignment& a : options.assignments) Apply(book, a.tab, a.cell, a.text, options.lang);
+    for (const Assignment& a : options.assignments)
+        Apply(book, a.tab, a.cell, a.text, options.lang);
 
     if (options.sweep) {
         WriteSweep(out, book, options);

@@ -67,7 +67,7 @@ std::string FormatDecimal(__int128 units, int scale) {
 
 // "up.C4" -> tab and input cell.
 std::variant<std::pair<Tab, Cell>, UsageError> ParseTarget(std::string_view target,
-                                                            std::string_view argument) {
+                                                           std::string_view argument) {
     const auto dot = target.find('.');
     if (dot == std::string_view::npos) {
         return UsageError{"expected TAB.CELL in " + Quoted(argument)};
@@ -101,8 +101,9 @@ std::variant<Sweep, UsageError> ParseSweep(std::string_view spec) {
     if (colon2 == std::string_view::npos || range.find(':', colon2 + 1) != std::string_view::npos) {
         return UsageError{"expected FROM:TO:STEP in " + Quoted(argument)};
     }
-    auto values = SweepValues(range.substr(0, colon1), range.substr(colon1 + 1, colon2 - colon1 - 1),
-                              range.substr(colon2 + 1));
+    auto values =
+        SweepValues(range.substr(0, colon1), range.substr(colon1 + 1, colon2 - colon1 - 1),
+                    range.substr(colon2 + 1));
     if (auto* error = std::get_if<UsageError>(&values)) {
         return UsageError{error->message + " in " + Quoted(argument)};
     }
@@ -112,14 +113,15 @@ std::variant<Sweep, UsageError> ParseSweep(std::string_view spec) {
 }  // namespace
 
 std::variant<std::vector<std::string>, UsageError> SweepValues(std::string_view fromText,
-                                                                std::string_view toText,
-                                                                std::string_view stepText) {
+                                                               std::string_view toText,
+                                                               std::string_view stepText) {
     const auto from = ParseDecimal(fromText);
     const auto to = ParseDecimal(toText);
     const auto step = ParseDecimal(stepText);
     if (!from || !to || !step) {
-        return UsageError{"FROM, TO and STEP must be numbers of at most 18 digits with at most 9 "
-                          "after the decimal comma"};
+        return UsageError{
+            "FROM, TO and STEP must be numbers of at most 18 digits with at most 9 "
+            "after the decimal comma"};
     }
     const int scale = std::max({from->scale, to->scale, step->scale});
     const __int128 first = Rescale(*from, scale);
@@ -165,7 +167,8 @@ std::variant<Options, UsageError> ParseArguments(const std::vector<std::string_v
             const auto value = optionValue("--lang");
             if (!value) return UsageError{"option '--lang' needs a value (cz or en)"};
             if (*value != "cz" && *value != "en") {
-                return UsageError{"unknown language " + Quoted(*value) + " for '--lang' (use cz or en)"};
+                return UsageError{"unknown language " + Quoted(*value) +
+                                  " for '--lang' (use cz or en)"};
             }
             options.lang = std::string(*value);
         } else if (isOption("--format")) {

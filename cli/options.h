@@ -47,7 +47,7 @@ std::variant<Options, UsageError> ParseArguments(const std::vector<std::string_v
 // The texts FROM, FROM+STEP, ... up to TO (or down to it when TO < FROM), in
 // exact decimal arithmetic. Numbers are digits with at most one decimal comma.
 std::variant<std::vector<std::string>, UsageError> SweepValues(std::string_view from,
-                                                                std::string_view to,
-                                                                std::string_view step);
+                                                               std::string_view to,
+                                                               std::string_view step);
 
 }  // namespace chokecalc

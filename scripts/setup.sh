@@ -10,7 +10,7 @@ packages=(
     xvfb xauth xdotool x11-utils imagemagick
     fonts-liberation fonts-dejavu-core
     desktop-file-utils appstream dpkg-dev file time
-    clang-14 libclang-rt-14-dev
+    clang-14 libclang-rt-14-dev clang-format git
 )
 
 missing=()

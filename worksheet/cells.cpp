@@ -13,7 +13,7 @@ constexpr std::array<std::string_view, kCellCount> kNames{
 };
 
 // Label3 index per computed cell, in the order of kComputedCells.
-constexpr std::array<int, kComputedCount> kLabel3Up{0, 1, 2,  3,  4,  5,  6,  7, 8,
+constexpr std::array<int, kComputedCount> kLabel3Up{0, 1,  2,  3,  4,  5,  6,  7, 8,
                                                     9, 10, 11, 12, 13, 14, 15, 16};
 constexpr std::array<int, kComputedCount> kLabel3Down{33, 32, 31, 30, 29, 28, 27, 26, 25,
                                                       24, 23, 21, 20, 19, 18, 17, 22};

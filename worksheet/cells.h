@@ -14,6 +14,7 @@ inline constexpr std::array<Tab, kTabCount> kTabs{Tab::Up, Tab::Down};
 
 // Every named cell of one tab's worksheet. The thirteen input cells come first,
 // then the seventeen computed cells in the order of their rows in the window.
+// clang-format off
 enum class Cell : std::size_t {
     C3, C4, C5, C6, C7, C8, C9, C10, C11,
     H14, H15, H16, H17,
@@ -21,6 +22,7 @@ enum class Cell : std::size_t {
     H22, H23, H24, H25, H26,
     L22,
 };
+// clang-format on
 
 inline constexpr std::size_t kCellCount = 30;
 inline constexpr std::size_t kInputCount = 13;
@@ -33,7 +35,7 @@ constexpr bool IsInput(Cell cell) { return Index(cell) < kInputCount; }
 constexpr std::size_t ComputedIndex(Cell cell) { return Index(cell) - kInputCount; }
 
 inline constexpr std::array<Cell, kInputCount> kInputCells{
-    Cell::C3, Cell::C4, Cell::C5, Cell::C6, Cell::C7, Cell::C8, Cell::C9,
+    Cell::C3,  Cell::C4,  Cell::C5,  Cell::C6,  Cell::C7,  Cell::C8,  Cell::C9,
     Cell::C10, Cell::C11, Cell::H14, Cell::H15, Cell::H16, Cell::H17,
 };
 

@@ -273,10 +273,12 @@ void WriteDigits(double value, int precision, std::string& text) {
     if (const auto scaled = ScaledDigits(value, precision)) {
         s = *scaled;
     } else {
-        s = ParseScientific(first, std::to_chars(first, last, value, std::chars_format::scientific).ptr);
+        s = ParseScientific(first,
+                            std::to_chars(first, last, value, std::chars_format::scientific).ptr);
         if (s.count == precision + 1 && s.digits[static_cast<std::size_t>(precision)] == '5') {
-            s = ParseScientific(
-                first, std::to_chars(first, last, value, std::chars_format::scientific, precision - 1).ptr);
+            s = ParseScientific(first, std::to_chars(first, last, value,
+                                                     std::chars_format::scientific, precision - 1)
+                                           .ptr);
         }
     }
     auto& digits = s.digits;
@@ -328,7 +330,8 @@ void WriteDigits(double value, int precision, std::string& text) {
         append(digits.data(), static_cast<std::size_t>(count));
     } else {
         const int integerDigits = exponent + 1;
-        for (int k = 0; k < integerDigits; ++k) *o++ = k < count ? digits[static_cast<std::size_t>(k)] : '0';
+        for (int k = 0; k < integerDigits; ++k)
+            *o++ = k < count ? digits[static_cast<std::size_t>(k)] : '0';
         if (count > integerDigits) {
             *o++ = ',';
             append(digits.data() + integerDigits, static_cast<std::size_t>(count - integerDigits));

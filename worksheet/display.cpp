@@ -10,10 +10,13 @@ namespace {
 
 int DecimalsOf(Pattern pattern) {
     switch (pattern) {
-        case Pattern::TwoDecimals: return 2;
-        case Pattern::ThreeDecimals: return 3;
+        case Pattern::TwoDecimals:
+            return 2;
+        case Pattern::ThreeDecimals:
+            return 3;
         case Pattern::Whole:
-        case Pattern::WholeOrEmpty: return 0;
+        case Pattern::WholeOrEmpty:
+            return 0;
     }
     return 0;
 }

@@ -9,7 +9,7 @@ namespace worksheet {
 // negative base under a square root. Once failed, it stays failed, so a formula
 // can be written as one expression and its step skipped as a whole.
 class Guarded {
-public:
+  public:
     Guarded(double value) : value_(value), ok_(std::isfinite(value)) {}  // NOLINT
     static constexpr Guarded Failed() { return Guarded(); }
 
@@ -35,7 +35,7 @@ public:
         return Guarded(std::pow(base.value_, exponent));
     }
 
-private:
+  private:
     constexpr Guarded() : value_(0.0), ok_(false) {}
     static constexpr bool Both(Guarded a, Guarded b) { return a.ok_ && b.ok_; }
 

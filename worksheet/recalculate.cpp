@@ -13,6 +13,7 @@ namespace {
 using enum Cell;
 
 // Display pattern of each computed cell, in the order of kComputedCells.
+// clang-format off
 constexpr std::array<Pattern, kComputedCount> kPatterns{
     Pattern::TwoDecimals,   Pattern::TwoDecimals,   Pattern::TwoDecimals,   // C14 C15 C16
     Pattern::TwoDecimals,   Pattern::ThreeDecimals, Pattern::ThreeDecimals, // C17 C18 C19
@@ -22,13 +23,14 @@ constexpr std::array<Pattern, kComputedCount> kPatterns{
     Pattern::Whole,         Pattern::Whole,                                 // H25 H26
     Pattern::TwoDecimals,                                                   // L22
 };
+// clang-format on
 
 // The steps of one tab: operands read from the tab's cell texts, results
 // written back as text, each write followed by the display step of its cell.
 // A text is parsed once and the number kept until its cell is written again,
 // so every step still sees exactly what the text spells.
 class Steps {
-public:
+  public:
     explicit Steps(Sheet& sheet) : sheet_(sheet) {}
 
     // Operand read with ReadSingle (every operand but those of H26).
@@ -64,7 +66,7 @@ public:
 
     Sheet& sheet() { return sheet_; }
 
-private:
+  private:
     void Written(Cell target) { parsed_[Index(target)] = false; }
     void Show(Cell target) {
         const std::size_t i = ComputedIndex(target);
@@ -97,8 +99,8 @@ void DownChain(Steps& s) {
                          (s.S(C11) * 1000) * 1000000);
     s.SetDouble(C17, ((s.S(C4) - s.S(C9)) - (s.S(C6) + s.S(C10))) * s.S(C14) / s.S(C8) /
                          (s.S(C11) * 1000) * 1000000);
-    s.SetDouble(C18, ((s.S(C4) - s.S(C9)) - (s.S(C6) + s.S(C10))) * s.S(C14) /
-                         (s.S(C11) * 1000) / (s.S(C16) * 1E-06));
+    s.SetDouble(C18, ((s.S(C4) - s.S(C9)) - (s.S(C6) + s.S(C10))) * s.S(C14) / (s.S(C11) * 1000) /
+                         (s.S(C16) * 1E-06));
     s.SetSingle(C20, s.S(C7) - s.S(C18) / 2);
     s.SetSingle(C19, s.S(C20) + s.S(C18));
     s.SetSingle(C22, s.S(C7) - s.S(C8) / 2);

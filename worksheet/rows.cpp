@@ -6,6 +6,7 @@ namespace worksheet {
 namespace {
 
 // In the order of the Cell enumeration.
+// clang-format off
 constexpr std::array<RowCaption, kCellCount> kCaptions{{
     {"U", "vst", "in", "V"},                         // C3
     {"U", "vstmin", "inmin", "V"},                   // C4
@@ -38,6 +39,7 @@ constexpr std::array<RowCaption, kCellCount> kCaptions{{
     {"ΔB", "", "", "mT"},                            // H26
     {"P", "cu", "cu", "W"},                          // L22
 }};
+// clang-format on
 
 }  // namespace
 

@@ -112,8 +112,9 @@ QImage Photo() {
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const QColor c = image.pixelColor(x, y);
-            image.setPixelColor(x, y, QColor((c.red() + 255 * 2) / 3, (c.green() + 255 * 2) / 3,
-                                             (c.blue() + 255 * 2) / 3));
+            image.setPixelColor(x, y,
+                                QColor((c.red() + 255 * 2) / 3, (c.green() + 255 * 2) / 3,
+                                       (c.blue() + 255 * 2) / 3));
         }
     }
     return image;
@@ -121,13 +122,15 @@ QImage Photo() {
 
 // Schematic symbols, black on white, drawn with 1-pixel lines.
 class Schematic {
-public:
+  public:
     explicit Schematic(QImage& image) : p_(&image) {
         p_.setRenderHint(QPainter::Antialiasing);
         p_.setPen(QPen(Qt::black, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p_.setFont(SansFont(10, true));
     }
-    void Line(double x1, double y1, double x2, double y2) { p_.drawLine(QPointF(x1, y1), QPointF(x2, y2)); }
+    void Line(double x1, double y1, double x2, double y2) {
+        p_.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    }
     void Dot(double x, double y) {
         p_.setBrush(Qt::black);
         p_.drawEllipse(QPointF(x, y), 1.8, 1.8);
@@ -220,7 +223,7 @@ public:
         p_.setFont(SansFont(10, true));
     }
 
-private:
+  private:
     QPainter p_;
 };
 

@@ -43,8 +43,8 @@ void CheckWritesReadBack(const std::uint8_t* data, std::size_t size) {
         FUZZ_CHECK(ReadSingle(*s).has_value());
         FUZZ_CHECK(ReadDouble(*s).has_value());
     }
-    for (Pattern pattern : {Pattern::TwoDecimals, Pattern::ThreeDecimals, Pattern::Whole,
-                            Pattern::WholeOrEmpty}) {
+    for (Pattern pattern :
+         {Pattern::TwoDecimals, Pattern::ThreeDecimals, Pattern::Whole, Pattern::WholeOrEmpty}) {
         const std::string shown = ShowResult(d, pattern);
         FUZZ_CHECK(shown.empty() || IsRenderedNumber(shown));
     }

@@ -50,11 +50,9 @@ INSTANTIATE_TEST_SUITE_P(
     Arguments, BadArgumentsTest,
     ::testing::Values(
         BadCase{"UnknownOption", {"--frobnicate"}, "'--frobnicate'"},
-        BadCase{"UnknownTab", {"left.C4=1"}, "'left'"},
-        BadCase{"UnknownCell", {"up.C2=1"}, "'C2'"},
+        BadCase{"UnknownTab", {"left.C4=1"}, "'left'"}, BadCase{"UnknownCell", {"up.C2=1"}, "'C2'"},
         BadCase{"ComputedCellIsNoInput", {"up.C14=1"}, "'C14'"},
-        BadCase{"MissingEquals", {"up.C4"}, "'up.C4'"},
-        BadCase{"MissingDot", {"C4=1"}, "'C4=1'"},
+        BadCase{"MissingEquals", {"up.C4"}, "'up.C4'"}, BadCase{"MissingDot", {"C4=1"}, "'C4=1'"},
         BadCase{"UnknownLanguage", {"--lang", "de"}, "'de'"},
         BadCase{"LanguageWithoutValue", {"--lang"}, "'--lang'"},
         BadCase{"UnknownFormat", {"--format=xml"}, "'xml'"},

@@ -4,8 +4,8 @@
 
 #include <bit>
 #include <cfloat>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
 #include <random>
@@ -46,8 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ReadCase{"Integer", "12", 12.0, 12.0},
         ReadCase{"DecimalComma", "0,600", static_cast<double>(0.6f), 0.6},
-        ReadCase{"TrailingComma", "5,", 5.0, 5.0},
-        ReadCase{"LeadingComma", ",5", 0.5, 0.5},
+        ReadCase{"TrailingComma", "5,", 5.0, 5.0}, ReadCase{"LeadingComma", ",5", 0.5, 0.5},
         ReadCase{"Negative", "-2,5", -2.5, -2.5},
         ReadCase{"ExponentWritten", "1,5E+20", static_cast<double>(1.5e20f), 1.5e20},
         ReadCase{"NegativeExponent", "2,5E-07", static_cast<double>(2.5e-7f), 2.5e-7},
@@ -62,15 +61,11 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"HugeTypedDigits", "1000000000000000000000000000000000000000", kFails, 1e39},
         ReadCase{"BeyondDoubleRange", "1E+309", kFails, kFails},
         ReadCase{"TinyIsZeroForSingle", "1E-300", 0.0, 1e-300},
-        ReadCase{"Empty", "", kFails, kFails},
-        ReadCase{"TwoCommas", "1,2,3", kFails, kFails},
-        ReadCase{"CommaAlone", ",", kFails, kFails},
-        ReadCase{"Letters", "12a", kFails, kFails},
-        ReadCase{"Point", "0.5", kFails, kFails},
-        ReadCase{"MinusAlone", "-", kFails, kFails},
+        ReadCase{"Empty", "", kFails, kFails}, ReadCase{"TwoCommas", "1,2,3", kFails, kFails},
+        ReadCase{"CommaAlone", ",", kFails, kFails}, ReadCase{"Letters", "12a", kFails, kFails},
+        ReadCase{"Point", "0.5", kFails, kFails}, ReadCase{"MinusAlone", "-", kFails, kFails},
         ReadCase{"ExponentWithoutDigits", "1E", kFails, kFails},
-        ReadCase{"Infinity", "inf", kFails, kFails},
-        ReadCase{"Blank", " 1", kFails, kFails}),
+        ReadCase{"Infinity", "inf", kFails, kFails}, ReadCase{"Blank", " 1", kFails, kFails}),
     [](const auto& info) { return info.param.name; });
 
 struct WriteCase {
@@ -99,18 +94,15 @@ TEST_P(WriteTest, WritesAsTheRulesSay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, WriteTest,
-    ::testing::Values(
-        WriteCase{"DutyCycle", 1 - 11.0 / 30.5, "0,6393443", "0,639344262295082"},
-        WriteCase{"Half", 0.5, "0,5", "0,5"},
-        WriteCase{"Whole", 334.0, "334", "334"},
-        WriteCase{"Negative", -2.25, "-2,25", "-2,25"},
-        WriteCase{"Zero", 0.0, "0", "0"},
-        WriteCase{"NegativeZero", -0.0, "0", "0"},
-        WriteCase{"Large", 123456789.0, "1,234568E+08", "123456789"},
-        WriteCase{"VeryLarge", 1.5e20, "1,5E+20", "1,5E+20"},
-        WriteCase{"Small", 0.00001234, "1,234E-05", "1,234E-05"},
-        WriteCase{"BeyondSingle", 1e39, nullptr, "1E+39"},
-        WriteCase{"FifteenDigits", 1.0 / 3.0, "0,3333333", "0,333333333333333"}),
+    ::testing::Values(WriteCase{"DutyCycle", 1 - 11.0 / 30.5, "0,6393443", "0,639344262295082"},
+                      WriteCase{"Half", 0.5, "0,5", "0,5"}, WriteCase{"Whole", 334.0, "334", "334"},
+                      WriteCase{"Negative", -2.25, "-2,25", "-2,25"},
+                      WriteCase{"Zero", 0.0, "0", "0"}, WriteCase{"NegativeZero", -0.0, "0", "0"},
+                      WriteCase{"Large", 123456789.0, "1,234568E+08", "123456789"},
+                      WriteCase{"VeryLarge", 1.5e20, "1,5E+20", "1,5E+20"},
+                      WriteCase{"Small", 0.00001234, "1,234E-05", "1,234E-05"},
+                      WriteCase{"BeyondSingle", 1e39, nullptr, "1E+39"},
+                      WriteCase{"FifteenDigits", 1.0 / 3.0, "0,3333333", "0,333333333333333"}),
     [](const auto& info) { return info.param.name; });
 
 // Every text either write produces reads back with both reads, to the value
@@ -156,8 +148,8 @@ TEST(ConversionsTest, WritesRoundLikePrintf) {
     std::uniform_int_distribution<long> digits(1, 99999999);
     for (int i = 0; i < 200000; ++i) {
         // Short decimals hit the rounding ties of 7 and 15 digits often.
-        const double value = static_cast<double>(digits(random)) * std::pow(10.0, exponent(random)) *
-                             (i % 2 ? 1 : -1);
+        const double value = static_cast<double>(digits(random)) *
+                             std::pow(10.0, exponent(random)) * (i % 2 ? 1 : -1);
         ASSERT_EQ(WriteDouble(value), PrintfReference(value, 15)) << value;
         const float single = static_cast<float>(value);
         if (std::isfinite(single)) {

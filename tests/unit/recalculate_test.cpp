@@ -185,20 +185,30 @@ INSTANTIATE_TEST_SUITE_P(
     Edits, FreezeTest,
     ::testing::Values(
         // Zero ripple divides steps 3 and 4 by zero; the currents still follow C7.
-        FreezeCase{"UpZeroRipple", Tab::Up, C8, "0", C7, "1",
-                   {C16, C17}, {C19, C21, H23}},
+        FreezeCase{"UpZeroRipple", Tab::Up, C8, "0", C7, "1", {C16, C17}, {C19, C21, H23}},
         // No frequency: C16, C17 and C18 freeze, the currents follow C7.
-        FreezeCase{"UpEmptyFrequency", Tab::Up, C11, "", C7, "1",
-                   {C16, C17, C18}, {C19, C20, C21, C22, C23, C24, L22}},
+        FreezeCase{"UpEmptyFrequency",
+                   Tab::Up,
+                   C11,
+                   "",
+                   C7,
+                   "1",
+                   {C16, C17, C18},
+                   {C19, C20, C21, C22, C23, C24, L22}},
         // C22 and C21 depend on C7 and C8 alone.
-        FreezeCase{"DownEmptyVoltage", Tab::Down, C4, "", C7, "3",
-                   {C14, C17, C18}, {C20, C19, C22, C21, C24}},
+        FreezeCase{"DownEmptyVoltage",
+                   Tab::Down,
+                   C4,
+                   "",
+                   C7,
+                   "3",
+                   {C14, C17, C18},
+                   {C20, C19, C22, C21, C24}},
         // An empty C8 freezes C16, C17, C22 and C21; C18, C20 and C19 follow C11.
-        FreezeCase{"DownEmptyRipple", Tab::Down, C8, "", C11, "50",
-                   {C16, C17, C22, C21}, {C18, C20, C19}},
+        FreezeCase{
+            "DownEmptyRipple", Tab::Down, C8, "", C11, "50", {C16, C17, C22, C21}, {C18, C20, C19}},
         // C5 equal to C9: step 2 divides by zero, C16 is recomputed from the kept C15.
-        FreezeCase{"DownHighLimitEqualsDrop", Tab::Down, C5, "1", C11, "50",
-                   {C15}, {C16, C18}}),
+        FreezeCase{"DownHighLimitEqualsDrop", Tab::Down, C5, "1", C11, "50", {C15}, {C16, C18}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(RecalculateTest, UpHighLimitEqualToDropGivesZeroInductance) {

@@ -22,19 +22,15 @@ TEST_P(SizeClassTest, FirstLimitStrictlyAboveDecides) {
 
 INSTANTIATE_TEST_SUITE_P(
     Energies, SizeClassTest,
-    ::testing::Values(SizeCase{"Small", "10", "1"},
-                      SizeCase{"UnroundedBelowLimit", "119,6", "1"},
+    ::testing::Values(SizeCase{"Small", "10", "1"}, SizeCase{"UnroundedBelowLimit", "119,6", "1"},
                       SizeCase{"AtFirstLimit", "120", "1-2"},
                       SizeCase{"AtTwoHundredJustBelow", "199,99", "2"},
-                      SizeCase{"AtTwoHundred", "200", "2-3"},
-                      SizeCase{"Three", "380", "3"},
+                      SizeCase{"AtTwoHundred", "200", "2-3"}, SizeCase{"Three", "380", "3"},
                       SizeCase{"DefaultUp", "550,780913957563", "3-4"},
                       SizeCase{"Four", "600", "4"},
                       SizeCase{"DefaultDown", "1384,11661346475", ">=4"},
-                      SizeCase{"AtLastLimit", "1640", ">4"},
-                      SizeCase{"Negative", "-5", "1"},
-                      SizeCase{"Empty", "", "1"},
-                      SizeCase{"BeyondSingleRange", "1E+39", "1"}),
+                      SizeCase{"AtLastLimit", "1640", ">4"}, SizeCase{"Negative", "-5", "1"},
+                      SizeCase{"Empty", "", "1"}, SizeCase{"BeyondSingleRange", "1E+39", "1"}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

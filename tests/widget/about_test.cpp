@@ -45,7 +45,8 @@ std::unique_ptr<app::Session> Start(const QByteArray& code) {
 const QString kCzechOwnDescription = QStringLiteral(
     "Program po zadání požadovaných vstupních a výstupních parametrů měniče vypočítá potřebnou "
     "střídu impulsů budících spínací tranzistor a parametry nutné pro základní návrh tlumivky - "
-    "tedy její indukčnost, proud a rovněž magnetickou energii, kterou musí být schopna akumulovat.");
+    "tedy její indukčnost, proud a rovněž magnetickou energii, kterou musí být schopna "
+    "akumulovat.");
 
 }  // namespace
 
@@ -56,16 +57,19 @@ void AboutTest::showsTheLanguageTexts_data() {
     QTest::addColumn<QString>("version");
     QTest::addColumn<QString>("descriptionStart");
     QTest::newRow("cz") << QByteArray("cz") << "O programu..."
-                        << "Návrh tlumivky Up / Down akumulačního měniče" << "Verze 1.0.15"
+                        << "Návrh tlumivky Up / Down akumulačního měniče"
+                        << "Verze 1.0.15"
                         << "Program po zadání požadovaných vstupních a výstupních parametrů měniče "
                            "vypočítá potřebnou střídu impulsů pro budící spínací tranzistor";
-    QTest::newRow("en") << QByteArray("en") << "About..." << "Up / Down converter choke design"
-                        << "Version 1.0.15"
-                        << "By entering the required input and output parameters the program "
-                           "calculates the converter's required duty cycle pulse excitation and "
-                           "switching transistor parameters necessary for the basic choke design- "
-                           "thus it's inductance, current, and also the magnetic energy, which must "
-                           "be able to accumulate.";
+    QTest::newRow("en")
+        << QByteArray("en") << "About..."
+        << "Up / Down converter choke design"
+        << "Version 1.0.15"
+        << "By entering the required input and output parameters the program "
+           "calculates the converter's required duty cycle pulse excitation and "
+           "switching transistor parameters necessary for the basic choke design- "
+           "thus it's inductance, current, and also the magnetic energy, which must "
+           "be able to accumulate.";
 }
 
 void AboutTest::showsTheLanguageTexts() {
@@ -118,11 +122,17 @@ void AboutTest::okEnterAndEscHideIt() {
         }
     };
     Seen first, second;
-    ExpectModal([&](QWidget* modal) { first = Look(modal, w); close(modal); });
+    ExpectModal([&](QWidget* modal) {
+        first = Look(modal, w);
+        close(modal);
+    });
     w->MnuAbout()->trigger();
     QVERIFY(session->About()->Exists());
     QVERIFY(!session->About()->Dialog().isVisible());
-    ExpectModal([&](QWidget* modal) { second = Look(modal, w); close(modal); });
+    ExpectModal([&](QWidget* modal) {
+        second = Look(modal, w);
+        close(modal);
+    });
     w->MnuAbout()->trigger();
     QCOMPARE(ModalsHandled(), 2);
     QCOMPARE(second.caption, first.caption);

@@ -5,7 +5,7 @@
 class AboutTest : public UiTestFixture {
     Q_OBJECT
 
-private slots:
+  private slots:
     void showsTheLanguageTexts_data();
     void showsTheLanguageTexts();
     void okEnterAndEscHideIt_data();

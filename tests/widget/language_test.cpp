@@ -28,8 +28,11 @@ namespace {
 
 // Every text the language can change, in a fixed order.
 QStringList AllTexts(ui::MainWindow& w, ui::AboutController& about) {
-    QStringList texts{QGuiApplication::applicationDisplayName(), w.windowTitle(),
-                      w.MnuAbout()->text(), w.MnuJazyk()->title(), w.Lista()->tabText(0),
+    QStringList texts{QGuiApplication::applicationDisplayName(),
+                      w.windowTitle(),
+                      w.MnuAbout()->text(),
+                      w.MnuJazyk()->title(),
+                      w.Lista()->tabText(0),
                       w.Lista()->tabText(1)};
     const ui::AboutDialog& dialog = about.Dialog();
     texts << dialog.windowTitle() << dialog.LblTitle()->text() << dialog.LblVersion()->text()
@@ -67,18 +70,26 @@ void LanguageTest::startReadsTheFirstLine_data() {
 
     const QString cz = QStringLiteral("Návrh tlumivky Up / Down akumulačního měniče");
     const QString en = QStringLiteral("Up / Down converter choke design");
-    QTest::newRow("no file") << QByteArray() << false << true << "" << "" << false << false;
-    QTest::newRow("cz CR LF") << QByteArray("cz\r\n") << false << false << "cz" << cz << true << false;
-    QTest::newRow("en CR LF") << QByteArray("en\r\n") << false << false << "en" << en << false << true;
-    QTest::newRow("cz without line end") << QByteArray("cz") << false << false << "cz" << cz << true << false;
-    QTest::newRow("cz LF is three characters")
-        << QByteArray("cz\n") << false << false << "cz\n" << en << false << false;
+    QTest::newRow("no file") << QByteArray() << false << true << ""
+                             << "" << false << false;
+    QTest::newRow("cz CR LF") << QByteArray("cz\r\n") << false << false << "cz" << cz << true
+                              << false;
+    QTest::newRow("en CR LF") << QByteArray("en\r\n") << false << false << "en" << en << false
+                              << true;
+    QTest::newRow("cz without line end")
+        << QByteArray("cz") << false << false << "cz" << cz << true << false;
+    QTest::newRow("cz LF is three characters") << QByteArray("cz\n") << false << false << "cz\n"
+                                               << en << false << false;
     QTest::newRow("second line ignored")
         << QByteArray("en\r\ncz\r\n") << false << false << "en" << en << false << true;
-    QTest::newRow("starts with CR LF") << QByteArray("\r\ncz\r\n") << false << true << "" << "" << false << false;
-    QTest::newRow("empty file") << QByteArray("") << false << true << "" << "" << false << false;
-    QTest::newRow("directory") << QByteArray() << true << true << "" << "" << false << false;
-    QTest::newRow("unknown code de") << QByteArray("de\r\n") << false << false << "de" << en << false << false;
+    QTest::newRow("starts with CR LF") << QByteArray("\r\ncz\r\n") << false << true << ""
+                                       << "" << false << false;
+    QTest::newRow("empty file") << QByteArray("") << false << true << ""
+                                << "" << false << false;
+    QTest::newRow("directory") << QByteArray() << true << true << ""
+                               << "" << false << false;
+    QTest::newRow("unknown code de")
+        << QByteArray("de\r\n") << false << false << "de" << en << false << false;
 }
 
 void LanguageTest::startReadsTheFirstLine() {
@@ -110,8 +121,10 @@ void LanguageTest::startReadsTheFirstLine() {
         // The recalculation never writes the size lines for other codes: they keep
         // the English prefix alone, even after an edit that changes the class.
         w.Cell(Tab::Up, Cell::C11)->setText(QStringLiteral("7"));
-        QCOMPARE(w.Velikost(Tab::Up)->text(), QStringLiteral("Recommended RILMO choke series size : "));
-        QCOMPARE(w.Velikost(Tab::Down)->text(), QStringLiteral("Recommended RILMO choke series size : "));
+        QCOMPARE(w.Velikost(Tab::Up)->text(),
+                 QStringLiteral("Recommended RILMO choke series size : "));
+        QCOMPARE(w.Velikost(Tab::Down)->text(),
+                 QStringLiteral("Recommended RILMO choke series size : "));
     }
 }
 
@@ -124,7 +137,8 @@ void LanguageTest::firstStartEnterWritesCzech() {
     QTest::keyClick(dialog->Option(0), Qt::Key_Return);
     QCOMPARE(LangFile(), QByteArray::fromHex("637a0d0a"));
     QVERIFY(session->MainWindow() && session->MainWindow()->isVisible());
-    QCOMPARE(session->MainWindow()->windowTitle(), QStringLiteral("Návrh tlumivky Up / Down akumulačního měniče"));
+    QCOMPARE(session->MainWindow()->windowTitle(),
+             QStringLiteral("Návrh tlumivky Up / Down akumulačního měniče"));
     QVERIFY(session->MainWindow()->OptCesky()->isChecked());
     QCOMPARE(session->MainWindow()->Velikost(Tab::Up)->text(),
              QStringLiteral("Doporučená velikost tlumivky řady RILMO : 3-4"));
@@ -137,7 +151,8 @@ void LanguageTest::englishChosenWithOk() {
     QTest::mouseClick(dialog->Option(1), Qt::LeftButton);
     QTest::mouseClick(dialog->Koneclangu(), Qt::LeftButton);
     QCOMPARE(LangFile(), QByteArray::fromHex("656e0d0a"));
-    QCOMPARE(session->MainWindow()->windowTitle(), QStringLiteral("Up / Down converter choke design"));
+    QCOMPARE(session->MainWindow()->windowTitle(),
+             QStringLiteral("Up / Down converter choke design"));
     QVERIFY(session->MainWindow()->OptAnglicky()->isChecked());
     QVERIFY(!session->MainWindow()->OptCesky()->isChecked());
 }
@@ -186,9 +201,12 @@ void LanguageTest::czechAfterEnglishGivesTheCzechTexts() {
     QCOMPARE(w.Cell(Tab::Up, Cell::C11)->toolTip(), QStringLiteral("Working frequency"));
     w.OptCesky()->trigger();
     QCOMPARE(w.Cell(Tab::Down, Cell::C11)->toolTip(), QStringLiteral("Pracovní frekvence"));
-    QCOMPARE(w.Cell(Tab::Down, Cell::H14)->toolTip(), QStringLiteral("Počáteční permeabilita jádra"));
-    QCOMPARE(w.Velikost(Tab::Down)->text(), QStringLiteral("Doporučená velikost tlumivky řady RILMO : >=4"));
-    QCOMPARE(w.Frame(ui::FrameId::Frame2, Tab::Up)->title(), QStringLiteral("Podklady pro výpočet P   "));
+    QCOMPARE(w.Cell(Tab::Down, Cell::H14)->toolTip(),
+             QStringLiteral("Počáteční permeabilita jádra"));
+    QCOMPARE(w.Velikost(Tab::Down)->text(),
+             QStringLiteral("Doporučená velikost tlumivky řady RILMO : >=4"));
+    QCOMPARE(w.Frame(ui::FrameId::Frame2, Tab::Up)->title(),
+             QStringLiteral("Podklady pro výpočet P   "));
     QCOMPARE(w.Label1(Tab::Down)->x(), 58);  // 870 twips
 }
 
@@ -196,14 +214,16 @@ void LanguageTest::englishTexts() {
     WriteLangFile("en\r\n");
     auto session = Start();
     ui::MainWindow& w = *session->MainWindow();
-    QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Up / Down converter choke design"));
+    QCOMPARE(QGuiApplication::applicationDisplayName(),
+             QStringLiteral("Up / Down converter choke design"));
     QCOMPARE(w.MnuJazyk()->title(), QStringLiteral("Language"));
     QCOMPARE(w.MnuAbout()->text(), QStringLiteral("About..."));
     QCOMPARE(w.Lista()->tabText(0), QStringLiteral("Up"));
     QCOMPARE(w.Lista()->tabText(1), QStringLiteral("Down"));
     QCOMPARE(w.Frame(ui::FrameId::Frame1, Tab::Down)->title(), QStringLiteral("Calculated P    "));
-    QCOMPARE(w.Frame(ui::FrameId::Frame2, Tab::Down)->title(), QStringLiteral("Data for calculation of P   "));
-    QCOMPARE(w.Label1(Tab::Up)->x(), 68);  // 1013 twips
+    QCOMPARE(w.Frame(ui::FrameId::Frame2, Tab::Down)->title(),
+             QStringLiteral("Data for calculation of P   "));
+    QCOMPARE(w.Label1(Tab::Up)->x(), 68);   // 1013 twips
     QCOMPARE(w.Label2(Tab::Up)->x(), 123);  // 1840 twips
     QCOMPARE(w.ExitButton(Tab::Down)->text(), QStringLiteral("Exit"));
     QCOMPARE(w.Cell(Tab::Down, Cell::C5)->toolTip(), QStringLiteral("- it's high limit"));
@@ -211,7 +231,8 @@ void LanguageTest::englishTexts() {
     QCOMPARE(w.Label4(114)->text(), QStringLiteral("Lmax(Uinmin)"));
     QCOMPARE(w.Label3(31)->toolTip(), QStringLiteral("Recommended inductance"));
     QCOMPARE(w.Label3(17)->toolTip(), QStringLiteral("Induction change"));
-    QCOMPARE(w.Velikost(Tab::Up)->text(), QStringLiteral("Recommended RILMO choke series size : 3-4"));
+    QCOMPARE(w.Velikost(Tab::Up)->text(),
+             QStringLiteral("Recommended RILMO choke series size : 3-4"));
 }
 
 // A lang.ini that cannot be replaced (here a directory of that name, which
@@ -229,10 +250,12 @@ void LanguageTest::unwritableFileGetsAMessageAndNothingIsLost() {
     QTest::mouseClick(session->LanguageDialog()->Option(1), Qt::LeftButton);
     QTest::mouseClick(session->LanguageDialog()->Koneclangu(), Qt::LeftButton);
     QCOMPARE(ModalsHandled(), 1);
-    QVERIFY2(message.contains(QDir::current().absoluteFilePath(QStringLiteral("lang.ini"))), qPrintable(message));
+    QVERIFY2(message.contains(QDir::current().absoluteFilePath(QStringLiteral("lang.ini"))),
+             qPrintable(message));
     // The main window still opens, in the chosen language.
     QVERIFY(session->MainWindow() && session->MainWindow()->isVisible());
-    QCOMPARE(session->MainWindow()->windowTitle(), QStringLiteral("Up / Down converter choke design"));
+    QCOMPARE(session->MainWindow()->windowTitle(),
+             QStringLiteral("Up / Down converter choke design"));
 
     // At closing after a menu choice: the message again, and the window closes.
     session->MainWindow()->OptCesky()->trigger();

@@ -5,7 +5,7 @@
 class LanguageTest : public UiTestFixture {
     Q_OBJECT
 
-private slots:
+  private slots:
     void startReadsTheFirstLine_data();
     void startReadsTheFirstLine();
     void firstStartEnterWritesCzech();

@@ -21,7 +21,6 @@
 using worksheet::Cell;
 using worksheet::Tab;
 
-
 namespace {
 
 // Starts the program with lang.ini holding "cz": the main window opens directly.
@@ -32,7 +31,9 @@ std::unique_ptr<app::Session> StartCzech() {
     return session;
 }
 
-void ShowTab(ui::MainWindow& w, Tab tab) { w.Lista()->setCurrentIndex(static_cast<int>(worksheet::Index(tab))); }
+void ShowTab(ui::MainWindow& w, Tab tab) {
+    w.Lista()->setCurrentIndex(static_cast<int>(worksheet::Index(tab)));
+}
 
 // Types a mini-language of keys: plain characters, or {Name} for special keys.
 void Type(QWidget* widget, const QString& keys) {
@@ -42,13 +43,13 @@ void Type(QWidget* widget, const QString& keys) {
         Qt::KeyboardModifiers modifiers;
     };
     static const Special kSpecials[] = {
-        {"Del", Qt::Key_Delete, Qt::NoModifier},      {"Bksp", Qt::Key_Backspace, Qt::NoModifier},
-        {"Left", Qt::Key_Left, Qt::NoModifier},       {"Right", Qt::Key_Right, Qt::NoModifier},
-        {"Home", Qt::Key_Home, Qt::NoModifier},       {"End", Qt::Key_End, Qt::NoModifier},
-        {"Enter", Qt::Key_Return, Qt::NoModifier},    {"KpDot", Qt::Key_Period, Qt::KeypadModifier},
-        {"Ctrl+C", Qt::Key_C, Qt::ControlModifier},   {"Ctrl+V", Qt::Key_V, Qt::ControlModifier},
-        {"Ctrl+X", Qt::Key_X, Qt::ControlModifier},   {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier},
-        {"Ctrl+A", Qt::Key_A, Qt::ControlModifier},   {"Shift+Left", Qt::Key_Left, Qt::ShiftModifier},
+        {"Del", Qt::Key_Delete, Qt::NoModifier},    {"Bksp", Qt::Key_Backspace, Qt::NoModifier},
+        {"Left", Qt::Key_Left, Qt::NoModifier},     {"Right", Qt::Key_Right, Qt::NoModifier},
+        {"Home", Qt::Key_Home, Qt::NoModifier},     {"End", Qt::Key_End, Qt::NoModifier},
+        {"Enter", Qt::Key_Return, Qt::NoModifier},  {"KpDot", Qt::Key_Period, Qt::KeypadModifier},
+        {"Ctrl+C", Qt::Key_C, Qt::ControlModifier}, {"Ctrl+V", Qt::Key_V, Qt::ControlModifier},
+        {"Ctrl+X", Qt::Key_X, Qt::ControlModifier}, {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier},
+        {"Ctrl+A", Qt::Key_A, Qt::ControlModifier}, {"Shift+Left", Qt::Key_Left, Qt::ShiftModifier},
     };
     for (qsizetype i = 0; i < keys.size(); ++i) {
         if (keys[i] == u'{') {
@@ -88,15 +89,16 @@ void MainWindowTest::typingRecalculatesBothTabs_data() {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QStringList>("texts");  // the cell's text after each keystroke
 
-    QTest::newRow("up frequency") << int(Tab::Up) << int(Cell::C11) << "150" << QStringList{"1", "15", "150"};
+    QTest::newRow("up frequency") << int(Tab::Up) << int(Cell::C11) << "150"
+                                  << QStringList{"1", "15", "150"};
     QTest::newRow("up low limit emptied")
         << int(Tab::Up) << int(Cell::C4) << "{Bksp}" << QStringList{""};
     QTest::newRow("up ripple with point")
         << int(Tab::Up) << int(Cell::C8) << "0.15" << QStringList{"0", "0,", "0,1", "0,15"};
     QTest::newRow("down output current")
         << int(Tab::Down) << int(Cell::C7) << "3,5" << QStringList{"3", "3,", "3,5"};
-    QTest::newRow("down turns, two commas")
-        << int(Tab::Down) << int(Cell::H15) << "1,2,3" << QStringList{"1", "1,", "1,2", "1,2,", "1,2,3"};
+    QTest::newRow("down turns, two commas") << int(Tab::Down) << int(Cell::H15) << "1,2,3"
+                                            << QStringList{"1", "1,", "1,2", "1,2,", "1,2,3"};
     QTest::newRow("down ripple zero") << int(Tab::Down) << int(Cell::C8) << "0" << QStringList{"0"};
 }
 
@@ -140,20 +142,42 @@ void MainWindowTest::textSetByTheProgramRecalculates() {
 
 void MainWindowTest::inputFilter_data() {
     QTest::addColumn<QString>("initial");
-    QTest::addColumn<QString>("keys");   // typed after placing the cursor at the end
+    QTest::addColumn<QString>("keys");  // typed after placing the cursor at the end
     QTest::addColumn<QString>("result");
 
-    QTest::newRow("digits and comma pass") << "" << "12,50" << "12,50";
-    QTest::newRow("point enters the comma") << "" << "0.5" << "0,5";
-    QTest::newRow("keypad point enters the comma") << "" << "0{KpDot}5" << "0,5";
-    QTest::newRow("letters, signs, blank dropped") << "1" << "a-+ E/" << "1";
-    QTest::newRow("enter dropped") << "7" << "{Enter}" << "7";
-    QTest::newRow("backspace") << "123" << "{Bksp}" << "12";
-    QTest::newRow("delete, arrows, home") << "123" << "{Home}{Del}{End}{Left}{Bksp}" << "3";
-    QTest::newRow("no undo by key") << "12" << "3{Ctrl+Z}" << "123";
-    QTest::newRow("no cut by key") << "12" << "{Shift+Left}{Ctrl+X}" << "12";
-    QTest::newRow("no paste by key") << "12" << "{Ctrl+V}" << "12";
-    QTest::newRow("no select-all by key") << "12" << "{Ctrl+A}5" << "125";
+    QTest::newRow("digits and comma pass") << ""
+                                           << "12,50"
+                                           << "12,50";
+    QTest::newRow("point enters the comma") << ""
+                                            << "0.5"
+                                            << "0,5";
+    QTest::newRow("keypad point enters the comma") << ""
+                                                   << "0{KpDot}5"
+                                                   << "0,5";
+    QTest::newRow("letters, signs, blank dropped") << "1"
+                                                   << "a-+ E/"
+                                                   << "1";
+    QTest::newRow("enter dropped") << "7"
+                                   << "{Enter}"
+                                   << "7";
+    QTest::newRow("backspace") << "123"
+                               << "{Bksp}"
+                               << "12";
+    QTest::newRow("delete, arrows, home") << "123"
+                                          << "{Home}{Del}{End}{Left}{Bksp}"
+                                          << "3";
+    QTest::newRow("no undo by key") << "12"
+                                    << "3{Ctrl+Z}"
+                                    << "123";
+    QTest::newRow("no cut by key") << "12"
+                                   << "{Shift+Left}{Ctrl+X}"
+                                   << "12";
+    QTest::newRow("no paste by key") << "12"
+                                     << "{Ctrl+V}"
+                                     << "12";
+    QTest::newRow("no select-all by key") << "12"
+                                          << "{Ctrl+A}5"
+                                          << "125";
 }
 
 void MainWindowTest::inputFilter() {
@@ -254,12 +278,14 @@ void MainWindowTest::everyBoxHasAnAccessibleName() {
     ui::MainWindow& w = *session.MainWindow();
     QCOMPARE(w.Cell(Tab::Up, Cell::C4)->accessibleName(), QStringLiteral("U inmin V"));
     QCOMPARE(w.Cell(Tab::Down, Cell::C8)->accessibleName(), QStringLiteral("ΔI outmax A"));
-    QCOMPARE(w.Cell(Tab::Up, Cell::C4)->accessibleDescription(), QStringLiteral("- it's low limit"));
+    QCOMPARE(w.Cell(Tab::Up, Cell::C4)->accessibleDescription(),
+             QStringLiteral("- it's low limit"));
     QCOMPARE(w.Label3(2)->accessibleName(), QStringLiteral("L max µH"));
     QCOMPARE(w.Label3(2)->accessibleDescription(), QStringLiteral("Recommended inductance"));
     QCOMPARE(w.Label3(17)->accessibleName(), QStringLiteral("ΔB mT"));
     for (Tab tab : worksheet::kTabs) {
-        for (Cell input : worksheet::kInputCells) QVERIFY(!w.Cell(tab, input)->accessibleName().isEmpty());
+        for (Cell input : worksheet::kInputCells)
+            QVERIFY(!w.Cell(tab, input)->accessibleName().isEmpty());
     }
     for (int i = 0; i < ui::kLabel3Count; ++i) QVERIFY(!w.Label3(i)->accessibleName().isEmpty());
 }

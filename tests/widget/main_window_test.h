@@ -5,7 +5,7 @@
 class MainWindowTest : public UiTestFixture {
     Q_OBJECT
 
-private slots:
+  private slots:
     void typingRecalculatesBothTabs_data();
     void typingRecalculatesBothTabs();
     void textSetByTheProgramRecalculates();

@@ -31,10 +31,12 @@ void RobustnessTest::randomKeysAcrossBothTabs() {
     std::vector<std::string> edits;
     for (Tab tab : worksheet::kTabs) {
         for (Cell cell : worksheet::kInputCells) {
-            const std::string target =
-                std::string(worksheet::TabName(tab)) + "." + std::string(worksheet::CellName(cell)) + "=";
+            const std::string target = std::string(worksheet::TabName(tab)) + "." +
+                                       std::string(worksheet::CellName(cell)) + "=";
             connect(w.Cell(tab, cell), &QLineEdit::textChanged, this,
-                    [&edits, target](const QString& text) { edits.push_back(target + text.toStdString()); });
+                    [&edits, target](const QString& text) {
+                        edits.push_back(target + text.toStdString());
+                    });
         }
     }
 
@@ -44,14 +46,32 @@ void RobustnessTest::randomKeysAcrossBothTabs() {
         const char* text;
     };
     const Key keys[] = {
-        {Qt::Key_0, {}, "0"}, {Qt::Key_1, {}, "1"}, {Qt::Key_2, {}, "2"}, {Qt::Key_3, {}, "3"},
-        {Qt::Key_5, {}, "5"}, {Qt::Key_7, {}, "7"}, {Qt::Key_9, {}, "9"}, {Qt::Key_Comma, {}, ","},
-        {Qt::Key_Comma, {}, ","}, {Qt::Key_Period, {}, "."}, {Qt::Key_Period, Qt::KeypadModifier, "."},
-        {Qt::Key_A, {}, "a"}, {Qt::Key_E, Qt::ShiftModifier, "E"}, {Qt::Key_Minus, {}, "-"},
-        {Qt::Key_Space, {}, " "}, {Qt::Key_Backspace, {}, "\b"}, {Qt::Key_Backspace, {}, "\b"},
-        {Qt::Key_Delete, {}, ""}, {Qt::Key_Left, {}, ""}, {Qt::Key_Home, {}, ""}, {Qt::Key_End, {}, ""},
-        {Qt::Key_Tab, {}, "\t"}, {Qt::Key_Backtab, Qt::ShiftModifier, ""}, {Qt::Key_V, Qt::ControlModifier, "\x16"},
-        {Qt::Key_Z, Qt::ControlModifier, "\x1a"}, {Qt::Key_Return, {}, "\r"},
+        {Qt::Key_0, {}, "0"},
+        {Qt::Key_1, {}, "1"},
+        {Qt::Key_2, {}, "2"},
+        {Qt::Key_3, {}, "3"},
+        {Qt::Key_5, {}, "5"},
+        {Qt::Key_7, {}, "7"},
+        {Qt::Key_9, {}, "9"},
+        {Qt::Key_Comma, {}, ","},
+        {Qt::Key_Comma, {}, ","},
+        {Qt::Key_Period, {}, "."},
+        {Qt::Key_Period, Qt::KeypadModifier, "."},
+        {Qt::Key_A, {}, "a"},
+        {Qt::Key_E, Qt::ShiftModifier, "E"},
+        {Qt::Key_Minus, {}, "-"},
+        {Qt::Key_Space, {}, " "},
+        {Qt::Key_Backspace, {}, "\b"},
+        {Qt::Key_Backspace, {}, "\b"},
+        {Qt::Key_Delete, {}, ""},
+        {Qt::Key_Left, {}, ""},
+        {Qt::Key_Home, {}, ""},
+        {Qt::Key_End, {}, ""},
+        {Qt::Key_Tab, {}, "\t"},
+        {Qt::Key_Backtab, Qt::ShiftModifier, ""},
+        {Qt::Key_V, Qt::ControlModifier, "\x16"},
+        {Qt::Key_Z, Qt::ControlModifier, "\x1a"},
+        {Qt::Key_Return, {}, "\r"},
     };
     std::mt19937 random(20261212);
     std::uniform_int_distribution<std::size_t> anyKey(0, std::size(keys) - 1);
@@ -73,7 +93,8 @@ void RobustnessTest::randomKeysAcrossBothTabs() {
         const Key& key = keys[anyKey(random)];
         QKeyEvent press(QEvent::KeyPress, key.key, key.modifiers, QString::fromLatin1(key.text));
         QApplication::sendEvent(target, &press);
-        QKeyEvent release(QEvent::KeyRelease, key.key, key.modifiers, QString::fromLatin1(key.text));
+        QKeyEvent release(QEvent::KeyRelease, key.key, key.modifiers,
+                          QString::fromLatin1(key.text));
         QApplication::sendEvent(target, &release);
     }
     QVERIFY(edits.size() > 1000);
@@ -94,11 +115,13 @@ void RobustnessTest::randomKeysAcrossBothTabs() {
         labels += "}";
         QVERIFY2(json.find(labels) != std::string::npos, labels.c_str());
         for (Cell input : worksheet::kInputCells) {
-            const std::string cell = chokecalc::JsonString(worksheet::CellName(input)) + ": " +
-                                     chokecalc::JsonString(w.Cell(tab, input)->text().toStdString());
+            const std::string cell =
+                chokecalc::JsonString(worksheet::CellName(input)) + ": " +
+                chokecalc::JsonString(w.Cell(tab, input)->text().toStdString());
             QVERIFY2(json.find(cell) != std::string::npos, cell.c_str());
         }
-        const std::string sizeLine = "\"sizeLine\": " + chokecalc::JsonString(w.Velikost(tab)->text().toStdString());
+        const std::string sizeLine =
+            "\"sizeLine\": " + chokecalc::JsonString(w.Velikost(tab)->text().toStdString());
         QVERIFY2(json.find(sizeLine) != std::string::npos, sizeLine.c_str());
     }
 }

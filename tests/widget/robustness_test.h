@@ -5,6 +5,6 @@
 class RobustnessTest : public UiTestFixture {
     Q_OBJECT
 
-private slots:
+  private slots:
     void randomKeysAcrossBothTabs();
 };

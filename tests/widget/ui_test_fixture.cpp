@@ -34,12 +34,13 @@ void UiTestFixture::cleanup() {
     watchdog_.stop();
     QDir::setCurrent(previousDir_);
     // Make the directory writable again so it can be removed.
-    QFile::setPermissions(dir_->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                            QFileDevice::ExeOwner);
+    QFile::setPermissions(dir_->path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     dir_.reset();
     for (QWidget* window : QApplication::topLevelWidgets()) window->deleteLater();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY2(unexpectedModal_.isEmpty(), qPrintable("unexpected modal window: " + unexpectedModal_));
+    QVERIFY2(unexpectedModal_.isEmpty(),
+             qPrintable("unexpected modal window: " + unexpectedModal_));
 }
 
 void UiTestFixture::ExpectModal(std::function<void(QWidget*)> handler) {
@@ -55,7 +56,8 @@ void UiTestFixture::CheckForModal() {
         handler(modal);
         return;
     }
-    unexpectedModal_ = modal->metaObject()->className() + QStringLiteral(" \"") + modal->windowTitle() + '"';
+    unexpectedModal_ =
+        modal->metaObject()->className() + QStringLiteral(" \"") + modal->windowTitle() + '"';
     modal->close();
 }
 

@@ -16,7 +16,7 @@ class QWidget;
 class UiTestFixture : public QObject {
     Q_OBJECT
 
-public:
+  public:
     UiTestFixture();
 
     // The test expects a modal window; handler gets it and must close it.
@@ -27,11 +27,11 @@ public:
     static QByteArray LangFile();
     static void WriteLangFile(const QByteArray& bytes);
 
-protected slots:
+  protected slots:
     void init();
     void cleanup();
 
-private:
+  private:
     void CheckForModal();
 
     std::unique_ptr<QTemporaryDir> dir_;

@@ -13,7 +13,7 @@ class MainWindow;
 class AboutController : public QObject {
     Q_OBJECT
 
-public:
+  public:
     explicit AboutController(MainWindow& mainWindow);
     ~AboutController() override;
 
@@ -26,7 +26,7 @@ public:
     // Unload: destroy the dialog.
     void Destroy();
 
-private:
+  private:
     MainWindow& mainWindow_;
     QPointer<AboutDialog> dialog_;
 };

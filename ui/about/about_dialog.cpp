@@ -41,7 +41,8 @@ void SetBlack(QLabel* label) {
 }  // namespace
 
 QString VersionText() {
-    const QVersionNumber version = QVersionNumber::fromString(QCoreApplication::applicationVersion());
+    const QVersionNumber version =
+        QVersionNumber::fromString(QCoreApplication::applicationVersion());
     return QStringLiteral("%1.%2.%3")
         .arg(version.majorVersion())
         .arg(version.minorVersion())
@@ -100,7 +101,8 @@ void AboutDialog::Load(const QString& mainWindowCaption) {
     lblTitle_->setText(mainWindowCaption);
     lblDescription_->setText(QStringLiteral(
         "Program po zadání požadovaných vstupních a výstupních parametrů měniče vypočítá potřebnou "
-        "střídu impulsů budících spínací tranzistor a parametry nutné pro základní návrh tlumivky - "
+        "střídu impulsů budících spínací tranzistor a parametry nutné pro základní návrh tlumivky "
+        "- "
         "tedy její indukčnost, proud a rovněž magnetickou energii, kterou musí být schopna "
         "akumulovat."));
     lblDisclaimer_->setText(QString());
@@ -109,13 +111,16 @@ void AboutDialog::Load(const QString& mainWindowCaption) {
 
 void AboutDialog::showEvent(QShowEvent* event) {
     // The logo is decoded when the dialog is first shown, not at start-up.
-    if (image1_->pixmap().isNull()) image1_->setPixmap(QPixmap(QStringLiteral(":/artwork/logo.png"), "PNG"));
+    if (image1_->pixmap().isNull())
+        image1_->setPixmap(QPixmap(QStringLiteral(":/artwork/logo.png"), "PNG"));
     // The description has a fixed box; desktop fonts differ, so the text is set
     // a little smaller where the default font would overflow it.
     QFont font = this->font();
     const QRect box = lblDescription_->rect();
     auto height = [&](const QFont& f) {
-        return QFontMetrics(f).boundingRect(box, Qt::TextWordWrap, lblDescription_->text()).height();
+        return QFontMetrics(f)
+            .boundingRect(box, Qt::TextWordWrap, lblDescription_->text())
+            .height();
     };
     while (height(font) > box.height()) {
         if (font.pixelSize() > 8) {

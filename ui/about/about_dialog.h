@@ -14,7 +14,7 @@ class ClickableLabel;
 class AboutDialog : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     // Creating the dialog runs its own Load: fixed Czech texts and the main
     // window's caption as the title.
     AboutDialog(QWidget* owner, const QString& mainWindowCaption);
@@ -29,11 +29,11 @@ public:
     // Whether the close box ended it (the dialog is then to be destroyed).
     bool ClosedByCloseBox() const { return closedByCloseBox_; }
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     void Load(const QString& mainWindowCaption);
 
     QPushButton* cmdOK_ = nullptr;

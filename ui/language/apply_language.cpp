@@ -44,9 +44,9 @@ enum class Target {
     ExitCaptions,
     CellToolTip,  // cell: both tabs
     Label4Caption,
-    TabCaption,    // index: the tab
+    TabCaption,  // index: the tab
     Label3ToolTip,
-    SizeLine,      // index: the tab; the text is the prefix of the size class
+    SizeLine,  // index: the tab; the text is the prefix of the size class
 };
 
 struct LanguageStep {
@@ -97,15 +97,16 @@ constexpr std::array<LanguageStep, 51> kSteps{{
     Text(Target::MenuAbout, "O programu...", "About..."),
     Text(Target::AboutCaption, "O programu...", "About..."),
     Text(Target::AboutVersion, "Verze ", "Version "),
-    Text(Target::AboutDescription,
-         "Program po zadání požadovaných vstupních a výstupních parametrů měniče vypočítá potřebnou "
-         "střídu impulsů pro budící spínací tranzistor a parametry nutné pro základní návrh "
-         "tlumivky - tedy její indukčnost, proud a rovněž magnetickou energii, kterou musí být "
-         "schopna akumulovat.",
-         "By entering the required input and output parameters the program calculates the "
-         "converter's required duty cycle pulse excitation and switching transistor parameters "
-         "necessary for the basic choke design- thus it's inductance, current, and also the "
-         "magnetic energy, which must be able to accumulate."),
+    Text(
+        Target::AboutDescription,
+        "Program po zadání požadovaných vstupních a výstupních parametrů měniče vypočítá potřebnou "
+        "střídu impulsů pro budící spínací tranzistor a parametry nutné pro základní návrh "
+        "tlumivky - tedy její indukčnost, proud a rovněž magnetickou energii, kterou musí být "
+        "schopna akumulovat.",
+        "By entering the required input and output parameters the program calculates the "
+        "converter's required duty cycle pulse excitation and switching transistor parameters "
+        "necessary for the basic choke design- thus it's inductance, current, and also the "
+        "magnetic energy, which must be able to accumulate."),
     Text(Target::AboutDisclaimer, "", ""),
     Text(Target::MenuJazyk, "Jazyk", "Language"),
     FrameText(FrameId::Zadani, "Zadání", "Input"),
@@ -143,7 +144,8 @@ constexpr std::array<LanguageStep, 51> kSteps{{
     Indexed(Target::Label4Caption, {42, 120, -1, -1}, "Lmin(Uvstmax)", "Lmin(Uinmax)"),
     Indexed(Target::TabCaption, {0, -1, -1, -1}, "Vzestupný", "Up"),
     Indexed(Target::TabCaption, {1, -1, -1, -1}, "Sestupný", "Down"),
-    Indexed(Target::Label3ToolTip, {31, 2, -1, -1}, "Doporučená indukčnost", "Recommended inductance"),
+    Indexed(Target::Label3ToolTip, {31, 2, -1, -1}, "Doporučená indukčnost",
+            "Recommended inductance"),
     Indexed(Target::Label3ToolTip, {9, 24, -1, -1}, "Maximální magnetická energie tlumivky",
             "Maximum magnetic storage energy"),
     Indexed(Target::Label3ToolTip, {10, 23, -1, -1}, "Efektivní hodnota proudu tlumivkou",
@@ -173,21 +175,35 @@ void Perform(const LanguageStep& step, bool czech, MainWindow& w, AboutControlle
     const QString text = Q(czech ? step.cz : step.en);
     const int number = czech ? step.czNumber : step.enNumber;
     switch (step.target) {
-        case Target::AppTitle: QGuiApplication::setApplicationDisplayName(text); break;
-        case Target::Form1Caption: w.setWindowTitle(text); break;
-        case Target::AboutTitle: about.Dialog().LblTitle()->setText(text); break;
-        case Target::MenuAbout: w.MnuAbout()->setText(text); break;
-        case Target::AboutCaption: about.Dialog().setWindowTitle(text); break;
+        case Target::AppTitle:
+            QGuiApplication::setApplicationDisplayName(text);
+            break;
+        case Target::Form1Caption:
+            w.setWindowTitle(text);
+            break;
+        case Target::AboutTitle:
+            about.Dialog().LblTitle()->setText(text);
+            break;
+        case Target::MenuAbout:
+            w.MnuAbout()->setText(text);
+            break;
+        case Target::AboutCaption:
+            about.Dialog().setWindowTitle(text);
+            break;
         case Target::AboutVersion:
             about.Dialog().LblVersion()->setText(text + VersionText());
             about.Dialog().LblVersion()->adjustSize();
             break;
-        case Target::AboutDescription: about.Dialog().LblDescription()->setText(text); break;
+        case Target::AboutDescription:
+            about.Dialog().LblDescription()->setText(text);
+            break;
         case Target::AboutDisclaimer:
             about.Dialog().LblDisclaimer()->setText(text);
             about.Dialog().LblDisclaimer()->adjustSize();
             break;
-        case Target::MenuJazyk: w.MnuJazyk()->setTitle(text); break;
+        case Target::MenuJazyk:
+            w.MnuJazyk()->setTitle(text);
+            break;
         case Target::FrameCaption:
             for (Tab tab : worksheet::kTabs) w.Frame(step.frame, tab)->setTitle(text);
             break;
@@ -206,7 +222,9 @@ void Perform(const LanguageStep& step, bool czech, MainWindow& w, AboutControlle
         case Target::Label4Caption:
             for (int index : Used(step.indices)) w.Label4(index)->setText(text);
             break;
-        case Target::TabCaption: w.Lista()->setTabText(step.indices[0], text); break;
+        case Target::TabCaption:
+            w.Lista()->setTabText(step.indices[0], text);
+            break;
         case Target::Label3ToolTip:
             for (int index : Used(step.indices)) w.Label3(index)->setToolTip(text);
             break;

@@ -14,7 +14,8 @@ LanguageController::LanguageController(MainWindow& mainWindow, AboutController& 
     connect(&mainWindow, &MainWindow::applyLanguageRequested, this,
             [this] { ApplyLanguage(mainWindow_, about_); });
     connect(mainWindow.OptCesky(), &QAction::triggered, this, &LanguageController::ChooseCzech);
-    connect(mainWindow.OptAnglicky(), &QAction::triggered, this, &LanguageController::ChooseEnglish);
+    connect(mainWindow.OptAnglicky(), &QAction::triggered, this,
+            &LanguageController::ChooseEnglish);
     connect(&mainWindow, &MainWindow::aboutToUnload, this, &LanguageController::SaveAtClosing);
 }
 

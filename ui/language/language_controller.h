@@ -12,13 +12,13 @@ class MainWindow;
 class LanguageController : public QObject {
     Q_OBJECT
 
-public:
+  public:
     LanguageController(MainWindow& mainWindow, AboutController& about);
 
     void ChooseCzech();
     void ChooseEnglish();
 
-private:
+  private:
     void SaveAtClosing();
 
     MainWindow& mainWindow_;

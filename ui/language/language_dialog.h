@@ -13,21 +13,21 @@ namespace ui {
 class LanguageDialog : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     explicit LanguageDialog(QWidget* parent = nullptr);
 
     QRadioButton* Option(int index) const { return options_.at(static_cast<std::size_t>(index)); }
     QPushButton* Koneclangu() const { return koneclangu_; }
 
-signals:
+  signals:
     // OK or Enter on an option: langCode is set and the file written.
     void confirmed();
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     void OnOk();
 
     std::array<QRadioButton*, 2> options_{};

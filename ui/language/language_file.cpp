@@ -20,9 +20,12 @@ bool WriteLanguageFile(QWidget* parent) {
     const QString path = QDir::current().absoluteFilePath(kLanguageFileName);
     const bool czech = langCode == QLatin1String("cz");
     const QString message =
-        czech ? QStringLiteral("Volbu jazyka nelze uložit do souboru \"%1\": %2").arg(path, result.error)
-              : QStringLiteral("The language choice could not be saved to \"%1\": %2").arg(path, result.error);
-    QMessageBox::warning(parent, czech ? QStringLiteral("Chyba") : QStringLiteral("Error"), message);
+        czech ? QStringLiteral("Volbu jazyka nelze uložit do souboru \"%1\": %2")
+                    .arg(path, result.error)
+              : QStringLiteral("The language choice could not be saved to \"%1\": %2")
+                    .arg(path, result.error);
+    QMessageBox::warning(parent, czech ? QStringLiteral("Chyba") : QStringLiteral("Error"),
+                         message);
     return false;
 }
 

@@ -29,8 +29,8 @@ void CaptionFrame::paintEvent(QPaintEvent*) {
     painter.drawLine(box.left(), box.bottom(), box.right(), box.bottom());
     painter.drawLine(box.left(), box.top(), box.left(), box.bottom());
 
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                   QPalette::WindowText));
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     painter.drawText(QRect(kCaptionLeft + 1, 0, captionWidth, metrics.height()),
                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, title());
 

@@ -15,16 +15,17 @@ namespace ui {
 class CaptionFrame : public QGroupBox {
     Q_OBJECT
 
-public:
+  public:
     using QGroupBox::QGroupBox;
     ~CaptionFrame() override;
 
-    StaticText* AddText(const QString& text, const QFont& font, const QColor& colour, QPoint position);
+    StaticText* AddText(const QString& text, const QFont& font, const QColor& colour,
+                        QPoint position);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     std::vector<std::unique_ptr<StaticText>> texts_;
 };
 

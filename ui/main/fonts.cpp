@@ -12,7 +12,8 @@ namespace {
 // substitution for every font the window uses.
 QString InstalledFamily(std::initializer_list<const char*> families) {
     for (const char* family : families) {
-        if (QFontDatabase::hasFamily(QString::fromLatin1(family))) return QString::fromLatin1(family);
+        if (QFontDatabase::hasFamily(QString::fromLatin1(family)))
+            return QString::fromLatin1(family);
     }
     return QString::fromLatin1(*families.begin());
 }

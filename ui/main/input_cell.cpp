@@ -18,7 +18,8 @@ void InputCell::keyPressEvent(QKeyEvent* event) {
     }
     // Chords with Ctrl, Alt or Meta type control characters or none at all: no
     // copy, cut, paste or undo by key.
-    const bool chord = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const bool chord =
+        event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const QChar c = text.at(0);
     if (!chord && (event->key() == Qt::Key_Backspace || (c >= u'0' && c <= u'9') || c == u',')) {
         QLineEdit::keyPressEvent(event);

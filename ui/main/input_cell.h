@@ -10,13 +10,13 @@ namespace ui {
 class InputCell : public QLineEdit {
     Q_OBJECT
 
-public:
+  public:
     explicit InputCell(QWidget* parent = nullptr);
 
-signals:
+  signals:
     void gotFocus();
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
 };

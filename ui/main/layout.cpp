@@ -6,6 +6,7 @@ namespace {
 using enum worksheet::Cell;
 using C = RowColour;
 
+// clang-format off
 // Input frame: converter requirements.
 constexpr std::array<RowSpec, 9> kZadani{{
     {C3, 240, "U", "vst", "V", "", "", C::Red, true, true, true, {{{2, 3, 25}, {140, 141, 163}}}},
@@ -63,6 +64,8 @@ constexpr std::array<FrameSpec, kFrameCount> kFrames{{
     {FrameId::Frame1, "Výpočet P    ", 7920, 480, 1935, 735, 600, 1560, kFrame1},
 }};
 
+// clang-format on
+
 constexpr std::array<std::string_view, worksheet::kInputCount> kDesignToolTips{
     "Jmenovité vstupní napětí",
     "- jeho dolní mez",
@@ -83,11 +86,16 @@ constexpr std::array<std::string_view, worksheet::kInputCount> kDesignToolTips{
 
 QColor ColourOf(RowColour colour) {
     switch (colour) {
-        case RowColour::Red: return QColor(255, 0, 0);
-        case RowColour::Blue: return QColor(0, 0, 255);
-        case RowColour::Green: return QColor(0, 192, 0);
-        case RowColour::Magenta: return QColor(255, 0, 255);
-        case RowColour::Black: return QColor(0, 0, 0);
+        case RowColour::Red:
+            return QColor(255, 0, 0);
+        case RowColour::Blue:
+            return QColor(0, 0, 255);
+        case RowColour::Green:
+            return QColor(0, 192, 0);
+        case RowColour::Magenta:
+            return QColor(255, 0, 255);
+        case RowColour::Black:
+            return QColor(0, 0, 0);
     }
     return QColor(0, 0, 0);
 }

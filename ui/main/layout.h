@@ -30,7 +30,7 @@ struct RowLabels {
 // label) and a unit, all in the row colour.
 struct RowSpec {
     worksheet::Cell cell;
-    int top;                    // twips inside the frame
+    int top;  // twips inside the frame
     std::string_view symbol;
     std::string_view subscript;  // the Czech design text
     std::string_view unit;

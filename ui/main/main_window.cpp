@@ -14,8 +14,8 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QHash>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -59,7 +59,8 @@ ClickableLabel* NewPicture(QWidget* parent, const QString& resource, QRect geome
     auto* picture = new ClickableLabel(parent);
     picture->setFrameStyle(frameStyle);
     picture->setLineWidth(lineWidth);
-    if (!resource.isEmpty()) picture->setPixmap(QPixmap(resource, "PNG"));  // named: no format probing
+    if (!resource.isEmpty())
+        picture->setPixmap(QPixmap(resource, "PNG"));  // named: no format probing
     picture->setAlignment(Qt::AlignCenter);
     picture->setGeometry(geometry);
     return picture;
@@ -157,8 +158,9 @@ void MainWindow::BuildPage(Tab tab) {
     for (const FrameSpec& spec : Frames()) BuildFrame(tab, spec, page);
 
     // The Down tab's schematic is decoded when its page is first shown.
-    image1_[t] = NewPicture(page, tab == Tab::Up ? QStringLiteral(":/artwork/boost.png") : QString(),
-                            TwipRect(7920, 1320, 1980, 2235), QFrame::Panel | QFrame::Sunken, 2);
+    image1_[t] =
+        NewPicture(page, tab == Tab::Up ? QStringLiteral(":/artwork/boost.png") : QString(),
+                   TwipRect(7920, 1320, 1980, 2235), QFrame::Panel | QFrame::Sunken, 2);
 
     velikost_[t] = new QLabel(Q(worksheet::kDesignSizeLine), page);
     velikost_[t]->setFont(ArialPx(kWindowFontPx, true));
@@ -190,11 +192,12 @@ void MainWindow::BuildFrame(Tab tab, const FrameSpec& spec, QWidget* page) {
         const RowLabels& ids = row.labels[t];
         // Symbol, then its subscript directly to the right and a little lower.
         const int symbolTop = row.top + (row.symbolSecond.empty() ? 30 : 105);
-        StaticText* symbol = NewLabel4(ids.symbol, frame, row.symbol, ArialPx(kSymbolFontPx, row.boldSymbol),
-                                   colour, kSymbolLeft, symbolTop);
+        StaticText* symbol =
+            NewLabel4(ids.symbol, frame, row.symbol, ArialPx(kSymbolFontPx, row.boldSymbol), colour,
+                      kSymbolLeft, symbolTop);
         if (ids.symbolSecond >= 0) {
-            NewLabel4(ids.symbolSecond, frame, row.symbolSecond, ArialPx(kSymbolFontPx, row.boldSymbol),
-                      colour, 240, symbolTop);
+            NewLabel4(ids.symbolSecond, frame, row.symbolSecond,
+                      ArialPx(kSymbolFontPx, row.boldSymbol), colour, 240, symbolTop);
         }
         if (ids.subscript >= 0) {
             StaticText* subscript = NewLabel4(ids.subscript, frame, row.subscript, SubscriptFont(),
@@ -203,12 +206,13 @@ void MainWindow::BuildFrame(Tab tab, const FrameSpec& spec, QWidget* page) {
         }
         if (ids.unit >= 0) {
             // "mm" uses the window font; the other units the 9.75 pt font.
-            const QFont& unitFont = row.unit == "mm" ? ArialPx(kWindowFontPx)
-                                                     : ArialPx(kSymbolFontPx, row.boldUnit);
+            const QFont& unitFont =
+                row.unit == "mm" ? ArialPx(kWindowFontPx) : ArialPx(kSymbolFontPx, row.boldUnit);
             NewLabel4(ids.unit, frame, row.unit, unitFont, colour, spec.unitLeft, row.top + 80);
             if (ids.unitSecond >= 0) {
-                NewLabel4(ids.unitSecond, frame, row.unitSecond, ArialPx(kSymbolFontPx, row.boldUnit),
-                          colour, spec.unitLeft + 120, row.top + 80);
+                NewLabel4(ids.unitSecond, frame, row.unitSecond,
+                          ArialPx(kSymbolFontPx, row.boldUnit), colour, spec.unitLeft + 120,
+                          row.top + 80);
             }
         }
 
@@ -347,7 +351,8 @@ void MainWindow::RefreshAccessibility() {
             for (Tab tab : worksheet::kTabs) {
                 const RowLabels& ids = row.labels[worksheet::Index(tab)];
                 QStringList parts;
-                for (int id : {ids.symbol, ids.symbolSecond, ids.subscript, ids.unit, ids.unitSecond}) {
+                for (int id :
+                     {ids.symbol, ids.symbolSecond, ids.subscript, ids.unit, ids.unitSecond}) {
                     if (id >= 0) parts << Label4(id)->text();
                 }
                 // "Δ B", "µ H": the pieces of one symbol or unit belong together.

@@ -27,7 +27,7 @@ class StaticText;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
-public:
+  public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
@@ -66,7 +66,7 @@ public:
     // units and tool tips.
     void RefreshAccessibility();
 
-signals:
+  signals:
     // Load step 4: the language texts are applied here.
     void applyLanguageRequested();
     // Unload, first step: the save at closing.
@@ -74,10 +74,10 @@ signals:
     // Unload, last step: the other windows are destroyed.
     void unloaded();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void BuildMenu();
     void BuildHeader(QWidget* client);
     void BuildPage(worksheet::Tab tab);
@@ -92,7 +92,8 @@ private:
     worksheet::Workbook book_;
     std::array<std::array<InputCell*, worksheet::kInputCount>, worksheet::kTabCount> cells_{};
     std::array<QLabel*, kLabel3Count> label3_{};
-    std::array<std::string, kLabel3Count> shown_{};  // what each Label3 shows, to skip no-op updates
+    std::array<std::string, kLabel3Count>
+        shown_{};  // what each Label3 shows, to skip no-op updates
     std::array<StaticText*, kLabel4Count> label4_{};
     std::array<std::array<QGroupBox*, kFrameCount>, worksheet::kTabCount> frames_{};
     std::array<QLabel*, worksheet::kTabCount> label1_{};

@@ -14,8 +14,9 @@ namespace ui {
 // (the symbols, subscripts and units of the value rows), sized to its text.
 // Its frame draws it, so the ~170 of them cost no widgets at start-up.
 class StaticText {
-public:
-    StaticText(QWidget* host, const QString& text, const QFont& font, const QColor& colour, QPoint position);
+  public:
+    StaticText(QWidget* host, const QString& text, const QFont& font, const QColor& colour,
+               QPoint position);
 
     const QString& text() const { return text_; }
     void setText(const QString& text);  // resizes to the text and repaints
@@ -30,7 +31,7 @@ public:
 
     void Paint(QPainter& painter) const;
 
-private:
+  private:
     void Repaint(const QRect& before) const;
 
     QWidget* host_;
