@@ -85,17 +85,17 @@ std::variant<std::pair<Tab, Cell>, UsageError> ParseTarget(std::string_view targ
     return std::pair{*tab, *cell};
 }
 
-std::variant<Sweep, UsageError> ParseSweep(std::string_view spec) {
-    const std::string argument = "--sweep " + std::string(spec);
-    const auto equals = spec.find('=');
+std::variant<Sweep, UsageError> ParseSweep(std::string_view sweepText) {
+    const std::string argument = "--sweep " + std::string(sweepText);
+    const auto equals = sweepText.find('=');
     if (equals == std::string_view::npos) {
         return UsageError{"missing '=' in " + Quoted(argument)};
     }
-    auto target = ParseTarget(spec.substr(0, equals), argument);
+    auto target = ParseTarget(sweepText.substr(0, equals), argument);
     if (auto* error = std::get_if<UsageError>(&target)) return *error;
     const auto [tab, cell] = std::get<std::pair<Tab, Cell>>(target);
 
-    const std::string_view range = spec.substr(equals + 1);
+    const std::string_view range = sweepText.substr(equals + 1);
     const auto colon1 = range.find(':');
     const auto colon2 = colon1 == std::string_view::npos ? colon1 : range.find(':', colon1 + 1);
     if (colon2 == std::string_view::npos || range.find(':', colon2 + 1) != std::string_view::npos) {

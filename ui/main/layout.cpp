@@ -8,7 +8,7 @@ using C = RowColour;
 
 // clang-format off
 // Input frame: converter requirements.
-constexpr std::array<RowSpec, 9> kZadani{{
+constexpr std::array<RowLayout, 9> kZadani{{
     {C3, 240, "U", "vst", "V", "", "", C::Red, true, true, true, {{{2, 3, 25}, {140, 141, 163}}}},
     {C4, 600, "U", "vstmin", "V", "", "", C::Red, false, false, false, {{{4, 5, 24}, {142, 143, 162}}}},
     {C5, 960, "U", "vstmax", "V", "", "", C::Red, false, false, false, {{{6, 7, 23}, {144, 145, 161}}}},
@@ -21,7 +21,7 @@ constexpr std::array<RowSpec, 9> kZadani{{
 }};
 
 // Choke frame: the candidate choke.
-constexpr std::array<RowSpec, 4> kTlumivka{{
+constexpr std::array<RowLayout, 4> kTlumivka{{
     {H14, 240, "µ", "", "", "", "", C::Red, false, false, false, {{{60}, {164}}}},
     {H15, 600, "N", "", "", "", "", C::Red, false, false, false, {{{61}, {165}}}},
     {H16, 960, "l", "e", "mm", "", "", C::Red, false, false, false, {{{62, 63, 66}, {166, 167, 170}}}},
@@ -29,7 +29,7 @@ constexpr std::array<RowSpec, 4> kTlumivka{{
 }};
 
 // Results frame; bold rows have a bold symbol, unit and result label.
-constexpr std::array<RowSpec, 11> kVysledky{{
+constexpr std::array<RowLayout, 11> kVysledky{{
     {C14, 240, "δ", "max", "", "", "", C::Black, false, false, false, {{{26, 27}, {104, 105}}}},
     {C15, 600, "δ", "min", "", "", "", C::Black, false, false, false, {{{28, 29}, {106, 107}}}},
     {C16, 960, "L", "max", "µ", "H", "", C::Black, true, true, true, {{{30, 31, 48, 49}, {108, 109, 126, 127}}}},
@@ -44,7 +44,7 @@ constexpr std::array<RowSpec, 11> kVysledky{{
 }};
 
 // Field and flux frame; ΔB is Δ and B, two labels.
-constexpr std::array<RowSpec, 5> kFrame2{{
+constexpr std::array<RowLayout, 5> kFrame2{{
     {H22, 360, "H", "min", "A/m", "", "", C::Black, false, false, false, {{{68, 69, 76}, {86, 87, 95}}}},
     {H23, 720, "H", "max", "A/m", "", "", C::Black, false, false, false, {{{70, 71, 78}, {88, 89, 96}}}},
     {H24, 1080, "B", "min", "mT", "", "", C::Black, false, false, false, {{{72, 73, 79}, {90, 91, 97}}}},
@@ -52,11 +52,11 @@ constexpr std::array<RowSpec, 5> kFrame2{{
     {H26, 1800, "Δ", "", "mT", "", "B", C::Black, true, true, true, {{{77, -1, 81, -1, 85}, {94, -1, 99, -1, 100}}}},
 }};
 
-constexpr std::array<RowSpec, 1> kFrame1{{
+constexpr std::array<RowLayout, 1> kFrame1{{
     {L22, 240, "P", "cu", "W", "", "", C::Black, true, true, true, {{{82, 83, 84}, {101, 102, 103}}}},
 }};
 
-constexpr std::array<FrameSpec, kFrameCount> kFrames{{
+constexpr std::array<FrameLayout, kFrameCount> kFrames{{
     {FrameId::Zadani, "Zadání", 120, 480, 2415, 3615, 1035, 1970, kZadani},
     {FrameId::Vysledky, "Výsledky", 2640, 480, 2895, 4335, 1440, 2520, kVysledky},
     {FrameId::Tlumivka, "Parametry tlumivky", 5640, 480, 2175, 1815, 600, 1560, kTlumivka},
@@ -100,7 +100,7 @@ QColor ColourOf(RowColour colour) {
     return QColor(0, 0, 0);
 }
 
-std::span<const FrameSpec> Frames() { return kFrames; }
+std::span<const FrameLayout> Frames() { return kFrames; }
 
 std::string_view DesignToolTip(worksheet::Cell input) {
     return kDesignToolTips[worksheet::Index(input)];

@@ -28,7 +28,7 @@ struct RowLabels {
 
 // One value row of a frame: symbol, subscript, a box (input cell or result
 // label) and a unit, all in the row colour.
-struct RowSpec {
+struct RowLayout {
     worksheet::Cell cell;
     int top;  // twips inside the frame
     std::string_view symbol;
@@ -43,16 +43,16 @@ struct RowSpec {
     std::array<RowLabels, worksheet::kTabCount> labels;  // tab 0, tab 1
 };
 
-struct FrameSpec {
+struct FrameLayout {
     FrameId id;
     std::string_view caption;  // Czech design caption
     int left, top, width, height;
     int boxLeft;
     int unitLeft;
-    std::span<const RowSpec> rows;
+    std::span<const RowLayout> rows;
 };
 
-std::span<const FrameSpec> Frames();
+std::span<const FrameLayout> Frames();
 
 // Design tool tips of the input cells (the language texts replace them at load).
 std::string_view DesignToolTip(worksheet::Cell input);

@@ -155,7 +155,7 @@ void MainWindow::BuildPage(Tab tab) {
     panel->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
     panel->lower();
 
-    for (const FrameSpec& spec : Frames()) BuildFrame(tab, spec, page);
+    for (const FrameLayout& frameLayout : Frames()) BuildFrame(tab, frameLayout, page);
 
     // The Down tab's schematic is decoded when its page is first shown.
     image1_[t] =
@@ -181,13 +181,14 @@ StaticText* MainWindow::NewLabel4(int index, CaptionFrame* frame, std::string_vi
     return label;
 }
 
-void MainWindow::BuildFrame(Tab tab, const FrameSpec& spec, QWidget* page) {
+void MainWindow::BuildFrame(Tab tab, const FrameLayout& frameLayout, QWidget* page) {
     const std::size_t t = worksheet::Index(tab);
-    auto* frame = new CaptionFrame(Q(spec.caption), page);
-    frame->setGeometry(TwipRect(spec.left, spec.top, spec.width, spec.height));
-    frames_[t][static_cast<std::size_t>(spec.id)] = frame;
+    auto* frame = new CaptionFrame(Q(frameLayout.caption), page);
+    frame->setGeometry(
+        TwipRect(frameLayout.left, frameLayout.top, frameLayout.width, frameLayout.height));
+    frames_[t][static_cast<std::size_t>(frameLayout.id)] = frame;
 
-    for (const RowSpec& row : spec.rows) {
+    for (const RowLayout& row : frameLayout.rows) {
         const QColor colour = ColourOf(row.colour);
         const RowLabels& ids = row.labels[t];
         // Symbol, then its subscript directly to the right and a little lower.
@@ -208,15 +209,16 @@ void MainWindow::BuildFrame(Tab tab, const FrameSpec& spec, QWidget* page) {
             // "mm" uses the window font; the other units the 9.75 pt font.
             const QFont& unitFont =
                 row.unit == "mm" ? ArialPx(kWindowFontPx) : ArialPx(kSymbolFontPx, row.boldUnit);
-            NewLabel4(ids.unit, frame, row.unit, unitFont, colour, spec.unitLeft, row.top + 80);
+            NewLabel4(ids.unit, frame, row.unit, unitFont, colour, frameLayout.unitLeft,
+                      row.top + 80);
             if (ids.unitSecond >= 0) {
                 NewLabel4(ids.unitSecond, frame, row.unitSecond,
-                          ArialPx(kSymbolFontPx, row.boldUnit), colour, spec.unitLeft + 120,
+                          ArialPx(kSymbolFontPx, row.boldUnit), colour, frameLayout.unitLeft + 120,
                           row.top + 80);
             }
         }
 
-        const QRect box = TwipRect(spec.boxLeft, row.top, kBoxWidth, kBoxHeight);
+        const QRect box = TwipRect(frameLayout.boxLeft, row.top, kBoxWidth, kBoxHeight);
         if (worksheet::IsInput(row.cell)) {
             auto* cell = new InputCell(frame);
             cell->setGeometry(box);
@@ -244,8 +246,8 @@ void MainWindow::BuildFrame(Tab tab, const FrameSpec& spec, QWidget* page) {
     }
 
     // The small subscripts laid over the caption line, just after its "P".
-    if (spec.id == FrameId::Frame1 || spec.id == FrameId::Frame2) {
-        const bool copper = spec.id == FrameId::Frame1;
+    if (frameLayout.id == FrameId::Frame1 || frameLayout.id == FrameId::Frame2) {
+        const bool copper = frameLayout.id == FrameId::Frame1;
         auto* label = new QLabel(copper ? QStringLiteral("cu") : QStringLiteral("w"), frame);
         label->move(copper ? TwipPoint(870, 50) : TwipPoint(1800, 80));
         label->adjustSize();
@@ -346,8 +348,8 @@ void MainWindow::SelectBoth(worksheet::Cell input) {
 }
 
 void MainWindow::RefreshAccessibility() {
-    for (const FrameSpec& spec : Frames()) {
-        for (const RowSpec& row : spec.rows) {
+    for (const FrameLayout& frameLayout : Frames()) {
+        for (const RowLayout& row : frameLayout.rows) {
             for (Tab tab : worksheet::kTabs) {
                 const RowLabels& ids = row.labels[worksheet::Index(tab)];
                 QStringList parts;

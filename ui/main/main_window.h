@@ -81,7 +81,7 @@ class MainWindow : public QMainWindow {
     void BuildMenu();
     void BuildHeader(QWidget* client);
     void BuildPage(worksheet::Tab tab);
-    void BuildFrame(worksheet::Tab tab, const FrameSpec& spec, QWidget* page);
+    void BuildFrame(worksheet::Tab tab, const FrameLayout& frameLayout, QWidget* page);
     StaticText* NewLabel4(int index, CaptionFrame* frame, std::string_view text, const QFont& font,
                           const QColor& colour, int left, int top);
     void SetFocusOrder();
