@@ -14,6 +14,11 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// The powers of ten that a double holds exactly.
+constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // Checks the number syntax and reports whether the magnitude is below one, which
 // tells an underflow from an overflow when the conversion reports "out of range".
 struct Syntax {
@@ -99,9 +104,6 @@ std::optional<Float> ReadSlow(std::string_view text) {
 // correctly rounded double with one exact multiplication or division. Anything
 // else returns nullopt and goes the slow way.
 std::optional<double> FastDouble(std::string_view t) {
-    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     std::size_t i = 0;
     const bool negative = !t.empty() && t[0] == '-';
     if (negative) ++i;
@@ -204,18 +206,15 @@ ExactProduct TwoProduct(double a, double b) {
 // that of the exact value. Near-ties, and values whose scale is no exact power
 // of ten, return nullopt.
 std::optional<Scientific> ScaledDigits(double value, int precision) {
-    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     const double magnitude = std::fabs(value);
-    const double smallest = kPowers[precision - 1];  // 10^(precision-1)
-    const double limit = kPowers[precision];         // 10^precision
+    if (magnitude < 1e-300 || magnitude > 1e300) return std::nullopt;  // no splitting overflow
+    const double smallest = kPowers[precision - 1];                    // 10^(precision-1)
+    const double limit = kPowers[precision];                           // 10^precision
     // The decimal exponent estimated from the binary one; the loop corrects it.
     int binaryExponent = 0;
     std::frexp(magnitude, &binaryExponent);
     int exponent = (binaryExponent - 1) * 30103 / 100000;
     if (binaryExponent - 1 < 0) exponent -= 1;
-    if (magnitude < 1e-300 || magnitude > 1e300) return std::nullopt;  // no splitting overflow
     for (int attempt = 0; attempt < 4; ++attempt) {
         const int k = precision - 1 - exponent;
         if (k < 0 || k > 22) return std::nullopt;
@@ -246,6 +245,72 @@ std::optional<Scientific> ScaledDigits(double value, int precision) {
         return s;
     }
     return std::nullopt;
+}
+
+// Rounds the digits half up to at most `precision` of them and drops trailing zeros.
+void RoundToPrecision(Scientific& s, int precision) {
+    auto& digits = s.digits;
+    int& count = s.count;
+    if (count > precision) {
+        const char firstDropped = digits[static_cast<std::size_t>(precision)];
+        count = precision;
+        if (firstDropped >= '5') {
+            int k = count - 1;
+            while (k >= 0 && digits[static_cast<std::size_t>(k)] == '9') --k;
+            if (k < 0) {  // 9,99..9 rounds up to 10
+                digits[0] = '1';
+                count = 1;
+                ++s.exponent;
+            } else {
+                ++digits[static_cast<std::size_t>(k)];
+                count = k + 1;
+            }
+        }
+    }
+    while (count > 1 && digits[static_cast<std::size_t>(count - 1)] == '0') --count;
+}
+
+// "%.*g" in the worksheet's notation: fixed point from 1E-05 to below
+// 10^precision, exponent form beyond; decimal comma and "E".
+void FormatGeneral(const Scientific& s, int precision, std::string& text) {
+    const auto& digits = s.digits;
+    const int count = s.count;
+    const int exponent = s.exponent;
+    // Longest form: "-d,ddddddddddddddE-308".
+    std::array<char, 32> out;
+    char* o = out.data();
+    auto append = [&o](const char* from, std::size_t n) {
+        std::memcpy(o, from, n);
+        o += n;
+    };
+    if (s.negative) *o++ = '-';
+    if (exponent < -4 || exponent >= precision) {
+        *o++ = digits[0];
+        if (count > 1) {
+            *o++ = ',';
+            append(digits.data() + 1, static_cast<std::size_t>(count - 1));
+        }
+        *o++ = 'E';
+        *o++ = exponent < 0 ? '-' : '+';
+        const int magnitude = exponent < 0 ? -exponent : exponent;
+        if (magnitude >= 100) *o++ = static_cast<char>('0' + magnitude / 100);
+        *o++ = static_cast<char>('0' + magnitude / 10 % 10);
+        *o++ = static_cast<char>('0' + magnitude % 10);
+    } else if (exponent < 0) {
+        *o++ = '0';
+        *o++ = ',';
+        for (int k = -1; k > exponent; --k) *o++ = '0';
+        append(digits.data(), static_cast<std::size_t>(count));
+    } else {
+        const int integerDigits = exponent + 1;
+        for (int k = 0; k < integerDigits; ++k)
+            *o++ = k < count ? digits[static_cast<std::size_t>(k)] : '0';
+        if (count > integerDigits) {
+            *o++ = ',';
+            append(digits.data() + integerDigits, static_cast<std::size_t>(count - integerDigits));
+        }
+    }
+    text.assign(out.data(), o);
 }
 
 // Writes value into text with at most `precision` significant digits in the worksheet's
@@ -281,63 +346,8 @@ void WriteDigits(double value, int precision, std::string& text) {
                                            .ptr);
         }
     }
-    auto& digits = s.digits;
-    int& count = s.count;
-    int& exponent = s.exponent;
-    const bool negative = s.negative;
-    if (count > precision) {
-        const char firstDropped = digits[static_cast<std::size_t>(precision)];
-        count = precision;
-        if (firstDropped >= '5') {
-            int k = count - 1;
-            while (k >= 0 && digits[static_cast<std::size_t>(k)] == '9') --k;
-            if (k < 0) {  // 9,99..9 rounds up to 10
-                digits[0] = '1';
-                count = 1;
-                ++exponent;
-            } else {
-                ++digits[static_cast<std::size_t>(k)];
-                count = k + 1;
-            }
-        }
-    }
-    while (count > 1 && digits[static_cast<std::size_t>(count - 1)] == '0') --count;
-
-    // Longest form: "-d,ddddddddddddddE-308".
-    std::array<char, 32> out;
-    char* o = out.data();
-    auto append = [&o](const char* from, std::size_t n) {
-        std::memcpy(o, from, n);
-        o += n;
-    };
-    if (negative) *o++ = '-';
-    if (exponent < -4 || exponent >= precision) {
-        *o++ = digits[0];
-        if (count > 1) {
-            *o++ = ',';
-            append(digits.data() + 1, static_cast<std::size_t>(count - 1));
-        }
-        *o++ = 'E';
-        *o++ = exponent < 0 ? '-' : '+';
-        const int magnitude = exponent < 0 ? -exponent : exponent;
-        if (magnitude >= 100) *o++ = static_cast<char>('0' + magnitude / 100);
-        *o++ = static_cast<char>('0' + magnitude / 10 % 10);
-        *o++ = static_cast<char>('0' + magnitude % 10);
-    } else if (exponent < 0) {
-        *o++ = '0';
-        *o++ = ',';
-        for (int k = -1; k > exponent; --k) *o++ = '0';
-        append(digits.data(), static_cast<std::size_t>(count));
-    } else {
-        const int integerDigits = exponent + 1;
-        for (int k = 0; k < integerDigits; ++k)
-            *o++ = k < count ? digits[static_cast<std::size_t>(k)] : '0';
-        if (count > integerDigits) {
-            *o++ = ',';
-            append(digits.data() + integerDigits, static_cast<std::size_t>(count - integerDigits));
-        }
-    }
-    text.assign(out.data(), o);
+    RoundToPrecision(s, precision);
+    FormatGeneral(s, precision, text);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 namespace worksheet {
 namespace {
@@ -114,10 +115,31 @@ std::string Render(bool negative, std::string_view units, int decimals, Pattern 
     return out;
 }
 
-std::string Show(std::string_view text, Pattern pattern, char* digitBuffer, char* unitBuffer,
-                 std::size_t unitCapacity, std::string& unitStorage) {
-    const auto d = Decompose(text, digitBuffer);
-    if (!d || !WithinDoubleRange(*d, text)) return std::string(text);
+// Scratch characters: on the stack for the short texts cells hold, on the heap
+// for pathological ones (thousands of typed digits, a value near the double
+// limit in full fixed point).
+class Scratch {
+  public:
+    explicit Scratch(std::size_t size) {
+        if (size > small_.size()) {
+            large_.resize(size);
+            data_ = large_.data();
+        }
+    }
+    char* data() { return data_; }
+
+  private:
+    std::array<char, 64> small_;
+    std::string large_;
+    char* data_ = small_.data();
+};
+
+}  // namespace
+
+std::string ShowResult(std::string_view cellText, Pattern pattern) {
+    Scratch digitBuffer(cellText.size());
+    const auto d = Decompose(cellText, digitBuffer.data());
+    if (!d || !WithinDoubleRange(*d, cellText)) return std::string(cellText);
     const int decimals = DecimalsOf(pattern);
 
     // The value as a count of 10^-decimals, rounded half away from zero on the
@@ -135,11 +157,8 @@ std::string Show(std::string_view text, Pattern pattern, char* digitBuffer, char
         roundUp = dropped <= size && d->digits[size - dropped] >= '5';
     }
     const std::size_t length = kept + zeros + 1;  // one more for a carry
-    char* units = unitBuffer;
-    if (length > unitCapacity) {
-        unitStorage.resize(length);
-        units = unitStorage.data();
-    }
+    Scratch unitBuffer(length);
+    char* units = unitBuffer.data();
     units[0] = '0';
     for (std::size_t k = 0; k < kept; ++k) units[k + 1] = d->digits[k];
     for (std::size_t k = 0; k < zeros; ++k) units[kept + 1 + k] = '0';
@@ -149,82 +168,6 @@ std::string Show(std::string_view text, Pattern pattern, char* digitBuffer, char
         ++units[k];
     }
     return Render(d->negative, std::string_view(units, length), decimals, pattern);
-}
-
-// The common short text without exponent ("-334,89460692938"), rounded in
-// place on a small buffer. nullopt for anything else.
-std::optional<std::string> ShowPlain(std::string_view text, Pattern pattern) {
-    constexpr std::size_t kMax = 40;
-    if (text.empty() || text.size() > kMax) return std::nullopt;
-    std::size_t i = 0;
-    const bool negative = text[0] == '-';
-    if (negative) ++i;
-    const std::size_t intStart = i;
-    while (i < text.size() && IsDigit(text[i])) ++i;
-    const std::size_t intEnd = i;
-    std::size_t fracStart = i, fracEnd = i;
-    if (i < text.size() && text[i] == ',') {
-        fracStart = ++i;
-        while (i < text.size() && IsDigit(text[i])) ++i;
-        fracEnd = i;
-    }
-    if (i != text.size() || (intEnd == intStart && fracEnd == fracStart)) return std::nullopt;
-
-    const auto decimals = static_cast<std::size_t>(DecimalsOf(pattern));
-    // Output digits: a spare leading zero for a carry, the integer digits
-    // (at least one), then the decimals padded with zeros.
-    char digits[kMax + 8];
-    std::size_t n = 0;
-    digits[n++] = '0';
-    std::size_t k = intStart;
-    while (k + 1 < intEnd && text[k] == '0') ++k;  // leading zeros
-    if (k == intEnd) digits[n++] = '0';
-    for (; k < intEnd; ++k) digits[n++] = text[k];
-    const std::size_t integerDigits = n - 1;
-    for (std::size_t d = 0; d < decimals; ++d) {
-        const std::size_t at = fracStart + d;
-        digits[n++] = at < fracEnd ? text[at] : '0';
-    }
-    // Half away from zero on the first dropped digit.
-    if (fracStart + decimals < fracEnd && text[fracStart + decimals] >= '5') {
-        std::size_t j = n - 1;
-        while (digits[j] == '9') digits[j--] = '0';
-        ++digits[j];
-    }
-    const std::size_t first = digits[0] == '0' ? 1 : 0;  // the carry digit, if used
-    bool isZero = true;
-    for (std::size_t j = first; j < n; ++j) isZero = isZero && digits[j] == '0';
-    if (isZero && pattern == Pattern::WholeOrEmpty) return std::string();
-
-    char out[kMax + 10];
-    std::size_t m = 0;
-    if (negative && !isZero) out[m++] = '-';  // a value rounding to zero has no sign
-    const std::size_t integerEnd = 1 + integerDigits;
-    for (std::size_t j = first; j < integerEnd; ++j) out[m++] = digits[j];
-    if (decimals > 0) {
-        out[m++] = ',';
-        for (std::size_t j = integerEnd; j < n; ++j) out[m++] = digits[j];
-    }
-    return std::string(out, m);
-}
-
-}  // namespace
-
-std::string ShowResult(std::string_view cellText, Pattern pattern) {
-    if (auto shown = ShowPlain(cellText, pattern)) return std::move(*shown);
-    // Cell texts are short; pathological ones (a value near the double limit in
-    // full fixed point, thousands of typed digits) use the heap.
-    constexpr std::size_t kSmall = 64;
-    std::array<char, kSmall> digits;
-    std::array<char, kSmall> units;
-    std::string digitStorage;
-    std::string unitStorage;
-    char* digitBuffer = digits.data();
-    if (cellText.size() > kSmall) {
-        digitStorage.resize(cellText.size());
-        digitBuffer = digitStorage.data();
-    }
-    return Show(cellText, pattern, digitBuffer, units.data(), units.size(), unitStorage);
 }
 
 }  // namespace worksheet
