@@ -13,25 +13,19 @@ LanguageController::LanguageController(MainWindow& mainWindow, AboutController& 
     : mainWindow_(mainWindow), about_(about) {
     connect(&mainWindow, &MainWindow::applyLanguageRequested, this,
             [this] { ApplyLanguage(mainWindow_, about_); });
-    connect(mainWindow.OptCesky(), &QAction::triggered, this, &LanguageController::ChooseCzech);
+    connect(mainWindow.OptCesky(), &QAction::triggered, this,
+            [this] { Choose(QStringLiteral("cz")); });
     connect(mainWindow.OptAnglicky(), &QAction::triggered, this,
-            &LanguageController::ChooseEnglish);
+            [this] { Choose(QStringLiteral("en")); });
     connect(&mainWindow, &MainWindow::aboutToUnload, this, &LanguageController::SaveAtClosing);
 }
 
-void LanguageController::ChooseCzech() {
+void LanguageController::Choose(const QString& code) {
     langChanged = true;
-    langCode = QStringLiteral("cz");
-    mainWindow_.OptCesky()->setChecked(true);
-    mainWindow_.OptAnglicky()->setChecked(false);
-    ApplyLanguage(mainWindow_, about_);
-}
-
-void LanguageController::ChooseEnglish() {
-    langChanged = true;
-    langCode = QStringLiteral("en");
-    mainWindow_.OptCesky()->setChecked(false);
-    mainWindow_.OptAnglicky()->setChecked(true);
+    langCode = code;
+    // The check mark moves to the chosen item, even when it already had it.
+    mainWindow_.OptCesky()->setChecked(code == QLatin1String("cz"));
+    mainWindow_.OptAnglicky()->setChecked(code == QLatin1String("en"));
     ApplyLanguage(mainWindow_, about_);
 }
 

@@ -15,8 +15,9 @@ class LanguageController : public QObject {
   public:
     LanguageController(MainWindow& mainWindow, AboutController& about);
 
-    void ChooseCzech();
-    void ChooseEnglish();
+    // A language menu item: marks the language changed, stores the code, moves
+    // the check mark and applies the texts.
+    void Choose(const QString& code);
 
   private:
     void SaveAtClosing();

@@ -73,9 +73,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Návrh tlumivky Up / Down akumulačního měniče"));
-    setFont(ArialPx(kWindowFontPx));
-
-    book_ = worksheet::NewWorkbook();
+    setFont(WindowFont());
     BuildMenu();
 
     auto* client = new QWidget(this);
@@ -85,20 +83,14 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 
     lista_ = new QWidget(client);
     lista_->setGeometry(TwipRect(0, kListaTop, kClientWidth, kListaHeight));
-    for (Tab tab : worksheet::kTabs) BuildPage(tab);
     listaBar_ = new QTabBar(lista_);
     listaBar_->setExpanding(true);
     listaBar_->setDrawBase(false);
     listaBar_->addTab(QStringLiteral("Vzestupný"));
     listaBar_->addTab(QStringLiteral("Sestupný"));
     listaBar_->setGeometry(0, 0, lista_->width(), listaBar_->sizeHint().height());
+    for (Tab tab : worksheet::kTabs) BuildPage(tab);
     listaBar_->raise();
-    for (QWidget* page : pages_) {
-        // The page frame starts under the tab row.
-        auto* panel = page->findChild<QFrame*>(QStringLiteral("panel"));
-        panel->setGeometry(0, listaBar_->height() - 1, lista_->width(),
-                           lista_->height() - listaBar_->height() + 1);
-    }
     pages_[1]->hide();
     connect(listaBar_, &QTabBar::currentChanged, this, &MainWindow::OnTabSwitch);
 
@@ -150,10 +142,11 @@ void MainWindow::BuildPage(Tab tab) {
     auto* page = new QWidget(lista_);
     pages_[t] = page;
     page->setGeometry(0, 0, lista_->width(), lista_->height());
+    // The page frame starts under the tab row.
     auto* panel = new QFrame(page);
-    panel->setObjectName(QStringLiteral("panel"));
     panel->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
-    panel->lower();
+    panel->setGeometry(0, listaBar_->height() - 1, page->width(),
+                       page->height() - listaBar_->height() + 1);
 
     for (const FrameLayout& frameLayout : Frames()) BuildFrame(tab, frameLayout, page);
 
@@ -309,17 +302,22 @@ void MainWindow::ShowResults() {
                 label3_[index]->setText(QString::fromStdString(text));
             }
         }
-        SetSizeLine(tab, QString::fromStdString(sheet.sizeLine));
+        ShowSizeLine(tab);
     }
 }
 
 void MainWindow::SetSizeLine(Tab tab, const QString& text) {
     book_[tab].sizeLine = text.toStdString();
-    QLabel* line = velikost_[worksheet::Index(tab)];
-    if (line->text() != text) {
-        line->setText(text);
-        line->adjustSize();
-    }
+    ShowSizeLine(tab);
+}
+
+void MainWindow::ShowSizeLine(Tab tab) {
+    const std::size_t t = worksheet::Index(tab);
+    const std::string& text = book_[tab].sizeLine;
+    if (shownSizeLine_[t] == text) return;
+    shownSizeLine_[t] = text;
+    velikost_[t]->setText(QString::fromStdString(text));
+    velikost_[t]->adjustSize();
 }
 
 void MainWindow::OnTabSwitch() {
@@ -352,16 +350,16 @@ void MainWindow::RefreshAccessibility() {
         for (const RowLayout& row : frameLayout.rows) {
             for (Tab tab : worksheet::kTabs) {
                 const RowLabels& ids = row.labels[worksheet::Index(tab)];
-                QStringList parts;
-                for (int id :
-                     {ids.symbol, ids.symbolSecond, ids.subscript, ids.unit, ids.unitSecond}) {
-                    if (id >= 0) parts << Label4(id)->text();
-                }
-                // "Δ B", "µ H": the pieces of one symbol or unit belong together.
-                QString name = parts.join(QLatin1Char(' '));
-                name.replace(QStringLiteral("Δ B"), QStringLiteral("ΔB"))
-                    .replace(QStringLiteral("µ H"), QStringLiteral("µH"))
-                    .replace(QStringLiteral("µ J"), QStringLiteral("µJ"));
+                // The two labels of ΔB, µH and µJ spell one word.
+                auto text = [this](int first, int second = -1) {
+                    QString joined = first >= 0 ? Label4(first)->text() : QString();
+                    if (second >= 0) joined += Label4(second)->text();
+                    return joined;
+                };
+                QStringList parts{text(ids.symbol, ids.symbolSecond), text(ids.subscript),
+                                  text(ids.unit, ids.unitSecond)};
+                parts.removeAll(QString());
+                const QString name = parts.join(QLatin1Char(' '));
                 QWidget* box = worksheet::IsInput(row.cell)
                                    ? static_cast<QWidget*>(Cell(tab, row.cell))
                                    : Label3(worksheet::Label3Index(tab, row.cell));

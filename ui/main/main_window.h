@@ -86,14 +86,16 @@ class MainWindow : public QMainWindow {
                           const QColor& colour, int left, int top);
     void SetFocusOrder();
     void ShowResults();
+    void ShowSizeLine(worksheet::Tab tab);
     void OnTabSwitch();
     void SelectBoth(worksheet::Cell input);
 
-    worksheet::Workbook book_;
+    worksheet::Workbook book_ = worksheet::NewWorkbook();
     std::array<std::array<InputCell*, worksheet::kInputCount>, worksheet::kTabCount> cells_{};
     std::array<QLabel*, kLabel3Count> label3_{};
-    std::array<std::string, kLabel3Count>
-        shown_{};  // what each Label3 shows, to skip no-op updates
+    // What each Label3 and size line shows, to skip updates that change nothing.
+    std::array<std::string, kLabel3Count> shown_{};
+    std::array<std::string, worksheet::kTabCount> shownSizeLine_{};
     std::array<StaticText*, kLabel4Count> label4_{};
     std::array<std::array<QGroupBox*, kFrameCount>, worksheet::kTabCount> frames_{};
     std::array<QLabel*, worksheet::kTabCount> label1_{};
