@@ -2,7 +2,9 @@
 # Quick start: install what is missing, build, and run the whole test suite:
 # unit, widget, end-to-end and package tests on the Release build, then the
 # core, the CLI and the widget tests again built with AddressSanitizer and
-# UndefinedBehaviorSanitizer. Exits non-zero on any failure.
+# UndefinedBehaviorSanitizer, and last a bounded libFuzzer run of each fuzz
+# target (CHOKE_FUZZ_SECONDS per target, 60 by default). Exits non-zero on any
+# failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -16,3 +18,6 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCHOKE_BUIL
 cmake --build build-asan --parallel
 ASAN_OPTIONS=abort_on_error=0:halt_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     ctest --test-dir build-asan --output-on-failure --timeout 900 -E '^(package|e2e)\.'
+
+echo "== fuzzing =="
+scripts/fuzz.sh "${CHOKE_FUZZ_SECONDS:-60}"
