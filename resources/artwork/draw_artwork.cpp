@@ -2,8 +2,10 @@
 // boost and buck schematics and the About logo. Usage: draw_artwork OUTPUT_DIR
 #include <QGuiApplication>
 #include <QImage>
+#include <QList>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSet>
 
 #include <cmath>
 
@@ -309,14 +311,36 @@ QImage Logo() {
                                   QColor(120, 120, 110).rgb(), QColor(190, 185, 160).rgb()});
 }
 
+// The same picture with a palette when it has at most 256 colours (all of ours
+// do). The window decodes every picture at each start, and a stored palette
+// picture decodes several times faster than a compressed true-colour one.
+QImage WithPalette(const QImage& image) {
+    QList<QRgb> colours;
+    QSet<QRgb> seen;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (seen.contains(pixel)) continue;
+            if (colours.size() == 256) return image;
+            seen.insert(pixel);
+            colours.append(pixel);
+        }
+    }
+    return image.convertToFormat(QImage::Format_Indexed8, colours, Qt::ThresholdDither);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     if (argc != 2) return 2;
     const QString dir = QString::fromLocal8Bit(argv[1]) + '/';
-    const bool ok = Icon().save(dir + "icon.png") && Banner().save(dir + "banner.png") &&
-                    Photo().save(dir + "photo.png") && Boost().save(dir + "boost.png") &&
-                    Buck().save(dir + "buck.png") && Logo().save(dir + "logo.png");
+    // Quality 100 stores the picture without compression.
+    const auto save = [&dir](const QImage& image, const char* name) {
+        return WithPalette(image).save(dir + name, "PNG", 100);
+    };
+    const bool ok = save(Icon(), "icon.png") && save(Banner(), "banner.png") &&
+                    save(Photo(), "photo.png") && save(Boost(), "boost.png") &&
+                    save(Buck(), "buck.png") && save(Logo(), "logo.png");
     return ok ? 0 : 1;
 }

@@ -215,7 +215,8 @@ void MainWindow::BuildFrame(Tab tab, const FrameLayout& frameLayout, QWidget* pa
         if (worksheet::IsInput(row.cell)) {
             auto* cell = new InputCell(frame);
             cell->setGeometry(box);
-            cell->setFont(ArialPx(kWindowFontPx, row.boldBox));
+            // The window font is inherited; only a bold box needs a font of its own.
+            if (row.boldBox) cell->setFont(ArialPx(kWindowFontPx, true));
             SetTextColour(cell, QPalette::Text, colour);
             cell->setText(Q(worksheet::DefaultText(tab, row.cell)));
             cell->setToolTip(Q(DesignToolTip(row.cell)));
@@ -232,7 +233,7 @@ void MainWindow::BuildFrame(Tab tab, const FrameLayout& frameLayout, QWidget* pa
             result->setFrameStyle(QFrame::Panel | QFrame::Sunken);
             result->setLineWidth(1);
             result->setAlignment(Qt::AlignCenter);
-            result->setFont(ArialPx(kWindowFontPx, row.boldBox));
+            if (row.boldBox) result->setFont(ArialPx(kWindowFontPx, true));
             result->setAutoFillBackground(true);
             label3_[static_cast<std::size_t>(worksheet::Label3Index(tab, row.cell))] = result;
         }

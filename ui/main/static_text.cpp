@@ -29,6 +29,12 @@ void StaticText::setText(const QString& text) {
 }
 
 void StaticText::move(QPoint position) {
+    // While the window is being built nothing is on screen to repaint, and the
+    // text need not be measured yet.
+    if (!host_->isVisible()) {
+        position_ = position;
+        return;
+    }
     const QRect before = geometry();
     position_ = position;
     Repaint(before);
