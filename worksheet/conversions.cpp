@@ -1,5 +1,7 @@
 #include "worksheet/conversions.h"
 
+#include "worksheet/number_text.h"
+
 #include <array>
 #include <bit>
 #include <charconv>
@@ -12,70 +14,15 @@
 namespace worksheet {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // The powers of ten that a double holds exactly.
 constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                               1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                               1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// Checks the number syntax and reports whether the magnitude is below one, which
-// tells an underflow from an overflow when the conversion reports "out of range".
-struct Syntax {
-    bool valid = false;
-    bool belowOne = false;
-};
-
-Syntax CheckSyntax(std::string_view t) {
-    std::size_t i = 0;
-    if (i < t.size() && t[i] == '-') ++i;
-    long leadingExponent = 0;  // decimal position of the first non-zero digit
-    bool seenNonZero = false;
-    bool anyDigit = false;
-    const std::size_t intStart = i;
-    while (i < t.size() && IsDigit(t[i])) ++i;
-    const std::size_t intDigits = i - intStart;
-    for (std::size_t k = intStart; k < i; ++k) {
-        if (!seenNonZero && t[k] != '0') {
-            seenNonZero = true;
-            leadingExponent = static_cast<long>(i - k) - 1;
-        }
-    }
-    anyDigit = intDigits > 0;
-    if (i < t.size() && t[i] == ',') {
-        ++i;
-        const std::size_t fracStart = i;
-        while (i < t.size() && IsDigit(t[i])) {
-            if (!seenNonZero && t[i] != '0') {
-                seenNonZero = true;
-                leadingExponent = -static_cast<long>(i - fracStart) - 1;
-            }
-            ++i;
-        }
-        anyDigit = anyDigit || i > fracStart;
-    }
-    if (!anyDigit) return {};
-    long exponent = 0;
-    if (i < t.size() && (t[i] == 'E' || t[i] == 'e')) {
-        ++i;
-        bool negative = false;
-        if (i < t.size() && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
-        const std::size_t expStart = i;
-        while (i < t.size() && IsDigit(t[i])) {
-            if (exponent < 100000) exponent = exponent * 10 + (t[i] - '0');
-            ++i;
-        }
-        if (i == expStart) return {};
-        if (negative) exponent = -exponent;
-    }
-    if (i != t.size()) return {};
-    return {true, !seenNonZero || leadingExponent + exponent < 0};
-}
-
 template <typename Float>
 std::optional<Float> ReadSlow(std::string_view text) {
-    const Syntax syntax = CheckSyntax(text);
-    if (!syntax.valid) return std::nullopt;
+    const auto number = ScanNumber(text, [](char) {});
+    if (!number) return std::nullopt;
     // from_chars wants the point; copy with the comma replaced.
     std::array<char, 64> small;
     std::string large;
@@ -92,7 +39,9 @@ std::optional<Float> ReadSlow(std::string_view text) {
     Float value{};
     const auto [end, ec] = std::from_chars(buffer, buffer + text.size(), value);
     if (ec == std::errc::result_out_of_range) {
-        if (!syntax.belowOne) return std::nullopt;
+        // Out of range below one is an underflow, to zero; above, an overflow.
+        const bool belowOne = number->significant == 0 || number->Magnitude() <= 0;
+        if (!belowOne) return std::nullopt;
         return text.front() == '-' ? -Float{0} : Float{0};
     }
     if (ec != std::errc{} || end != buffer + text.size()) return std::nullopt;
@@ -103,32 +52,15 @@ std::optional<Float> ReadSlow(std::string_view text) {
 // path: at most 15 significant digits and a power of ten up to 22 give the
 // correctly rounded double with one exact multiplication or division. Anything
 // else returns nullopt and goes the slow way.
-std::optional<double> FastDouble(std::string_view t) {
-    std::size_t i = 0;
-    const bool negative = !t.empty() && t[0] == '-';
-    if (negative) ++i;
-    std::uint64_t mantissa = 0;
-    int significant = 0;
-    int fractionDigits = 0;
-    bool comma = false;
-    bool anyDigit = false;
-    for (; i < t.size(); ++i) {
-        const char c = t[i];
-        if (IsDigit(c)) {
-            anyDigit = true;
-            if (mantissa != 0 || c != '0') ++significant;
-            if (significant > 15) return std::nullopt;
-            mantissa = mantissa * 10 + static_cast<unsigned>(c - '0');
-            if (comma) ++fractionDigits;
-        } else if (c == ',' && !comma) {
-            comma = true;
-        } else {
-            return std::nullopt;  // exponents and everything unusual
-        }
+std::optional<double> FastDouble(std::string_view text) {
+    std::uint64_t mantissa = 0;  // wraps on long texts, which are then refused
+    const auto number = ScanNumber(
+        text, [&mantissa](char c) { mantissa = mantissa * 10 + static_cast<unsigned>(c - '0'); });
+    if (!number || number->hasExponent || number->significant > 15 || number->fractionDigits > 22) {
+        return std::nullopt;
     }
-    if (!anyDigit || fractionDigits > 22) return std::nullopt;
-    double value = static_cast<double>(mantissa) / kPowers[fractionDigits];
-    return negative ? -value : value;
+    const double value = static_cast<double>(mantissa) / kPowers[number->fractionDigits];
+    return number->negative ? -value : value;
 }
 
 }  // namespace

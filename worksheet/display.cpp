@@ -1,6 +1,7 @@
 #include "worksheet/display.h"
 
 #include "worksheet/conversions.h"
+#include "worksheet/number_text.h"
 
 #include <array>
 #include <optional>
@@ -22,8 +23,6 @@ int DecimalsOf(Pattern pattern) {
     return 0;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // A number text taken apart: sign, its digits without leading zeros, and the
 // power of ten of the last digit ("-012,50E+01" is negative, "1250", scale -1).
 struct Decimal {
@@ -35,45 +34,10 @@ struct Decimal {
 // Splits the text into buffer; nullopt when the text is no number of the cell
 // syntax. buffer must hold text.size() characters.
 std::optional<Decimal> Decompose(std::string_view text, char* buffer) {
-    Decimal d;
-    std::size_t i = 0;
-    if (i < text.size() && text[i] == '-') {
-        d.negative = true;
-        ++i;
-    }
     std::size_t count = 0;
-    long fractionDigits = 0;
-    bool comma = false;
-    bool anyDigit = false;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (IsDigit(c)) {
-            anyDigit = true;
-            if (count > 0 || c != '0') buffer[count++] = c;
-            if (comma) ++fractionDigits;
-        } else if (c == ',' && !comma) {
-            comma = true;
-        } else {
-            break;
-        }
-    }
-    if (!anyDigit) return std::nullopt;
-    long exponent = 0;
-    if (i < text.size()) {
-        if (text[i] != 'E' && text[i] != 'e') return std::nullopt;
-        ++i;
-        bool negative = false;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-        if (i == text.size()) return std::nullopt;
-        for (; i < text.size(); ++i) {
-            if (!IsDigit(text[i])) return std::nullopt;
-            if (exponent < 100000) exponent = exponent * 10 + (text[i] - '0');
-        }
-        if (negative) exponent = -exponent;
-    }
-    d.digits = std::string_view(buffer, count);
-    d.scale = exponent - fractionDigits;
-    return d;
+    const auto number = ScanNumber(text, [buffer, &count](char c) { buffer[count++] = c; });
+    if (!number) return std::nullopt;
+    return Decimal{number->negative, std::string_view(buffer, count), number->Scale()};
 }
 
 // Whether ReadDouble accepts a well-formed number: only the double range matters.
