@@ -119,13 +119,9 @@ void Tail(Steps& s, std::string_view langCode) {
     double maxCurrent = 0;
     constexpr std::array kCurrents{C19, C20, C21, C22};
     for (Cell cell : kCurrents) {
-        if (auto current = s.ReadCurrent(cell); current && *current < minCurrent) {
-            minCurrent = *current;
-        }
-    }
-    for (Cell cell : kCurrents) {
-        if (auto current = s.ReadCurrent(cell); current && *current > maxCurrent) {
-            maxCurrent = *current;
+        if (const auto current = s.ReadCurrent(cell)) {
+            if (*current < minCurrent) minCurrent = *current;
+            if (*current > maxCurrent) maxCurrent = *current;
         }
     }
 

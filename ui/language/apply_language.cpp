@@ -7,6 +7,7 @@
 #include "ui/main/main_window.h"
 #include "ui/main/static_text.h"
 #include "ui/main/twips.h"
+#include "ui/main/utf8.h"
 #include "worksheet/workbook.h"
 
 #include <QAction>
@@ -159,10 +160,6 @@ constexpr std::array<LanguageStep, 51> kSteps{{
             worksheet::kSizeLinePrefixEn),
 }};
 
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 std::span<const int> Used(const std::array<int, 4>& indices) {
     std::size_t n = 0;
     while (n < indices.size() && indices[n] >= 0) ++n;
@@ -172,7 +169,7 @@ std::span<const int> Used(const std::array<int, 4>& indices) {
 void MoveLeft(QLabel* label, int twips) { label->move(Px(twips), label->y()); }
 
 void Perform(const LanguageStep& step, bool czech, MainWindow& w, AboutController& about) {
-    const QString text = Q(czech ? step.cz : step.en);
+    const QString text = FromUtf8(czech ? step.cz : step.en);
     const int number = czech ? step.czNumber : step.enNumber;
     switch (step.target) {
         case Target::AppTitle:

@@ -9,6 +9,7 @@
 #include "ui/main/maker.h"
 #include "ui/main/static_text.h"
 #include "ui/main/twips.h"
+#include "ui/main/utf8.h"
 #include "worksheet/rows.h"
 
 #include <QAction>
@@ -34,10 +35,6 @@ constexpr int kClientHeight = 6495;
 constexpr int kListaTop = 960;
 constexpr int kListaHeight = 5535;
 constexpr int kImage4Width = 1605;
-
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
     // One palette per colour and role, shared by every control that uses it.
@@ -155,7 +152,7 @@ void MainWindow::BuildPage(Tab tab) {
         NewPicture(page, tab == Tab::Up ? QStringLiteral(":/artwork/boost.png") : QString(),
                    TwipRect(7920, 1320, 1980, 2235), QFrame::Panel | QFrame::Sunken, 2);
 
-    velikost_[t] = new QLabel(Q(worksheet::kDesignSizeLine), page);
+    velikost_[t] = new QLabel(FromUtf8(worksheet::kDesignSizeLine), page);
     velikost_[t]->setFont(ArialPx(kWindowFontPx, true));
     SetTextColour(velikost_[t], QPalette::WindowText, Qt::black);
     velikost_[t]->move(TwipPoint(2640, 4920));
@@ -169,14 +166,14 @@ void MainWindow::BuildPage(Tab tab) {
 
 StaticText* MainWindow::NewLabel4(int index, CaptionFrame* frame, std::string_view text,
                                   const QFont& font, const QColor& colour, int left, int top) {
-    StaticText* label = frame->AddText(Q(text), font, colour, TwipPoint(left, top));
+    StaticText* label = frame->AddText(FromUtf8(text), font, colour, TwipPoint(left, top));
     label4_[static_cast<std::size_t>(index)] = label;
     return label;
 }
 
 void MainWindow::BuildFrame(Tab tab, const FrameLayout& frameLayout, QWidget* page) {
     const std::size_t t = worksheet::Index(tab);
-    auto* frame = new CaptionFrame(Q(frameLayout.caption), page);
+    auto* frame = new CaptionFrame(FromUtf8(frameLayout.caption), page);
     frame->setGeometry(
         TwipRect(frameLayout.left, frameLayout.top, frameLayout.width, frameLayout.height));
     frames_[t][static_cast<std::size_t>(frameLayout.id)] = frame;
@@ -218,8 +215,8 @@ void MainWindow::BuildFrame(Tab tab, const FrameLayout& frameLayout, QWidget* pa
             // The window font is inherited; only a bold box needs a font of its own.
             if (row.boldBox) cell->setFont(ArialPx(kWindowFontPx, true));
             SetTextColour(cell, QPalette::Text, colour);
-            cell->setText(Q(worksheet::DefaultText(tab, row.cell)));
-            cell->setToolTip(Q(DesignToolTip(row.cell)));
+            cell->setText(FromUtf8(worksheet::DefaultText(tab, row.cell)));
+            cell->setToolTip(FromUtf8(DesignToolTip(row.cell)));
             cells_[t][worksheet::Index(row.cell)] = cell;
             const worksheet::Cell input = row.cell;
             connect(cell, &QLineEdit::textChanged, this, [this, tab, input](const QString& text) {
