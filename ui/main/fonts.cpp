@@ -1,6 +1,7 @@
 #include "ui/main/fonts.h"
 
 #include <QFontDatabase>
+#include <QStringList>
 
 #include <initializer_list>
 
@@ -11,9 +12,12 @@ namespace {
 // stand-in. Naming an installed family spares the font matcher a fontconfig
 // substitution for every font the window uses.
 QString InstalledFamily(std::initializer_list<const char*> families) {
+    // The installed families as they are, not hasFamily(), which first resolves
+    // aliases: it calls "Arial" present wherever fontconfig maps it to a stand-in.
+    const QStringList installed = QFontDatabase::families();
     for (const char* family : families) {
-        if (QFontDatabase::hasFamily(QString::fromLatin1(family)))
-            return QString::fromLatin1(family);
+        const QString name = QString::fromLatin1(family);
+        if (installed.contains(name, Qt::CaseInsensitive)) return name;
     }
     return QString::fromLatin1(*families.begin());
 }
