@@ -6,13 +6,13 @@
 #include "ui/language/language_dialog.h"
 #include "ui/language/language_file.h"
 #include "ui/language/language_state.h"
+#include "ui/main/artwork.h"
 #include "ui/main/fonts.h"
 #include "ui/main/main_window.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QPixmap>
 #include <QScreen>
 
 namespace app {
@@ -25,7 +25,7 @@ void SetUpApplication() {
     // Every window, menu and message shares the window font, as the design's
     // forms do; no second face is loaded for the desktop's default font.
     QApplication::setFont(ui::WindowFont());
-    QGuiApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/artwork/icon.png"), "PNG")));
+    QGuiApplication::setWindowIcon(QIcon(ui::Artwork("icon.png")));
 }
 
 Session::Session() = default;

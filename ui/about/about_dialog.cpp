@@ -1,6 +1,7 @@
 #include "ui/about/about_dialog.h"
 
 #include "platform/url_opener.h"
+#include "ui/main/artwork.h"
 #include "ui/main/clickable_label.h"
 #include "ui/main/maker.h"
 #include "ui/main/twips.h"
@@ -111,8 +112,7 @@ void AboutDialog::Load(const QString& mainWindowCaption) {
 
 void AboutDialog::showEvent(QShowEvent* event) {
     // The logo is decoded when the dialog is first shown, not at start-up.
-    if (image1_->pixmap().isNull())
-        image1_->setPixmap(QPixmap(QStringLiteral(":/artwork/logo.png"), "PNG"));
+    if (image1_->pixmap().isNull()) image1_->setPixmap(Artwork("logo.png"));
     // The description has a fixed box; desktop fonts differ, so the text is set
     // a little smaller where the default font would overflow it.
     QFont font = this->font();

@@ -2,6 +2,7 @@
 
 #include "platform/url_opener.h"
 #include "ui/language/language_state.h"
+#include "ui/main/artwork.h"
 #include "ui/main/caption_frame.h"
 #include "ui/main/clickable_label.h"
 #include "ui/main/fonts.h"
@@ -51,13 +52,12 @@ void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colo
 }
 
 // A picture at its natural size inside a border of the given style.
-ClickableLabel* NewPicture(QWidget* parent, const QString& resource, QRect geometry, int frameStyle,
+ClickableLabel* NewPicture(QWidget* parent, const char* artwork, QRect geometry, int frameStyle,
                            int lineWidth) {
     auto* picture = new ClickableLabel(parent);
     picture->setFrameStyle(frameStyle);
     picture->setLineWidth(lineWidth);
-    if (!resource.isEmpty())
-        picture->setPixmap(QPixmap(resource, "PNG"));  // named: no format probing
+    if (artwork) picture->setPixmap(Artwork(artwork));
     picture->setAlignment(Qt::AlignCenter);
     picture->setGeometry(geometry);
     return picture;
@@ -109,10 +109,10 @@ void MainWindow::BuildMenu() {
 }
 
 void MainWindow::BuildHeader(QWidget* client) {
-    image2_ = NewPicture(client, QStringLiteral(":/artwork/banner.png"), TwipRect(0, 0, 6210, 930),
+    image2_ =
+        NewPicture(client, "banner.png", TwipRect(0, 0, 6210, 930), QFrame::Box | QFrame::Plain, 1);
+    image4_ = NewPicture(client, "photo.png", TwipRect(8120, 0, kImage4Width, 900),
                          QFrame::Box | QFrame::Plain, 1);
-    image4_ = NewPicture(client, QStringLiteral(":/artwork/photo.png"),
-                         TwipRect(8120, 0, kImage4Width, 900), QFrame::Box | QFrame::Plain, 1);
     QFont linkFont = ArialPx(kWindowFontPx);  // a copy: underlined
     linkFont.setUnderline(true);
     lblMail_ = new ClickableLabel(kMakerMail, client);
@@ -148,9 +148,8 @@ void MainWindow::BuildPage(Tab tab) {
     for (const FrameLayout& frameLayout : Frames()) BuildFrame(tab, frameLayout, page);
 
     // The Down tab's schematic is decoded when its page is first shown.
-    image1_[t] =
-        NewPicture(page, tab == Tab::Up ? QStringLiteral(":/artwork/boost.png") : QString(),
-                   TwipRect(7920, 1320, 1980, 2235), QFrame::Panel | QFrame::Sunken, 2);
+    image1_[t] = NewPicture(page, tab == Tab::Up ? "boost.png" : nullptr,
+                            TwipRect(7920, 1320, 1980, 2235), QFrame::Panel | QFrame::Sunken, 2);
 
     velikost_[t] = new QLabel(FromUtf8(worksheet::kDesignSizeLine), page);
     velikost_[t]->setFont(ArialPx(kWindowFontPx, true));
@@ -322,7 +321,7 @@ void MainWindow::OnTabSwitch() {
     const int t = listaBar_->currentIndex();
     if (t != 0 && t != 1) return;
     if (t == 1 && image1_[1]->pixmap().isNull()) {
-        image1_[1]->setPixmap(QPixmap(QStringLiteral(":/artwork/buck.png"), "PNG"));
+        image1_[1]->setPixmap(Artwork("buck.png"));
     }
     pages_[static_cast<std::size_t>(t)]->show();
     pages_[static_cast<std::size_t>(1 - t)]->hide();
