@@ -18,6 +18,12 @@ for target in recalculate cli_args; do
         -timeout=10 -print_final_stats=1 "$corpus") >build-fuzz/$target.log 2>&1 || status=$?
     rm -rf "$corpus"
     tail -8 build-fuzz/$target.log
-    [[ $status -eq 0 ]] || { echo "fuzzing $target found a failure: build-fuzz/$target.log" >&2; exit 1; }
+    if [[ $status -ne 0 ]]; then
+        # What failed and the input that did it, for a regular test to replay.
+        grep -E "property failed|runtime error|ERROR:|SUMMARY:|Base64:|Test unit written" \
+            build-fuzz/$target.log | head -20 >&2 || true
+        echo "fuzzing $target found a failure: build-fuzz/$target.log" >&2
+        exit 1
+    fi
 done
 echo "fuzzing: 2 passed, 0 failed"

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <limits>
 #include <system_error>
+#include <type_traits>
 
 namespace worksheet {
 namespace {
@@ -18,6 +19,27 @@ namespace {
 constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                               1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                               1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The largest magnitude WriteDouble writes: DBL_MAX and the doubles just below
+// it round to these 15 digits, which lie above DBL_MAX but must read back.
+constexpr std::string_view kLargestWrittenDigits = "179769313486232";
+constexpr long kLargestWrittenMagnitude = 309;
+
+// Whether a text that overflows a double is at most the largest written text,
+// compared digit by digit at the same magnitude.
+bool WithinLargestWritten(std::string_view text) {
+    int order = 0;  // sign of text minus largest, once a digit decides it
+    std::size_t position = 0;
+    const auto number = ScanNumber(text, [&order, &position](char c) {
+        if (order == 0) {
+            const char largest =
+                position < kLargestWrittenDigits.size() ? kLargestWrittenDigits[position] : '0';
+            order = (c > largest) - (c < largest);
+        }
+        ++position;
+    });
+    return number && number->Magnitude() == kLargestWrittenMagnitude && order <= 0;
+}
 
 template <typename Float>
 std::optional<Float> ReadSlow(std::string_view text) {
@@ -41,8 +63,14 @@ std::optional<Float> ReadSlow(std::string_view text) {
     if (ec == std::errc::result_out_of_range) {
         // Out of range below one is an underflow, to zero; above, an overflow.
         const bool belowOne = number->significant == 0 || number->Magnitude() <= 0;
-        if (!belowOne) return std::nullopt;
-        return text.front() == '-' ? -Float{0} : Float{0};
+        if (belowOne) return number->negative ? -Float{0} : Float{0};
+        if constexpr (std::is_same_v<Float, double>) {
+            if (WithinLargestWritten(text)) {
+                const double largest = std::numeric_limits<double>::max();
+                return number->negative ? -largest : largest;
+            }
+        }
+        return std::nullopt;
     }
     if (ec != std::errc{} || end != buffer + text.size()) return std::nullopt;
     return value;

@@ -9,13 +9,14 @@
 #include <cstdio>
 #include <limits>
 #include <random>
+#include <string>
 
 namespace worksheet {
 namespace {
 
 struct ReadCase {
     const char* name;
-    const char* text;
+    std::string text;
     std::optional<double> single;  // expected ReadSingle, widened
     std::optional<double> dbl;     // expected ReadDouble
 };
@@ -60,6 +61,15 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"BeyondSingleRange", "1E+39", kFails, 1e39},
         ReadCase{"HugeTypedDigits", "1000000000000000000000000000000000000000", kFails, 1e39},
         ReadCase{"BeyondDoubleRange", "1E+309", kFails, kFails},
+        // DBL_MAX is written with 15 digits that round above it; the text must
+        // still read back, as the largest double.
+        ReadCase{"LargestDoubleWritten", "1,79769313486232E+308", kFails, DBL_MAX},
+        ReadCase{"LargestDoubleWrittenNegative", "-1,79769313486232E+308", kFails, -DBL_MAX},
+        ReadCase{"LargestDoubleInDigits", "179769313486232" + std::string(294, '0'), kFails,
+                 DBL_MAX},
+        ReadCase{"AboveLargestWritten", "1,797693134862320001E+308", kFails, kFails},
+        ReadCase{"AboveLargestWrittenInDigits", "179769313486232" + std::string(293, '0') + "1",
+                 kFails, kFails},
         ReadCase{"TinyIsZeroForSingle", "1E-300", 0.0, 1e-300},
         ReadCase{"Empty", "", kFails, kFails}, ReadCase{"TwoCommas", "1,2,3", kFails, kFails},
         ReadCase{"CommaAlone", ",", kFails, kFails}, ReadCase{"Letters", "12a", kFails, kFails},
@@ -102,6 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WriteCase{"VeryLarge", 1.5e20, "1,5E+20", "1,5E+20"},
                       WriteCase{"Small", 0.00001234, "1,234E-05", "1,234E-05"},
                       WriteCase{"BeyondSingle", 1e39, nullptr, "1E+39"},
+                      WriteCase{"LargestDouble", -DBL_MAX, nullptr, "-1,79769313486232E+308"},
                       WriteCase{"FifteenDigits", 1.0 / 3.0, "0,3333333", "0,333333333333333"}),
     [](const auto& info) { return info.param.name; });
 

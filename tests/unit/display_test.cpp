@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace worksheet {
 namespace {
 
@@ -9,7 +11,7 @@ struct DisplayCase {
     const char* name;
     const char* text;
     Pattern pattern;
-    const char* shown;
+    std::string shown;
 };
 
 // Test names show the row name, not the bytes of the row.
@@ -49,6 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
         DisplayCase{"ExponentSmallHalf", "5E-04", ThreeDecimals, "0,001"},
         DisplayCase{"ExponentLarge", "1,234567E+08", Whole, "123456700"},
         DisplayCase{"HugeInFullFixedPoint", "1,5E+20", TwoDecimals, "150000000000000000000,00"},
+        DisplayCase{"LargestDoubleWritten", "-1,79769313486232E+308", Whole,
+                    "-179769313486232" + std::string(294, '0')},
         DisplayCase{"EmptyStaysEmpty", "", TwoDecimals, ""},
         DisplayCase{"UnreadableShownAsItStands", "1,2,3", Whole, "1,2,3"}),
     [](const auto& info) { return info.param.name; });
