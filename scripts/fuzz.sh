@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang 14 (address and undefined-behaviour
-# sanitizers) and fuzzes each for a bounded time, starting from the committed
-# seed corpus. Any crash or broken property fails. Usage: scripts/fuzz.sh [seconds]
+# sanitizers, coverage in the libraries as well as in the targets) and fuzzes
+# each for a bounded time, starting from the committed seed corpus. Any crash or
+# broken property fails. Usage: scripts/fuzz.sh [seconds]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCHOKE_BUILD_GUI=OFF -DCHOKE_BUILD_TESTS=OFF -DCHOKE_BUILD_BENCH=OFF -DCHOKE_BUILD_FUZZERS=ON \
-    -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all" >/dev/null
+    -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all" >/dev/null
 cmake --build build-fuzz
 for target in recalculate cli_args; do
     corpus=$(mktemp -d)
