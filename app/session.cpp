@@ -9,6 +9,7 @@
 #include "ui/main/artwork.h"
 #include "ui/main/fonts.h"
 #include "ui/main/main_window.h"
+#include "ui/main/window_style.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -24,6 +25,7 @@ void SetUpApplication() {
     QGuiApplication::setDesktopFileName(QStringLiteral("example.rilmo.ChokeDesigner"));
     // Every window, menu and message shares the window font, as the design's
     // forms do; no second face is loaded for the desktop's default font.
+    QApplication::setStyle(new ui::WindowStyle);
     QApplication::setFont(ui::WindowFont());
     QGuiApplication::setWindowIcon(QIcon(ui::Artwork("icon.png")));
 }

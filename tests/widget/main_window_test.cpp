@@ -11,10 +11,13 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenuBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
+#include <QToolButton>
 
 #include <memory>
 
@@ -288,4 +291,24 @@ void MainWindowTest::everyBoxHasAnAccessibleName() {
             QVERIFY(!w.Cell(tab, input)->accessibleName().isEmpty());
     }
     for (int i = 0; i < ui::kLabel3Count; ++i) QVERIFY(!w.Label3(i)->accessibleName().isEmpty());
+}
+
+void MainWindowTest::menuBarExtensionShowsTheStyleIcon() {
+    // The extension button's icon is fetched only when painted; it must still
+    // be the desktop style's own, at every size.
+    auto session = StartCzech();
+    QMenuBar* bar = session->MainWindow()->menuBar();
+    const auto* extension = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+    QVERIFY(extension);
+    const auto* proxy = qobject_cast<const QProxyStyle*>(bar->style());
+    QVERIFY(proxy);
+    const QIcon expected =
+        proxy->baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    QVERIFY(!expected.pixmap(16, 16).isNull());
+    for (int size : {12, 16, 32}) {
+        QCOMPARE(extension->icon().pixmap(size, size).toImage(),
+                 expected.pixmap(size, size).toImage());
+        QCOMPARE(extension->icon().actualSize(QSize(size, size)),
+                 expected.actualSize(QSize(size, size)));
+    }
 }

@@ -16,4 +16,5 @@ class MainWindowTest : public UiTestFixture {
     void tabSwitchEnablesOnlyTheShownTab();
     void exitClosesTheWindowWithoutWriting();
     void everyBoxHasAnAccessibleName();
+    void menuBarExtensionShowsTheStyleIcon();
 };
