@@ -23,9 +23,9 @@ void SetUpApplication() {
     QCoreApplication::setApplicationVersion(QString::fromLatin1(
         kProjectVersion.data(), static_cast<qsizetype>(kProjectVersion.size())));
     QGuiApplication::setDesktopFileName(QStringLiteral("example.rilmo.ChokeDesigner"));
+    QApplication::setStyle(new ui::WindowStyle);
     // Every window, menu and message shares the window font, as the design's
     // forms do; no second face is loaded for the desktop's default font.
-    QApplication::setStyle(new ui::WindowStyle);
     QApplication::setFont(ui::WindowFont());
     QGuiApplication::setWindowIcon(QIcon(ui::Artwork("icon.png")));
 }
