@@ -21,6 +21,8 @@
 #include <QTabBar>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using worksheet::Cell;
 using worksheet::Tab;
 
@@ -61,7 +63,7 @@ std::unique_ptr<app::Session> Start() {
 
 void LanguageTest::startReadsTheFirstLine_data() {
     QTest::addColumn<QByteArray>("file");  // null: no file
-    QTest::addColumn<bool>("directory");   // lang.ini is a directory
+    QTest::addColumn<QString>("special");  // lang.ini is a "directory", "fifo" or "zero" link
     QTest::addColumn<bool>("dialogShown");
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("title");
@@ -70,38 +72,46 @@ void LanguageTest::startReadsTheFirstLine_data() {
 
     const QString cz = QStringLiteral("Návrh tlumivky Up / Down akumulačního měniče");
     const QString en = QStringLiteral("Up / Down converter choke design");
-    QTest::newRow("no file") << QByteArray() << false << true << ""
+    QTest::newRow("no file") << QByteArray() << QString() << true << ""
                              << "" << false << false;
-    QTest::newRow("cz CR LF") << QByteArray("cz\r\n") << false << false << "cz" << cz << true
+    QTest::newRow("cz CR LF") << QByteArray("cz\r\n") << QString() << false << "cz" << cz << true
                               << false;
-    QTest::newRow("en CR LF") << QByteArray("en\r\n") << false << false << "en" << en << false
+    QTest::newRow("en CR LF") << QByteArray("en\r\n") << QString() << false << "en" << en << false
                               << true;
     QTest::newRow("cz without line end")
-        << QByteArray("cz") << false << false << "cz" << cz << true << false;
-    QTest::newRow("cz LF is three characters") << QByteArray("cz\n") << false << false << "cz\n"
+        << QByteArray("cz") << QString() << false << "cz" << cz << true << false;
+    QTest::newRow("cz LF is three characters") << QByteArray("cz\n") << QString() << false << "cz\n"
                                                << en << false << false;
     QTest::newRow("second line ignored")
-        << QByteArray("en\r\ncz\r\n") << false << false << "en" << en << false << true;
-    QTest::newRow("starts with CR LF") << QByteArray("\r\ncz\r\n") << false << true << ""
+        << QByteArray("en\r\ncz\r\n") << QString() << false << "en" << en << false << true;
+    QTest::newRow("starts with CR LF") << QByteArray("\r\ncz\r\n") << QString() << true << ""
                                        << "" << false << false;
-    QTest::newRow("empty file") << QByteArray("") << false << true << ""
+    QTest::newRow("empty file") << QByteArray("") << QString() << true << ""
                                 << "" << false << false;
-    QTest::newRow("directory") << QByteArray() << true << true << ""
+    QTest::newRow("directory") << QByteArray() << "directory" << true << ""
                                << "" << false << false;
+    // Neither may block the start or read without end.
+    QTest::newRow("FIFO") << QByteArray() << "fifo" << true << "" << "" << false << false;
+    QTest::newRow("link to /dev/zero")
+        << QByteArray() << "zero" << true << "" << "" << false << false;
     QTest::newRow("unknown code de")
-        << QByteArray("de\r\n") << false << false << "de" << en << false << false;
+        << QByteArray("de\r\n") << QString() << false << "de" << en << false << false;
 }
 
 void LanguageTest::startReadsTheFirstLine() {
     QFETCH(QByteArray, file);
-    QFETCH(bool, directory);
+    QFETCH(QString, special);
     QFETCH(bool, dialogShown);
     QFETCH(QString, code);
     QFETCH(QString, title);
     QFETCH(bool, ceskyChecked);
     QFETCH(bool, anglickyChecked);
     if (!file.isNull()) WriteLangFile(file);
-    if (directory) QVERIFY(QDir().mkdir(QStringLiteral("lang.ini")));
+    if (special == QLatin1String("directory")) QVERIFY(QDir().mkdir(QStringLiteral("lang.ini")));
+    if (special == QLatin1String("fifo")) QCOMPARE(mkfifo("lang.ini", 0600), 0);
+    if (special == QLatin1String("zero")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), QStringLiteral("lang.ini")));
+    }
 
     auto session = Start();
     QCOMPARE(ui::langCode, code);
@@ -264,4 +274,23 @@ void LanguageTest::unwritableFileGetsAMessageAndNothingIsLost() {
     QCOMPARE(ModalsHandled(), 2);
     QVERIFY(!session->MainWindow()->isVisible());
     QVERIFY(QFileInfo(QStringLiteral("lang.ini")).isDir());
+}
+
+// The working folder removed while the program runs: the message names where
+// lang.ini was, not "/lang.ini".
+void LanguageTest::deletedWorkingFolderMessageNamesTheStartPath() {
+    WriteLangFile("cz\r\n");
+    const QString path = QDir::current().absoluteFilePath(QStringLiteral("lang.ini"));
+    auto session = Start();
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QDir().rmdir(QFileInfo(path).path()));
+    session->MainWindow()->OptAnglicky()->trigger();
+    QString message;
+    ExpectModal([&message](QWidget* modal) {
+        message = qobject_cast<QMessageBox*>(modal)->text();
+        modal->close();
+    });
+    session->MainWindow()->close();
+    QCOMPARE(ModalsHandled(), 1);
+    QVERIFY2(message.contains(QLatin1Char('"') + path + QLatin1Char('"')), qPrintable(message));
 }

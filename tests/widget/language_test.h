@@ -15,4 +15,5 @@ class LanguageTest : public UiTestFixture {
     void czechAfterEnglishGivesTheCzechTexts();
     void englishTexts();
     void unwritableFileGetsAMessageAndNothingIsLost();
+    void deletedWorkingFolderMessageNamesTheStartPath();
 };

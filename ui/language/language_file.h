@@ -9,7 +9,8 @@ namespace ui {
 inline const QString kLanguageFileName = QStringLiteral("lang.ini");
 
 // The first line of lang.ini in the working directory; empty when the file is
-// missing, unreadable, empty or starts with an empty line.
+// missing, unreadable (not a regular file), empty or starts with an empty line.
+// Also notes the file's absolute path, which a failed write's message names.
 QString ReadLanguageFile();
 
 // Replaces lang.ini with langCode and CR LF. The write is atomic; when it fails,
