@@ -2,9 +2,12 @@
 
 #include "cli/options.h"
 #include "cli/report.h"
+#include "cli/safe_text.h"
 #include "project_version.h"
 #include "worksheet/workbook.h"
 
+#include <cerrno>
+#include <cstring>
 #include <sstream>
 
 namespace chokecalc {
@@ -42,7 +45,7 @@ Options:
 Example: chokecalc --format csv --sweep up.C11=50:200:10
 )";
 
-constexpr std::string_view kHint = "Try 'chokecalc --help' for more information.";
+constexpr std::string_view kHint = "try 'chokecalc --help'";
 
 void Apply(worksheet::Workbook& book, Tab tab, worksheet::Cell cell, const std::string& text,
            const std::string& lang) {
@@ -85,7 +88,7 @@ void WriteSweep(std::ostream& out, worksheet::Workbook& book, const Options& opt
             case Format::Text:
                 if (!first) out << '\n';
                 out << worksheet::TabName(sweep.tab) << '.' << worksheet::CellName(sweep.cell)
-                    << " = " << value << '\n';
+                    << " = " << Printable(value) << '\n';
                 WriteTextTab(out, sheet, sweep.tab, options.lang);
                 break;
             case Format::Json:
@@ -100,8 +103,21 @@ void WriteSweep(std::ostream& out, worksheet::Workbook& book, const Options& opt
                 break;
         }
         first = false;
+        if (!out) return;  // a full disk: no use computing the rest
     }
     if (options.format == Format::Json) out << "\n]\n";
+}
+
+// Output that did not reach its file (a full disk, /dev/full) is an error,
+// not a success with a cut file.
+int Finish(std::ostream& out, std::ostream& err) {
+    out.flush();
+    if (out) return 0;
+    const int reason = errno;
+    err << "chokecalc: cannot write the output";
+    if (reason != 0) err << ": " << std::strerror(reason);
+    err << '\n';
+    return 1;
 }
 
 }  // namespace
@@ -109,17 +125,17 @@ void WriteSweep(std::ostream& out, worksheet::Workbook& book, const Options& opt
 int Run(const std::vector<std::string_view>& args, std::ostream& out, std::ostream& err) {
     auto parsed = ParseArguments(args);
     if (auto* error = std::get_if<UsageError>(&parsed)) {
-        err << "chokecalc: " << error->message << '\n' << kHint << '\n';
+        err << "chokecalc: " << Printable(error->message) << "; " << kHint << '\n';
         return 2;
     }
     const Options& options = std::get<Options>(parsed);
     if (options.help) {
         out << kUsage;
-        return 0;
+        return Finish(out, err);
     }
     if (options.version) {
         out << "chokecalc " << kProjectVersion << '\n';
-        return 0;
+        return Finish(out, err);
     }
 
     // As the window opens: default inputs, one recalculation, then each edit.
@@ -128,12 +144,13 @@ int Run(const std::vector<std::string_view>& args, std::ostream& out, std::ostre
     for (const Assignment& a : options.assignments)
         Apply(book, a.tab, a.cell, a.text, options.lang);
 
+    errno = 0;
     if (options.sweep) {
         WriteSweep(out, book, options);
     } else {
         WriteBook(out, book, options);
     }
-    return 0;
+    return Finish(out, err);
 }
 
 }  // namespace chokecalc

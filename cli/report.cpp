@@ -1,5 +1,6 @@
 #include "cli/report.h"
 
+#include "cli/safe_text.h"
 #include "worksheet/rows.h"
 
 #include <array>
@@ -43,8 +44,9 @@ void Pad(std::ostream& out, std::string_view text, std::size_t width, bool right
     if (!right) out << padding;
 }
 
-std::string CsvField(std::string_view text) {
-    if (text.find_first_of(";\"\r\n") == std::string_view::npos) return std::string(text);
+std::string CsvField(std::string_view raw) {
+    const std::string text = FormulaGuarded(ValidUtf8(raw));
+    if (text.find_first_of(";\"\r\n") == std::string::npos) return text;
     std::string quoted = "\"";
     for (char c : text) {
         if (c == '"') quoted += '"';
@@ -55,9 +57,9 @@ std::string CsvField(std::string_view text) {
 
 }  // namespace
 
-std::string JsonString(std::string_view text) {
+std::string JsonString(std::string_view raw) {
     std::string out = "\"";
-    for (char c : text) {
+    for (char c : ValidUtf8(raw)) {
         const auto u = static_cast<unsigned char>(c);
         if (c == '"' || c == '\\') {
             out += '\\';
@@ -83,7 +85,8 @@ void WriteTextTab(std::ostream& out, const Sheet& sheet, Tab tab, std::string_vi
         for (auto i = worksheet::Index(frame.first); i <= worksheet::Index(frame.last); ++i) {
             const auto cell = static_cast<Cell>(i);
             const auto& caption = worksheet::Caption(cell);
-            const std::string& shown = worksheet::IsInput(cell) ? sheet[cell] : sheet.Label(cell);
+            const std::string shown =
+                Printable(worksheet::IsInput(cell) ? sheet[cell] : sheet.Label(cell));
             out << "    ";
             Pad(out, caption.symbol, 3, false);
             Pad(out, caption.Subscript(czech), 14, false);
@@ -92,7 +95,7 @@ void WriteTextTab(std::ostream& out, const Sheet& sheet, Tab tab, std::string_vi
             out << '\n';
         }
     }
-    out << "  " << sheet.sizeLine << '\n';
+    out << "  " << Printable(sheet.sizeLine) << '\n';
 }
 
 void WriteJsonTab(std::ostream& out, const Sheet& sheet) {

@@ -19,7 +19,7 @@ void WriteJsonTab(std::ostream& out, const worksheet::Sheet& sheet);
 void WriteCsvHeader(std::ostream& out);
 void WriteCsvRow(std::ostream& out, const worksheet::Sheet& sheet, worksheet::Tab tab);
 
-// A JSON string literal for any byte string.
+// A JSON string literal for any byte string (invalid UTF-8 becomes U+FFFD).
 std::string JsonString(std::string_view text);
 
 }  // namespace chokecalc

@@ -3,17 +3,17 @@
 #include <QFile>
 #include <QSaveFile>
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
 
 namespace platform {
 
 std::optional<QByteArray> ReadFirstLine(const QString& path) {
     // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer.
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     struct stat status {};
     QByteArray bytes;
@@ -21,8 +21,8 @@ std::optional<QByteArray> ReadFirstLine(const QString& path) {
         bytes.resize(kFirstLineCap);
         qsizetype filled = 0;
         while (filled < kFirstLineCap) {
-            const ssize_t n = ::read(fd, bytes.data() + filled,
-                                     static_cast<std::size_t>(kFirstLineCap - filled));
+            const ssize_t n =
+                ::read(fd, bytes.data() + filled, static_cast<std::size_t>(kFirstLineCap - filled));
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) break;
             filled += n;

@@ -1,8 +1,10 @@
 // Feeds arbitrary argument lists (split at NUL bytes) to chokecalc: it either
-// succeeds with output on stdout, or exits 2 with nothing on stdout and a
-// message plus usage hint on stderr. Never anything else.
+// succeeds with valid UTF-8 on stdout, or exits 2 with nothing on stdout and
+// one line on stderr: the message and the usage hint, with no raw control
+// character. Never anything else.
 #include "cli/chokecalc.h"
 #include "cli/options.h"
+#include "cli/safe_text.h"
 #include "fuzz_checks.h"
 
 #include <cstdint>
@@ -36,10 +38,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(status == 0 || status == 2);
     if (status == 2) {
         FUZZ_CHECK(out.str().empty());
-        FUZZ_CHECK(err.str().find("--help") != std::string::npos);
+        const std::string message = err.str();
+        FUZZ_CHECK(message.find("--help") != std::string::npos);
+        FUZZ_CHECK(!message.empty() && message.back() == '\n');
+        for (std::size_t i = 0; i + 1 < message.size(); ++i) {
+            const auto c = static_cast<unsigned char>(message[i]);
+            FUZZ_CHECK(c >= 0x20 && c != 0x7F);
+        }
+        FUZZ_CHECK(chokecalc::ValidUtf8(message) == message);
     } else {
         FUZZ_CHECK(err.str().empty());
         FUZZ_CHECK(!out.str().empty());
+        FUZZ_CHECK(chokecalc::ValidUtf8(out.str()) == out.str());
     }
     return 0;
 }

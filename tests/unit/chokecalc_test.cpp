@@ -1,8 +1,10 @@
 #include "cli/chokecalc.h"
 #include "cli/options.h"
+#include "cli/safe_text.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -44,6 +46,12 @@ TEST_P(BadArgumentsTest, ExitTwoWithOneClearLineAndNothingOnStdout) {
     ASSERT_NE(firstLineEnd, std::string::npos);
     EXPECT_NE(r.err.substr(0, firstLineEnd).find(c.named), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("--help"), std::string::npos) << r.err;
+    // One line: no raw control character but its final line end.
+    EXPECT_EQ(r.err.back(), '\n');
+    for (std::size_t i = 0; i + 1 < r.err.size(); ++i) {
+        const auto c = static_cast<unsigned char>(r.err[i]);
+        EXPECT_TRUE(c >= 0x20 && c != 0x7F) << "byte " << i << " of " << r.err;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -61,7 +69,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"SweepZeroStep", {"--sweep", "up.C11=1:2:0"}, "up.C11=1:2:0"},
         BadCase{"OversizedSweep", {"--sweep", "down.C11=0:100000:1"}, "down.C11=0:100000:1"},
         BadCase{"SweepOfUnknownCell", {"--sweep", "up.X1=1:2:1"}, "'X1'"},
-        BadCase{"TwoSweeps", {"--sweep", "up.C4=1:2:1", "--sweep", "up.C5=1:2:1"}, "--sweep"}),
+        BadCase{"TwoSweeps", {"--sweep", "up.C4=1:2:1", "--sweep", "up.C5=1:2:1"}, "--sweep"},
+        BadCase{"NewlineShownEscaped", {"up.C4\nforged"}, "'up.C4\\nforged'"},
+        BadCase{
+            "TerminalTitleShownEscaped", {"--lang", "\x1b]0;owned\x07"}, "'\\x1b]0;owned\\x07'"},
+        BadCase{"EightBitCommandShownEscaped",
+                {"--format",
+                 "\xc2\x9b"
+                 "31m"},
+                "'\\u009b31m'"},
+        BadCase{"InvalidUtf8ShownAsReplacement", {"--format", "\xff"}, "'\xef\xbf\xbd'"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(ChokecalcTest, JsonReproducesTheDefaultWorksheet) {
@@ -117,6 +134,60 @@ TEST(ChokecalcTest, TextReportInCzech) {
     EXPECT_NE(r.out.find("Vzestupný\n  Zadání\n    U  vst"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("L  max                 334,89 µH\n"), std::string::npos);
     EXPECT_NE(r.out.find("  Doporučená velikost tlumivky řady RILMO : >=4\n"), std::string::npos);
+}
+
+// A stream whose every write fails, as a full disk does.
+class FullStreambuf : public std::streambuf {
+  protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+};
+
+class WriteFailureTest : public ::testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(WriteFailureTest, ExitOneWithOneLine) {
+    const std::vector<std::string>& args = GetParam();
+    const std::vector<std::string_view> views(args.begin(), args.end());
+    FullStreambuf full;
+    std::ostream out(&full);
+    std::ostringstream err;
+    EXPECT_EQ(chokecalc::Run(views, out, err), 1);
+    const std::string message = err.str();
+    EXPECT_EQ(message.rfind("chokecalc: cannot write the output", 0), 0u) << message;
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, WriteFailureTest,
+    ::testing::Values(std::vector<std::string>{}, std::vector<std::string>{"--format", "json"},
+                      std::vector<std::string>{"--format=csv", "--sweep", "up.C11=50:300:25"},
+                      std::vector<std::string>{"--help"}, std::vector<std::string>{"--version"}));
+
+TEST(ChokecalcTest, EveryFormatIsValidUtf8) {
+    for (const char* format : {"text", "json", "csv"}) {
+        const Result r = RunWith({"--format", format, "up.C3=\xff", "down.C3=\xed\xa0\x80"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(ValidUtf8(r.out), r.out) << format;
+        EXPECT_NE(r.out.find("\xef\xbf\xbd"), std::string::npos) << format;
+    }
+    const Result json = RunWith({"--format", "json", "up.C3=\xed\xa0\x80"});
+    EXPECT_NE(json.out.find("\"C3\": \"\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\""), std::string::npos);
+}
+
+TEST(ChokecalcTest, TextReportShowsControlCharactersEscaped) {
+    const Result r = RunWith({"up.C3=1\n  Recommended RILMO choke series size : 1\x1b[2J"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("1\\n  Recommended RILMO choke series size : 1\\x1b[2J V\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.out.find('\x1b'), std::string::npos);
+}
+
+TEST(ChokecalcTest, CsvTextThatASpreadsheetWouldRunIsGuarded) {
+    const Result r = RunWith({"--format", "csv", "up.C3==1+1", "up.C4=-11,00", "up.C5=@SUM(A1)",
+                              "up.C6=+1", "up.C7=-,5", "up.C8=-", "up.C9=-cmd"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("\nup;'=1+1;-11,00;'@SUM(A1);'+1;-,5;'-;'-cmd;"), std::string::npos)
+        << r.out;
 }
 
 TEST(ChokecalcTest, HelpAndVersion) {

@@ -6,13 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <csignal>
-#include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <chrono>
+#include <csignal>
+#include <functional>
 
 namespace {
 
@@ -65,8 +65,7 @@ TEST_F(TextFileTest, ReadsTheFirstLineOfARegularFileThroughALink) {
 
 TEST_F(TextFileTest, ReadsNoMoreThanTheCap) {
     Write("lang.ini", QByteArray(3 * platform::kFirstLineCap, 'x') + "\r\n");
-    EXPECT_EQ(platform::ReadFirstLine(Path("lang.ini")),
-              QByteArray(platform::kFirstLineCap, 'x'));
+    EXPECT_EQ(platform::ReadFirstLine(Path("lang.ini")), QByteArray(platform::kFirstLineCap, 'x'));
 }
 
 // RLIMIT_FSIZE makes every write that grows a file fail, as a full disk does.
@@ -91,8 +90,8 @@ TEST_F(TextFileTest, FolderNotWritableFileWritableWritesInPlace) {
     Write("lang.ini", "cz\r\n");
     ASSERT_TRUE(QFile::setPermissions(Path("lang.ini"), QFile::ReadOwner | QFile::WriteOwner |
                                                             QFile::ReadOther | QFile::WriteOther));
-    ASSERT_TRUE(QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::ExeOwner |
-                                                       QFile::ReadOther | QFile::ExeOther));
+    ASSERT_TRUE(QFile::setPermissions(
+        dir_.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
     const int status = InChild([this] {
         if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 3;
         return platform::WriteLine(Path("lang.ini"), "en").ok ? 0 : 1;

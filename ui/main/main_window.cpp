@@ -284,7 +284,12 @@ void MainWindow::Load() {
 }
 
 void MainWindow::Recalculate() {
-    worksheet::Recalculate(book_, langCode.toStdString());
+    // The recalculation reacts only to exactly "cz" and "en"; comparing costs
+    // nothing per keystroke, whatever lang.ini held.
+    const std::string_view code = langCode == QLatin1String("cz")   ? "cz"
+                                  : langCode == QLatin1String("en") ? "en"
+                                                                    : "";
+    worksheet::Recalculate(book_, code);
     ShowResults();
 }
 
