@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -38,7 +39,8 @@ void ShowTab(ui::MainWindow& w, Tab tab) {
     w.Lista()->setCurrentIndex(static_cast<int>(worksheet::Index(tab)));
 }
 
-// Types a mini-language of keys: plain characters, or {Name} for special keys.
+// Types a mini-language of keys: plain characters, {Name} for special keys, or
+// {IM:text} for text an input method commits (a dead key or compose sequence).
 void Type(QWidget* widget, const QString& keys) {
     struct Special {
         const char* name;
@@ -59,6 +61,12 @@ void Type(QWidget* widget, const QString& keys) {
             const qsizetype end = keys.indexOf(u'}', i);
             const QString name = keys.mid(i + 1, end - i - 1);
             bool found = false;
+            if (name.startsWith(QLatin1String("IM:"))) {
+                QInputMethodEvent event;
+                event.setCommitString(name.mid(3));
+                QApplication::sendEvent(widget, &event);
+                found = true;
+            }
             for (const Special& s : kSpecials) {
                 if (name == QLatin1String(s.name)) {
                     QTest::keyClick(widget, s.key, s.modifiers);
@@ -181,6 +189,13 @@ void MainWindowTest::inputFilter_data() {
     QTest::newRow("no select-all by key") << "12"
                                           << "{Ctrl+A}5"
                                           << "125";
+    // A Czech layout's dead keys: ´ then e commits é, ˇ then s commits š.
+    QTest::newRow("input method: accented letters dropped") << "1"
+                                                            << "{IM:é}{IM:š}2"
+                                                            << "12";
+    QTest::newRow("input method: digits, comma and point as typed") << ""
+                                                                    << "{IM:1.5}{IM:,2x}"
+                                                                    << "1,5,2";
 }
 
 void MainWindowTest::inputFilter() {
@@ -212,6 +227,79 @@ void MainWindowTest::focusSelectsBothMembers() {
     // The next digit replaces the whole text.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_9);
     QCOMPARE(w.Cell(Tab::Up, Cell::C4)->text(), QStringLiteral("9"));
+}
+
+void MainWindowTest::focusFromAMenuOrTheWindowKeepsTheCaret_data() {
+    QTest::addColumn<Qt::FocusReason>("reason");
+    QTest::addColumn<bool>("selectsAll");
+    QTest::newRow("Tab") << Qt::TabFocusReason << true;
+    QTest::newRow("Shift+Tab") << Qt::BacktabFocusReason << true;
+    QTest::newRow("click") << Qt::MouseFocusReason << true;
+    QTest::newRow("menu or context menu closed") << Qt::PopupFocusReason << false;
+    QTest::newRow("window active again") << Qt::ActiveWindowFocusReason << false;
+}
+
+void MainWindowTest::focusFromAMenuOrTheWindowKeepsTheCaret() {
+    QFETCH(Qt::FocusReason, reason);
+    QFETCH(bool, selectsAll);
+    auto session = StartCzech();
+    ui::InputCell* cell = session->MainWindow()->Cell(Tab::Up, Cell::C7);
+    cell->setCursorPosition(2);  // "0,|600"
+    QFocusEvent out(QEvent::FocusOut, reason);
+    QApplication::sendEvent(cell, &out);
+    QFocusEvent in(QEvent::FocusIn, reason);
+    QApplication::sendEvent(cell, &in);
+    QCOMPARE(cell->hasSelectedText(), selectsAll);
+    if (!selectsAll) QCOMPARE(cell->cursorPosition(), 2);
+}
+
+void MainWindowTest::startsWithTheFocusInC3() {
+    auto session = StartCzech();
+    ui::MainWindow& w = *session->MainWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(QApplication::focusWidget(), w.Cell(Tab::Up, Cell::C3));
+    // The first digit typed replaces the selected text.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
+    QCOMPARE(w.Cell(Tab::Up, Cell::C3)->text(), QStringLiteral("5"));
+}
+
+void MainWindowTest::enterClicksTheFocusedButton() {
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto session = StartCzech();
+        ui::MainWindow& w = *session->MainWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        // Enter in a cell is no click of Exit: neither button is the default.
+        QTest::keyClick(w.Cell(Tab::Up, Cell::C4), key);
+        QVERIFY(w.isVisible());
+        w.ExitButton(Tab::Up)->setFocus();
+        QTest::keyClick(w.ExitButton(Tab::Up), key,
+                        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QVERIFY(!w.isVisible());
+    }
+}
+
+void MainWindowTest::contextMenuInTheWindowLanguageWithoutShortcuts() {
+    auto session = StartCzech();
+    ui::MainWindow& w = *session->MainWindow();
+    // The texts of the context menu's items; those with a shortcut get a mark.
+    auto texts = [&w] {
+        std::unique_ptr<QMenu> menu(w.Cell(Tab::Up, Cell::C5)->NewContextMenu());
+        QStringList all;
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator()) continue;
+            all << action->text() + (action->shortcut().isEmpty() ? "" : " [shortcut]");
+        }
+        return all;
+    };
+    const QStringList czech = texts();
+    QVERIFY2(czech.contains(QStringLiteral("&Kopírovat")), qPrintable(czech.join(u'|')));
+    w.OptAnglicky()->trigger();
+    const QStringList english = texts();
+    QVERIFY2(english.contains(QStringLiteral("&Copy")), qPrintable(english.join(u'|')));
+    for (const QString& text : czech + english) {
+        QVERIFY2(!text.contains(u'\t') && !text.contains(QLatin1String("[shortcut]")),
+                 qPrintable(text));
+    }
 }
 
 void MainWindowTest::tabKeyNeverReachesTheHiddenTab() {

@@ -12,6 +12,11 @@ class MainWindowTest : public UiTestFixture {
     void inputFilter_data();
     void inputFilter();
     void focusSelectsBothMembers();
+    void focusFromAMenuOrTheWindowKeepsTheCaret_data();
+    void focusFromAMenuOrTheWindowKeepsTheCaret();
+    void startsWithTheFocusInC3();
+    void enterClicksTheFocusedButton();
+    void contextMenuInTheWindowLanguageWithoutShortcuts();
     void tabKeyNeverReachesTheHiddenTab();
     void tabSwitchEnablesOnlyTheShownTab();
     void exitClosesTheWindowWithoutWriting();

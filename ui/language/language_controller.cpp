@@ -3,6 +3,7 @@
 #include "ui/language/apply_language.h"
 #include "ui/language/language_file.h"
 #include "ui/language/language_state.h"
+#include "ui/language/toolkit_language.h"
 #include "ui/main/main_window.h"
 
 #include <QAction>
@@ -11,8 +12,7 @@ namespace ui {
 
 LanguageController::LanguageController(MainWindow& mainWindow, AboutController& about)
     : mainWindow_(mainWindow), about_(about) {
-    connect(&mainWindow, &MainWindow::applyLanguageRequested, this,
-            [this] { ApplyLanguage(mainWindow_, about_); });
+    connect(&mainWindow, &MainWindow::applyLanguageRequested, this, &LanguageController::Apply);
     connect(mainWindow.OptCesky(), &QAction::triggered, this,
             [this] { Choose(QStringLiteral("cz")); });
     connect(mainWindow.OptAnglicky(), &QAction::triggered, this,
@@ -26,7 +26,12 @@ void LanguageController::Choose(const QString& code) {
     // The check mark moves to the chosen item, even when it already had it.
     mainWindow_.OptCesky()->setChecked(code == QLatin1String("cz"));
     mainWindow_.OptAnglicky()->setChecked(code == QLatin1String("en"));
+    Apply();
+}
+
+void LanguageController::Apply() {
     ApplyLanguage(mainWindow_, about_);
+    UseToolkitLanguage(langCode == QLatin1String("cz"));
 }
 
 void LanguageController::SaveAtClosing() {

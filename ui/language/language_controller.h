@@ -20,6 +20,8 @@ class LanguageController : public QObject {
     void Choose(const QString& code);
 
   private:
+    // ApplyLanguage, and the toolkit's own texts in the same language.
+    void Apply();
     void SaveAtClosing();
 
     MainWindow& mainWindow_;

@@ -1,5 +1,6 @@
 #include "ui/language/language_dialog.h"
 
+#include "ui/common/enter_button.h"
 #include "ui/language/language_file.h"
 #include "ui/language/language_state.h"
 #include "ui/main/twips.h"
@@ -25,11 +26,9 @@ LanguageDialog::LanguageDialog(QWidget* parent) : QDialog(parent) {
     options_[0]->setGeometry(TwipRect(360, 360, 1095, 255));
     options_[1] = new QRadioButton(QStringLiteral("English"), frame);
     options_[1]->setGeometry(TwipRect(360, 600, 1095, 255));
-    koneclangu_ = new QPushButton(QStringLiteral("OK"), frame);
+    // Neither default nor cancel: Enter works on the options and on the focused button.
+    koneclangu_ = new EnterButton(QStringLiteral("OK"), frame);
     koneclangu_->setGeometry(TwipRect(2040, 480, 855, 375));
-    // Neither default nor cancel: Enter works on the options only.
-    koneclangu_->setAutoDefault(false);
-    koneclangu_->setDefault(false);
 
     for (QRadioButton* option : options_) option->installEventFilter(this);
     setTabOrder(options_[0], options_[1]);

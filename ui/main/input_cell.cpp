@@ -1,8 +1,22 @@
 #include "ui/main/input_cell.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 
 namespace ui {
+namespace {
+
+// What typing c enters: itself for a digit or the comma, the comma for a point
+// (a typed point would silently make 0.5 into 05), nothing for the rest.
+QChar Filtered(QChar c) {
+    if ((c >= u'0' && c <= u'9') || c == u',') return c;
+    if (c == u'.') return u',';
+    return QChar();
+}
+
+}  // namespace
 
 InputCell::InputCell(QWidget* parent) : QLineEdit(parent) {
     setAlignment(Qt::AlignCenter);
@@ -21,12 +35,11 @@ void InputCell::keyPressEvent(QKeyEvent* event) {
     const bool chord =
         event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const QChar c = text.at(0);
-    if (!chord && (event->key() == Qt::Key_Backspace || (c >= u'0' && c <= u'9') || c == u',')) {
+    if (!chord && (event->key() == Qt::Key_Backspace || Filtered(c) == c)) {
         QLineEdit::keyPressEvent(event);
         return;
     }
-    if (!chord && c == u'.') {
-        // A typed point would silently make 0.5 into 05: it enters the comma instead.
+    if (!chord && Filtered(c) == u',') {
         QKeyEvent comma(QEvent::KeyPress, Qt::Key_Comma, event->modifiers(), QStringLiteral(","),
                         event->isAutoRepeat(), static_cast<quint16>(event->count()));
         QLineEdit::keyPressEvent(&comma);
@@ -36,9 +49,47 @@ void InputCell::keyPressEvent(QKeyEvent* event) {
     event->accept();  // discarded
 }
 
+void InputCell::inputMethodEvent(QInputMethodEvent* event) {
+    // Dead keys and compose sequences (´ then e gives é) arrive here as
+    // committed text, never as key presses: each character is judged as if typed.
+    QString committed;
+    for (const QChar c : event->commitString()) {
+        if (const QChar kept = Filtered(c); !kept.isNull()) committed += kept;
+    }
+    if (committed == event->commitString()) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent filtered(event->preeditString(), event->attributes());
+    filtered.setCommitString(committed, event->replacementStart(), event->replacementLength());
+    QLineEdit::inputMethodEvent(&filtered);
+    event->accept();
+}
+
 void InputCell::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    emit gotFocus();
+    // A menu that closes or the window coming back gives the focus back to the
+    // same place: the caret stays where it was.
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason) {
+        emit gotFocus();
+    }
+}
+
+QMenu* InputCell::NewContextMenu() {
+    QMenu* menu = createStandardContextMenu();
+    for (QAction* action : menu->actions()) {
+        // The hint follows a tab in the item's text.
+        const qsizetype tab = action->text().indexOf(u'\t');
+        if (tab >= 0) action->setText(action->text().left(tab));
+        action->setShortcut(QKeySequence());
+    }
+    return menu;
+}
+
+void InputCell::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = NewContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 }  // namespace ui

@@ -1,6 +1,7 @@
 #include "ui/main/main_window.h"
 
 #include "platform/url_opener.h"
+#include "ui/common/enter_button.h"
 #include "ui/language/language_state.h"
 #include "ui/main/artwork.h"
 #include "ui/main/caption_frame.h"
@@ -157,9 +158,9 @@ void MainWindow::BuildPage(Tab tab) {
     velikost_[t]->move(TwipPoint(2640, 4920));
     velikost_[t]->adjustSize();
 
-    exit_[t] = new QPushButton(QStringLiteral("Konec"), page);
+    // Not the default button: Enter clicks it only while it has the focus.
+    exit_[t] = new EnterButton(QStringLiteral("Konec"), page);
     exit_[t]->setGeometry(TwipRect(8760, 4800, 975, 375));
-    exit_[t]->setAutoDefault(false);
     connect(exit_[t], &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -278,6 +279,11 @@ void MainWindow::Load() {
     emit applyLanguageRequested();
     OnTabSwitch();
     Recalculate();
+
+    // The first control of the focus order, selected as the focus arriving there
+    // selects it, so that the first digit typed after the start goes into it.
+    Cell(Tab::Up, worksheet::Cell::C3)->setFocus(Qt::OtherFocusReason);
+    SelectBoth(worksheet::Cell::C3);
 
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen) move(screen->availableGeometry().center() - rect().center());
