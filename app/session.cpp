@@ -19,7 +19,10 @@
 namespace app {
 
 void SetUpApplication() {
-    QCoreApplication::setApplicationName(QStringLiteral("chokedesigner"));
+    // The program's name, which a title bar shows while its caption is empty (the
+    // language dialog's). No display name is set: Qt would append it to every
+    // other window's title.
+    QCoreApplication::setApplicationName(QStringLiteral("Choke Designer"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(
         kProjectVersion.data(), static_cast<qsizetype>(kProjectVersion.size())));
     QGuiApplication::setDesktopFileName(QStringLiteral("example.rilmo.ChokeDesigner"));

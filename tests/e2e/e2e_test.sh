@@ -95,8 +95,8 @@ first_start() {
     start_app "$dir"
     for _ in $(seq 100); do dialog=$(app_windows | head -1); [[ -n $dialog ]] && break; sleep 0.1; done
     [[ -n $dialog ]] || { fail "no language dialog"; return 1; }
-    # Its own caption is empty; the desktop shows the application name instead.
-    [[ $(xdotool getwindowname "$dialog") != "$cz_title" ]] || { fail "the main window opened"; return 1; }
+    # Its own caption is empty; the title bar falls back to the program's name.
+    [[ $(xdotool getwindowname "$dialog") == "Choke Designer" ]] || { fail "dialog title '$(xdotool getwindowname "$dialog")'"; return 1; }
     [[ ! -e $dir/lang.ini ]] || { fail "file written before OK"; return 1; }
     xdotool windowfocus --sync "$dialog"
     xdotool key Return
@@ -143,6 +143,17 @@ next_start_and_english() {
     click_at "$popup" 30 $((HEIGHT * 3 / 4))
     main=$(wait_title "^${en_title}\$") || { fail "no English title after choosing English"; return 1; }
     [[ $(bytes "$dir/lang.ini") == "63 7a 0d 0a" ]] || { fail "file written before closing"; return 1; }
+
+    # About... is the second item of the menu bar; its title bar shows exactly
+    # its caption, nothing appended.
+    local about
+    click_at "$main" 70 $((mh / 2))
+    for _ in $(seq 50); do about=$(app_windows | grep -v "^${main}\$" | head -1); [[ -n $about ]] && break; sleep 0.1; done
+    [[ -n $about ]] || { fail "the About dialog did not open"; return 1; }
+    [[ $(xdotool getwindowname "$about") == "About..." ]] || { fail "About title '$(xdotool getwindowname "$about")'"; return 1; }
+    xdotool windowfocus --sync "$about"
+    xdotool key Escape
+    for _ in $(seq 50); do [[ -z $(app_windows | grep -v "^${main}\$") ]] && break; sleep 0.1; done
     click_exit "$main"
     status=$(wait_exit) || { fail "Exit did not end the program"; return 1; }
     [[ $status == 0 ]] || { fail "exit status $status"; return 1; }
@@ -163,7 +174,19 @@ unwritable_directory() {
     xdotool windowfocus --sync "$box"
     xdotool key Return
     main=$(wait_title "^${cz_title}\$") || { fail "no main window after the message"; return 1; }
+    # English from the menu, then Exit: the message again, titled exactly "Error".
+    local mh popup
+    mh=$(menu_height "$main")
+    click_at "$main" 18 $((mh / 2))
+    for _ in $(seq 50); do popup=$(app_windows | grep -v "^${main}\$" | head -1); [[ -n $popup ]] && break; sleep 0.1; done
+    [[ -n $popup ]] || { fail "the language menu did not open"; return 1; }
+    eval "$(xdotool getwindowgeometry --shell "$popup")"
+    click_at "$popup" 30 $((HEIGHT * 3 / 4))
+    main=$(wait_title "^${en_title}\$") || { fail "no English title after choosing English"; return 1; }
     click_exit "$main"
+    box=$(wait_title '^Error$') || { fail "no message titled exactly 'Error' at closing"; return 1; }
+    xdotool windowfocus --sync "$box"
+    xdotool key Return
     status=$(wait_exit) || { fail "Exit did not end the program"; return 1; }
     [[ $status == 0 ]] || { fail "exit status $status"; return 1; }
     [[ -d $dir/lang.ini ]] || { fail "lang.ini replaced"; return 1; }

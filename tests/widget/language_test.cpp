@@ -30,12 +30,8 @@ namespace {
 
 // Every text the language can change, in a fixed order.
 QStringList AllTexts(ui::MainWindow& w, ui::AboutController& about) {
-    QStringList texts{QGuiApplication::applicationDisplayName(),
-                      w.windowTitle(),
-                      w.MnuAbout()->text(),
-                      w.MnuJazyk()->title(),
-                      w.Lista()->tabText(0),
-                      w.Lista()->tabText(1)};
+    QStringList texts{ui::applicationTitle,  w.windowTitle(),       w.MnuAbout()->text(),
+                      w.MnuJazyk()->title(), w.Lista()->tabText(0), w.Lista()->tabText(1)};
     const ui::AboutDialog& dialog = about.Dialog();
     texts << dialog.windowTitle() << dialog.LblTitle()->text() << dialog.LblVersion()->text()
           << dialog.LblDescription()->text() << dialog.LblDisclaimer()->text();
@@ -91,9 +87,10 @@ void LanguageTest::startReadsTheFirstLine_data() {
     QTest::newRow("directory") << QByteArray() << "directory" << true << ""
                                << "" << false << false;
     // Neither may block the start or read without end.
-    QTest::newRow("FIFO") << QByteArray() << "fifo" << true << "" << "" << false << false;
-    QTest::newRow("link to /dev/zero")
-        << QByteArray() << "zero" << true << "" << "" << false << false;
+    QTest::newRow("FIFO") << QByteArray() << "fifo" << true << ""
+                          << "" << false << false;
+    QTest::newRow("link to /dev/zero") << QByteArray() << "zero" << true << ""
+                                       << "" << false << false;
     QTest::newRow("unknown code de")
         << QByteArray("de\r\n") << QString() << false << "de" << en << false << false;
 }
@@ -224,8 +221,10 @@ void LanguageTest::englishTexts() {
     WriteLangFile("en\r\n");
     auto session = Start();
     ui::MainWindow& w = *session->MainWindow();
-    QCOMPARE(QGuiApplication::applicationDisplayName(),
-             QStringLiteral("Up / Down converter choke design"));
+    QCOMPARE(ui::applicationTitle, QStringLiteral("Up / Down converter choke design"));
+    // No display name is set, or Qt would append it to the About dialog's and
+    // the messages' title bars; an empty caption shows the program's name.
+    QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Choke Designer"));
     QCOMPARE(w.MnuJazyk()->title(), QStringLiteral("Language"));
     QCOMPARE(w.MnuAbout()->text(), QStringLiteral("About..."));
     QCOMPARE(w.Lista()->tabText(0), QStringLiteral("Up"));

@@ -16,6 +16,7 @@ UiTestFixture::UiTestFixture() {
 void ResetLanguageGlobals() {
     ui::langCode.clear();
     ui::langChanged = false;
+    ui::applicationTitle.clear();
 }
 
 void UiTestFixture::init() {

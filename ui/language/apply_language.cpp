@@ -173,7 +173,7 @@ void Perform(const LanguageStep& step, bool czech, MainWindow& w, AboutControlle
     const int number = czech ? step.czNumber : step.enNumber;
     switch (step.target) {
         case Target::AppTitle:
-            QGuiApplication::setApplicationDisplayName(text);
+            applicationTitle = text;
             break;
         case Target::Form1Caption:
             w.setWindowTitle(text);
