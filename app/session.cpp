@@ -2,6 +2,7 @@
 
 #include "project_version.h"
 #include "ui/about/about_controller.h"
+#include "ui/common/centre_window.h"
 #include "ui/language/language_controller.h"
 #include "ui/language/language_dialog.h"
 #include "ui/language/language_file.h"
@@ -14,7 +15,6 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QScreen>
 
 namespace app {
 
@@ -59,9 +59,7 @@ void Session::Start() {
         form2_->deleteLater();
         OpenMainWindow();
     });
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        form2_->move(screen->availableGeometry().center() - form2_->rect().center());
-    }
+    ui::CentreOnScreen(form2_);
     form2_->show();
 }
 

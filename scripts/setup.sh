@@ -7,7 +7,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev libgl-dev qt6-translations-l10n
     libgtest-dev libbenchmark-dev
-    xvfb xauth xdotool x11-utils imagemagick
+    xvfb xauth xdotool x11-utils imagemagick openbox
     fonts-liberation fonts-dejavu-core
     desktop-file-utils appstream dpkg-dev file time
     clang-14 libclang-rt-14-dev clang-format git

@@ -192,9 +192,47 @@ unwritable_directory() {
     [[ -d $dir/lang.ini ]] || { fail "lang.ini replaced"; return 1; }
 }
 
+# Prints "dx dy": how far the centre of the window's frame (title bar and
+# borders included, as the window manager reports them) lies from the centre of
+# the screen, in pixels, rounded down to even numbers.
+frame_offset() {
+    local x y w h left right top bottom sw sh
+    x=$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {print $4}')
+    y=$(xwininfo -id "$1" | awk '/Absolute upper-left Y/ {print $4}')
+    w=$(xwininfo -id "$1" | awk '/Width:/ {print $2}')
+    h=$(xwininfo -id "$1" | awk '/Height:/ {print $2}')
+    read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    read -r sw sh < <(xdotool getdisplaygeometry)
+    echo $(((2 * (x - left) + left + w + right - sw) / 2 / 2 * 2)) $(((2 * (y - top) + top + h + bottom - sh) / 2 / 2 * 2))
+}
+
+# Under a window manager that adds a title bar, both windows are centred as a
+# whole, not by their client area (which would put them half a title bar low).
+centred_with_title_bars() {
+    local dir=$work/centred dialog main wm offset
+    mkdir -p "$dir"
+    openbox --sm-disable >/dev/null 2>&1 &
+    wm=$!
+    for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+    start_app "$dir"
+    for _ in $(seq 100); do dialog=$(app_windows | head -1); [[ -n $dialog ]] && break; sleep 0.1; done
+    [[ -n $dialog ]] || { kill "$wm"; fail "no language dialog"; return 1; }
+    sleep 0.5
+    offset=$(frame_offset "$dialog")
+    [[ $offset == "0 0" ]] || { kill "$wm"; fail "language dialog off centre by $offset"; return 1; }
+    xdotool windowfocus --sync "$dialog"
+    xdotool key Return
+    main=$(wait_title "^${cz_title}\$") || { kill "$wm"; fail "no main window"; return 1; }
+    sleep 0.5
+    offset=$(frame_offset "$main")
+    kill "$wm"
+    [[ $offset == "0 0" ]] || { fail "main window off centre by $offset"; return 1; }
+}
+
 run "first start: dialog, Enter, typing, Exit" first_start
 run "next start opens directly; English from the menu is saved at closing" next_start_and_english
 run "unwritable lang.ini: a message, and the program goes on" unwritable_directory
+run "windows centred with their title bars" centred_with_title_bars
 
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 ]]

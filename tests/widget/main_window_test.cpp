@@ -381,6 +381,24 @@ void MainWindowTest::everyBoxHasAnAccessibleName() {
     for (int i = 0; i < ui::kLabel3Count; ++i) QVERIFY(!w.Label3(i)->accessibleName().isEmpty());
 }
 
+void MainWindowTest::frameOutlinesLieOnTheirEdges() {
+    auto session = StartCzech();
+    ui::MainWindow& w = *session->MainWindow();
+    for (ui::FrameId id : {ui::FrameId::Zadani, ui::FrameId::Vysledky, ui::FrameId::Tlumivka,
+                           ui::FrameId::Frame2, ui::FrameId::Frame1}) {
+        QGroupBox* frame = w.Frame(id, Tab::Up);
+        const QImage image = frame->grab().toImage();
+        const QRgb line = frame->palette().color(QPalette::Mid).rgb();
+        const int right = image.width() - 1, bottom = image.height() - 1;
+        const int midY = image.height() / 2, midX = image.width() / 2;
+        QCOMPARE(image.pixel(right, midY), line);
+        QCOMPARE(image.pixel(midX, bottom), line);
+        QCOMPARE(image.pixel(0, midY), line);
+        QVERIFY(image.pixel(right - 1, midY) != line);
+        QVERIFY(image.pixel(midX, bottom - 1) != line);
+    }
+}
+
 void MainWindowTest::menuBarExtensionShowsTheStyleIcon() {
     // The extension button's icon is fetched only when painted; it must still
     // be the desktop style's own, at every size.

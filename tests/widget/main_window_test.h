@@ -21,5 +21,6 @@ class MainWindowTest : public UiTestFixture {
     void tabSwitchEnablesOnlyTheShownTab();
     void exitClosesTheWindowWithoutWriting();
     void everyBoxHasAnAccessibleName();
+    void frameOutlinesLieOnTheirEdges();
     void menuBarExtensionShowsTheStyleIcon();
 };

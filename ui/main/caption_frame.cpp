@@ -21,7 +21,9 @@ void CaptionFrame::paintEvent(QPaintEvent*) {
 
     const QColor line = palette().color(QPalette::Mid);
     painter.setPen(line);
-    const QRect box(0, lineY, width() - 1, height() - lineY - 1);
+    // The outline lies on the frame's edges: its right line in the last column,
+    // its bottom line in the last row.
+    const QRect box(0, lineY, width(), height() - lineY);
     // The frame, with a gap for the caption in its top line.
     painter.drawLine(box.left(), box.top(), kCaptionLeft - 1, box.top());
     painter.drawLine(kCaptionLeft + captionWidth, box.top(), box.right(), box.top());

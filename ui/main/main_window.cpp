@@ -1,6 +1,7 @@
 #include "ui/main/main_window.h"
 
 #include "platform/url_opener.h"
+#include "ui/common/centre_window.h"
 #include "ui/common/enter_button.h"
 #include "ui/language/language_state.h"
 #include "ui/main/artwork.h"
@@ -17,13 +18,11 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHash>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabBar>
 
 namespace ui {
@@ -285,8 +284,7 @@ void MainWindow::Load() {
     Cell(Tab::Up, worksheet::Cell::C3)->setFocus(Qt::OtherFocusReason);
     SelectBoth(worksheet::Cell::C3);
 
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen) move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(this);
 }
 
 void MainWindow::Recalculate() {
