@@ -30,7 +30,7 @@ void SetUpApplication() {
     // Every window, menu and message shares the window font, as the design's
     // forms do; no second face is loaded for the desktop's default font.
     QApplication::setFont(ui::WindowFont());
-    QGuiApplication::setWindowIcon(QIcon(ui::Artwork("icon.png")));
+    QGuiApplication::setWindowIcon(ui::WindowIcon());
 }
 
 Session::Session() = default;

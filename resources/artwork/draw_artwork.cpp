@@ -1,5 +1,12 @@
 // Draws the program's pictures: window icon, banner, product photograph, the
-// boost and buck schematics and the About logo. Usage: draw_artwork OUTPUT_DIR
+// boost and buck schematics and the About logo, each at 1x, 2x (NAME@2x.png)
+// and 3x (NAME@3x.png) for scaled screens, and the icon also in the other
+// sizes of the desktop's icon theme and as SVG. Usage: draw_artwork OUTPUT_DIR
+//
+// Every picture is drawn in the coordinates of its 1x size; a larger picture
+// is an image with that device pixel ratio, so the painter draws the same
+// lines and text at the finer resolution instead of enlarging pixels.
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QList>
@@ -8,21 +15,23 @@
 #include <QSet>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
 const QColor kPaleYellow(255, 250, 205);
 
-QImage NewImage(int w, int h, const QColor& ground) {
-    QImage image(w, h, QImage::Format_RGB32);
+QImage NewImage(int w, int h, const QColor& ground, double scale) {
+    QImage image(qRound(w * scale), qRound(h * scale), QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
     image.fill(ground);
     return image;
 }
 
 // 16 x 16: a yellow square, a thick black ring in the middle, short black bars
-// down both side edges.
-QImage Icon() {
-    QImage image = NewImage(16, 16, QColor(255, 220, 0));
+// down both side edges. IconSvg() is the same drawing as SVG.
+QImage Icon(double scale) {
+    QImage image = NewImage(16, 16, QColor(255, 220, 0), scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::black, 2.5));
@@ -34,6 +43,24 @@ QImage Icon() {
         p.drawRect(14, y, 2, 2);
     }
     return image;
+}
+
+QByteArray IconSvg() {
+    QByteArray svg =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\" "
+        "viewBox=\"0 0 16 16\">\n"
+        "  <rect width=\"16\" height=\"16\" fill=\"#ffdc00\"/>\n"
+        "  <circle cx=\"8\" cy=\"8\" r=\"4.2\" fill=\"none\" stroke=\"#000\" "
+        "stroke-width=\"2.5\"/>\n";
+    for (int y = 2; y < 14; y += 3) {
+        for (int x : {0, 14}) {
+            svg += QStringLiteral("  <rect x=\"%1\" y=\"%2\" width=\"2\" height=\"2\"/>\n")
+                       .arg(x)
+                       .arg(y)
+                       .toLatin1();
+        }
+    }
+    return svg + "</svg>\n";
 }
 
 QFont SerifFont(int px, bool bold) {
@@ -54,8 +81,8 @@ QFont SansFont(int px, bool bold = false) {
 
 // 412 x 60: the maker's name in large bold serif capitals with a registered
 // sign, then a line about its trade, on pale yellow.
-QImage Banner() {
-    QImage image = NewImage(412, 60, kPaleYellow);
+QImage Banner(double scale) {
+    QImage image = NewImage(412, 60, kPaleYellow, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setPen(Qt::black);
@@ -71,8 +98,8 @@ QImage Banner() {
 }
 
 // 105 x 58: a washed-out view of chokes and cores on white.
-QImage Photo() {
-    QImage image = NewImage(105, 58, Qt::white);
+QImage Photo(double scale) {
+    QImage image = NewImage(105, 58, Qt::white, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor ferrite(150, 150, 160), copper(215, 160, 110), dark(110, 110, 120);
@@ -259,8 +286,8 @@ void GroundRail(Schematic& s, double x) {
     s.Ground(116, kRail + 3);
 }
 
-QImage Boost() {
-    QImage image = NewImage(128, 145, Qt::white);
+QImage Boost(double scale) {
+    QImage image = NewImage(128, 145, Qt::white, scale);
     Schematic s(image);
     const double node = 70, x = 52;
     s.Terminal(14, 12, true, -10, 14);
@@ -277,8 +304,8 @@ QImage Boost() {
     return image;
 }
 
-QImage Buck() {
-    QImage image = NewImage(128, 145, Qt::white);
+QImage Buck(double scale) {
+    QImage image = NewImage(128, 145, Qt::white, scale);
     Schematic s(image);
     const double node = 72, x = 46;
     s.Terminal(x, 8, true, 6, 4);
@@ -295,8 +322,8 @@ QImage Buck() {
 }
 
 // 228 x 60, four colours: four lines of dark sans-serif type on pale yellow.
-QImage Logo() {
-    QImage image = NewImage(228, 60, kPaleYellow);
+QImage Logo(double scale) {
+    QImage image = NewImage(228, 60, kPaleYellow, scale);
     QPainter p(&image);
     p.setPen(QColor(40, 40, 40));
     p.setFont(SansFont(12, true));
@@ -335,12 +362,30 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     if (argc != 2) return 2;
     const QString dir = QString::fromLocal8Bit(argv[1]) + '/';
-    // Quality 100 stores the picture without compression.
-    const auto save = [&dir](const QImage& image, const char* name) {
-        return WithPalette(image).save(dir + name, "PNG", 100);
+    bool ok = true;
+    // The 1x pictures are decoded at every start: stored uncompressed (quality
+    // 100) with a palette, they decode fastest. The others are read only on
+    // scaled screens and are stored compressed.
+    const auto save = [&](const QImage& image, const QString& name, int quality) {
+        QImage stored = WithPalette(image);
+        stored.setDevicePixelRatio(1);
+        ok = stored.save(dir + name, "PNG", quality) && ok;
     };
-    const bool ok = save(Icon(), "icon.png") && save(Banner(), "banner.png") &&
-                    save(Photo(), "photo.png") && save(Boost(), "boost.png") &&
-                    save(Buck(), "buck.png") && save(Logo(), "logo.png");
+    using Drawing = QImage (*)(double);
+    const std::pair<const char*, Drawing> pictures[] = {
+        {"icon", Icon},   {"banner", Banner}, {"photo", Photo},
+        {"boost", Boost}, {"buck", Buck},     {"logo", Logo},
+    };
+    for (const auto& [name, draw] : pictures) {
+        save(draw(1), QStringLiteral("%1.png").arg(name), 100);
+        for (int scale : {2, 3})
+            save(draw(scale), QStringLiteral("%1@%2x.png").arg(name).arg(scale), -1);
+    }
+    // The icon theme's other sizes, for menus and launchers.
+    for (int size : {22, 24, 64, 128, 256}) {
+        save(Icon(size / 16.0), QStringLiteral("icon-%1.png").arg(size), -1);
+    }
+    QFile svg(dir + "icon.svg");
+    ok = svg.open(QIODevice::WriteOnly) && svg.write(IconSvg()) > 0 && ok;
     return ok ? 0 : 1;
 }

@@ -24,6 +24,11 @@ for f in usr/bin/chokedesigner usr/bin/chokecalc "usr/share/icons/hicolor/16x16/
          "usr/share/metainfo/$app_id.metainfo.xml" usr/share/man/man1/chokecalc.1; do
     [[ -f $root/$f ]] || fail "missing $f"
 done
+for size in 16 22 24 32 48 64 128 256; do
+    icon=$root/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png
+    file "$icon" | grep -q "PNG image data, $size x $size," || fail "icon $size: $(file "$icon")"
+done
+grep -q '<svg' "$root/usr/share/icons/hicolor/scalable/apps/$app_id.svg" || fail "no scalable icon"
 desktop-file-validate "$desktop" || fail "desktop file invalid"
 appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml" >/dev/null ||
     fail "metainfo invalid"

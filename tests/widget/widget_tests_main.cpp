@@ -2,6 +2,7 @@
 // as the first argument only that class runs (one CTest test per class).
 #include "about_test.h"
 #include "app/session.h"
+#include "high_dpi_test.h"
 #include "language_test.h"
 #include "main_window_test.h"
 #include "robustness_test.h"
@@ -27,5 +28,7 @@ int main(int argc, char** argv) {
     run(LanguageTest());
     run(AboutTest());
     run(RobustnessTest());
+    // Only when asked for by name: it needs QT_SCALE_FACTOR=2.
+    if (only) run(HighDpiTest());
     return failures == 0 ? 0 : 1;
 }

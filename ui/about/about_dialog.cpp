@@ -63,6 +63,7 @@ AboutDialog::AboutDialog(QWidget* owner, const QString& mainWindowCaption) : QDi
     connect(cmdOK_, &QPushButton::clicked, this, &QDialog::hide);
 
     image1_ = new ClickableLabel(this);
+    image1_->setObjectName(QStringLiteral("Image1"));
     image1_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     image1_->setLineWidth(1);
     image1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -52,9 +52,10 @@ void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colo
 }
 
 // A picture at its natural size inside a border of the given style.
-ClickableLabel* NewPicture(QWidget* parent, const char* artwork, QRect geometry, int frameStyle,
-                           int lineWidth) {
+ClickableLabel* NewPicture(QWidget* parent, const QString& designName, const char* artwork,
+                           QRect geometry, int frameStyle, int lineWidth) {
     auto* picture = new ClickableLabel(parent);
+    picture->setObjectName(designName);
     picture->setFrameStyle(frameStyle);
     picture->setLineWidth(lineWidth);
     if (artwork) picture->setPixmap(Artwork(artwork));
@@ -109,10 +110,10 @@ void MainWindow::BuildMenu() {
 }
 
 void MainWindow::BuildHeader(QWidget* client) {
-    image2_ =
-        NewPicture(client, "banner.png", TwipRect(0, 0, 6210, 930), QFrame::Box | QFrame::Plain, 1);
-    image4_ = NewPicture(client, "photo.png", TwipRect(8120, 0, kImage4Width, 900),
+    image2_ = NewPicture(client, QStringLiteral("Image2"), "banner.png", TwipRect(0, 0, 6210, 930),
                          QFrame::Box | QFrame::Plain, 1);
+    image4_ = NewPicture(client, QStringLiteral("Image4"), "photo.png",
+                         TwipRect(8120, 0, kImage4Width, 900), QFrame::Box | QFrame::Plain, 1);
     QFont linkFont = ArialPx(kWindowFontPx);  // a copy: underlined
     linkFont.setUnderline(true);
     lblMail_ = new ClickableLabel(kMakerMail, client);
@@ -148,8 +149,9 @@ void MainWindow::BuildPage(Tab tab) {
     for (const FrameLayout& frameLayout : Frames()) BuildFrame(tab, frameLayout, page);
 
     // The Down tab's schematic is decoded when its page is first shown.
-    image1_[t] = NewPicture(page, tab == Tab::Up ? "boost.png" : nullptr,
-                            TwipRect(7920, 1320, 1980, 2235), QFrame::Panel | QFrame::Sunken, 2);
+    image1_[t] =
+        NewPicture(page, QStringLiteral("Image1_%1").arg(t), tab == Tab::Up ? "boost.png" : nullptr,
+                   TwipRect(7920, 1320, 1980, 2235), QFrame::Panel | QFrame::Sunken, 2);
 
     velikost_[t] = new QLabel(FromUtf8(worksheet::kDesignSizeLine), page);
     velikost_[t]->setFont(ArialPx(kWindowFontPx, true));
