@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev libgl-dev qt6-translations-l10n
     libgtest-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils imagemagick openbox
+    dbus-daemon at-spi2-core python3-pyatspi
     fonts-liberation fonts-dejavu-core
     desktop-file-utils appstream dpkg-dev file time
     clang-14 libclang-rt-14-dev clang-format git

@@ -371,9 +371,17 @@ void MainWindowTest::everyBoxHasAnAccessibleName() {
     QCOMPARE(w.Cell(Tab::Down, Cell::C8)->accessibleName(), QStringLiteral("ΔI outmax A"));
     QCOMPARE(w.Cell(Tab::Up, Cell::C4)->accessibleDescription(),
              QStringLiteral("- it's low limit"));
-    QCOMPARE(w.Label3(2)->accessibleName(), QStringLiteral("L max µH"));
+    // A result's name holds its figure, which the name replaces for a screen
+    // reader, and follows it.
+    QCOMPARE(w.Label3(2)->accessibleName(), QStringLiteral("L max 334,89 µH"));
     QCOMPARE(w.Label3(2)->accessibleDescription(), QStringLiteral("Recommended inductance"));
-    QCOMPARE(w.Label3(17)->accessibleName(), QStringLiteral("ΔB mT"));
+    QCOMPARE(w.Label3(17)->accessibleName(), QStringLiteral("ΔB 97 mT"));
+    QCOMPARE(w.Label3(0)->accessibleName(), QStringLiteral("δ max 0,64"));
+    w.Cell(Tab::Up, Cell::C11)->setText(QStringLiteral("140"));
+    QCOMPARE(w.Label3(2)->accessibleName(), QStringLiteral("L max 167,45 µH"));
+    w.OptCesky()->trigger();
+    QCOMPARE(w.Label3(2)->accessibleName(), QStringLiteral("L max 167,45 µH"));
+    QCOMPARE(w.Label3(4)->accessibleName(), QStringLiteral("ΔI výstmin 0,300 A"));
     for (Tab tab : worksheet::kTabs) {
         for (Cell input : worksheet::kInputCells)
             QVERIFY(!w.Cell(tab, input)->accessibleName().isEmpty());

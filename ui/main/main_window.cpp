@@ -308,6 +308,7 @@ void MainWindow::ShowResults() {
             if (shown_[index] != text) {
                 shown_[index] = text;
                 label3_[index]->setText(QString::fromStdString(text));
+                ShowAccessibleResult(index);
             }
         }
         ShowSizeLine(tab);
@@ -364,18 +365,36 @@ void MainWindow::RefreshAccessibility() {
                     if (second >= 0) joined += Label4(second)->text();
                     return joined;
                 };
-                QStringList parts{text(ids.symbol, ids.symbolSecond), text(ids.subscript),
-                                  text(ids.unit, ids.unitSecond)};
-                parts.removeAll(QString());
-                const QString name = parts.join(QLatin1Char(' '));
-                QWidget* box = worksheet::IsInput(row.cell)
-                                   ? static_cast<QWidget*>(Cell(tab, row.cell))
-                                   : Label3(worksheet::Label3Index(tab, row.cell));
-                box->setAccessibleName(name);
-                box->setAccessibleDescription(box->toolTip());
+                QStringList symbol{text(ids.symbol, ids.symbolSecond), text(ids.subscript)};
+                symbol.removeAll(QString());
+                const QString unit = text(ids.unit, ids.unitSecond);
+                if (worksheet::IsInput(row.cell)) {
+                    // A text field's figure is its text, which screen readers read.
+                    InputCell* cell = Cell(tab, row.cell);
+                    QStringList parts = symbol;
+                    parts << unit;
+                    parts.removeAll(QString());
+                    cell->setAccessibleName(parts.join(u' '));
+                    cell->setAccessibleDescription(cell->toolTip());
+                } else {
+                    const auto index =
+                        static_cast<std::size_t>(worksheet::Label3Index(tab, row.cell));
+                    resultSymbol_[index] = symbol.join(u' ');
+                    resultUnit_[index] = unit;
+                    ShowAccessibleResult(index);
+                    label3_[index]->setAccessibleDescription(label3_[index]->toolTip());
+                }
             }
         }
     }
+}
+
+void MainWindow::ShowAccessibleResult(std::size_t index) {
+    // A label's accessible name replaces its text for screen readers, so the
+    // name carries the figure between symbol and unit, and changes with it.
+    QStringList parts{resultSymbol_[index], label3_[index]->text(), resultUnit_[index]};
+    parts.removeAll(QString());
+    label3_[index]->setAccessibleName(parts.join(u' '));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

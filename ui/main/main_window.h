@@ -63,7 +63,7 @@ class MainWindow : public QMainWindow {
     // Recomputes both worksheets and shows every result.
     void Recalculate();
     // Accessible names and descriptions from the current symbols, subscripts,
-    // units and tool tips.
+    // units and tool tips; a result's name also holds its figure.
     void RefreshAccessibility();
 
   signals:
@@ -89,6 +89,7 @@ class MainWindow : public QMainWindow {
     void ShowSizeLine(worksheet::Tab tab);
     void OnTabSwitch();
     void SelectBoth(worksheet::Cell input);
+    void ShowAccessibleResult(std::size_t index);
 
     worksheet::Workbook book_ = worksheet::NewWorkbook();
     std::array<std::array<InputCell*, worksheet::kInputCount>, worksheet::kTabCount> cells_{};
@@ -96,6 +97,9 @@ class MainWindow : public QMainWindow {
     // What each Label3 and size line shows, to skip updates that change nothing.
     std::array<std::string, kLabel3Count> shown_{};
     std::array<std::string, worksheet::kTabCount> shownSizeLine_{};
+    // Symbol with subscript and unit of each Label3, for its accessible name.
+    std::array<QString, kLabel3Count> resultSymbol_{};
+    std::array<QString, kLabel3Count> resultUnit_{};
     std::array<StaticText*, kLabel4Count> label4_{};
     std::array<std::array<QGroupBox*, kFrameCount>, worksheet::kTabCount> frames_{};
     std::array<QLabel*, worksheet::kTabCount> label1_{};
