@@ -20,8 +20,8 @@ namespace app {
 
 void SetUpApplication() {
     // The program's name, which a title bar shows while its caption is empty (the
-    // language dialog's). No display name is set: Qt would append it to every
-    // other window's title.
+    // language dialog's), and the class of its windows for the desktop. No
+    // display name is set: Qt would append it to every other window's title.
     QCoreApplication::setApplicationName(QStringLiteral("Choke Designer"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(
         kProjectVersion.data(), static_cast<qsizetype>(kProjectVersion.size())));

@@ -123,6 +123,7 @@ int Finish(std::ostream& out, std::ostream& err) {
 }  // namespace
 
 int Run(const std::vector<std::string_view>& args, std::ostream& out, std::ostream& err) {
+    errno = 0;  // a failed write leaves its reason here
     auto parsed = ParseArguments(args);
     if (auto* error = std::get_if<UsageError>(&parsed)) {
         err << "chokecalc: " << Printable(error->message) << "; " << kHint << '\n';
@@ -144,7 +145,6 @@ int Run(const std::vector<std::string_view>& args, std::ostream& out, std::ostre
     for (const Assignment& a : options.assignments)
         Apply(book, a.tab, a.cell, a.text, options.lang);
 
-    errno = 0;
     if (options.sweep) {
         WriteSweep(out, book, options);
     } else {

@@ -92,11 +92,13 @@ std::string Printable(std::string_view text) {
 }
 
 std::string FormulaGuarded(std::string_view field) {
-    const bool formula =
-        !field.empty() &&
-        (field[0] == '=' || field[0] == '+' || field[0] == '@' ||
-         (field[0] == '-' &&
-          (field.size() == 1 || !((field[1] >= '0' && field[1] <= '9') || field[1] == ','))));
+    // A minus before nothing but digits and commas is a number, as the cells
+    // spell them; any other start that a spreadsheet reads as a formula (or as
+    // the tab or line end some put before one) is guarded.
+    const bool number = field.size() > 1 && field[0] == '-' &&
+                        field.find_first_not_of("0123456789,", 1) == std::string_view::npos;
+    const bool formula = !field.empty() && !number &&
+                         std::string_view("=+-@\t\r").find(field[0]) != std::string_view::npos;
     return formula ? "'" + std::string(field) : std::string(field);
 }
 

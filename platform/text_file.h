@@ -28,7 +28,8 @@ struct WriteResult {
 // Replaces the file with line followed by CR LF, atomically: a failed or
 // interrupted write (a full disk included) leaves the previous file as it was.
 // When the folder does not let a new file be made but the file itself is
-// writable, the file is rewritten in place.
+// writable, the file is rewritten in place instead: not atomically, but its old
+// text is never emptied before the new one is written.
 WriteResult WriteLine(const QString& path, const QByteArray& line);
 
 }  // namespace platform

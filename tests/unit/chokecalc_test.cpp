@@ -183,10 +183,12 @@ TEST(ChokecalcTest, TextReportShowsControlCharactersEscaped) {
 }
 
 TEST(ChokecalcTest, CsvTextThatASpreadsheetWouldRunIsGuarded) {
-    const Result r = RunWith({"--format", "csv", "up.C3==1+1", "up.C4=-11,00", "up.C5=@SUM(A1)",
-                              "up.C6=+1", "up.C7=-,5", "up.C8=-", "up.C9=-cmd"});
+    const Result r =
+        RunWith({"--format", "csv", "up.C3==1+1", "up.C4=-11,00", "up.C5=@SUM(A1)", "up.C6=+1",
+                 "up.C7=-,5", "up.C8=-", "up.C9=-cmd", "up.C10=-1+1", "up.C11=\t=1", "up.H14=12"});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.out.find("\nup;'=1+1;-11,00;'@SUM(A1);'+1;-,5;'-;'-cmd;"), std::string::npos)
+    EXPECT_NE(r.out.find("\nup;'=1+1;-11,00;'@SUM(A1);'+1;-,5;'-;'-cmd;'-1+1;'\t=1;12;"),
+              std::string::npos)
         << r.out;
 }
 

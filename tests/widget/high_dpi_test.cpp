@@ -5,8 +5,6 @@
 #include "ui/about/about_dialog.h"
 #include "ui/main/main_window.h"
 
-#include <QApplication>
-#include <QIcon>
 #include <QLabel>
 #include <QTabBar>
 #include <QTest>
@@ -41,10 +39,4 @@ void HighDpiTest::picturesAreDrawnAtTheScreensScale() {
         QCOMPARE(pixmap.deviceIndependentSize().toSize(), picture.size);
     }
     session.About()->Dialog().hide();
-}
-
-void HighDpiTest::windowIconHasTheLargerSizes() {
-    const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
-    for (int size : {16, 32, 48})
-        QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
 }

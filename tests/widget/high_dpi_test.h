@@ -8,5 +8,4 @@ class HighDpiTest : public UiTestFixture {
 
   private slots:
     void picturesAreDrawnAtTheScreensScale();
-    void windowIconHasTheLargerSizes();
 };

@@ -30,8 +30,8 @@ namespace {
 
 // Every text the language can change, in a fixed order.
 QStringList AllTexts(ui::MainWindow& w, ui::AboutController& about) {
-    QStringList texts{ui::applicationTitle,  w.windowTitle(),       w.MnuAbout()->text(),
-                      w.MnuJazyk()->title(), w.Lista()->tabText(0), w.Lista()->tabText(1)};
+    QStringList texts{w.windowTitle(), w.MnuAbout()->text(), w.MnuJazyk()->title(),
+                      w.Lista()->tabText(0), w.Lista()->tabText(1)};
     const ui::AboutDialog& dialog = about.Dialog();
     texts << dialog.windowTitle() << dialog.LblTitle()->text() << dialog.LblVersion()->text()
           << dialog.LblDescription()->text() << dialog.LblDisclaimer()->text();
@@ -221,10 +221,9 @@ void LanguageTest::englishTexts() {
     WriteLangFile("en\r\n");
     auto session = Start();
     ui::MainWindow& w = *session->MainWindow();
-    QCOMPARE(ui::applicationTitle, QStringLiteral("Up / Down converter choke design"));
-    // No display name is set, or Qt would append it to the About dialog's and
-    // the messages' title bars; an empty caption shows the program's name.
-    QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Choke Designer"));
+    // The language texts set no application display name: Qt would append it to
+    // the About dialog's and the messages' title bars.
+    QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
     QCOMPARE(w.MnuJazyk()->title(), QStringLiteral("Language"));
     QCOMPARE(w.MnuAbout()->text(), QStringLiteral("About..."));
     QCOMPARE(w.Lista()->tabText(0), QStringLiteral("Up"));

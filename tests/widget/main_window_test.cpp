@@ -236,6 +236,7 @@ void MainWindowTest::focusFromAMenuOrTheWindowKeepsTheCaret_data() {
     QTest::newRow("Shift+Tab") << Qt::BacktabFocusReason << true;
     QTest::newRow("click") << Qt::MouseFocusReason << true;
     QTest::newRow("menu or context menu closed") << Qt::PopupFocusReason << false;
+    QTest::newRow("menu bar left by the keyboard") << Qt::MenuBarFocusReason << false;
     QTest::newRow("window active again") << Qt::ActiveWindowFocusReason << false;
 }
 
@@ -404,6 +405,13 @@ void MainWindowTest::frameOutlinesLieOnTheirEdges() {
         QCOMPARE(image.pixel(0, midY), line);
         QVERIFY(image.pixel(right - 1, midY) != line);
         QVERIFY(image.pixel(midX, bottom - 1) != line);
+    }
+}
+
+void MainWindowTest::windowIconHasTheLargerSizes() {
+    const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
+    for (int size : {16, 32, 48}) {
+        QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
     }
 }
 

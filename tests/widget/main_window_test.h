@@ -22,5 +22,6 @@ class MainWindowTest : public UiTestFixture {
     void exitClosesTheWindowWithoutWriting();
     void everyBoxHasAnAccessibleName();
     void frameOutlinesLieOnTheirEdges();
+    void windowIconHasTheLargerSizes();
     void menuBarExtensionShowsTheStyleIcon();
 };

@@ -16,7 +16,6 @@ UiTestFixture::UiTestFixture() {
 void ResetLanguageGlobals() {
     ui::langCode.clear();
     ui::langChanged = false;
-    ui::applicationTitle.clear();
 }
 
 void UiTestFixture::init() {

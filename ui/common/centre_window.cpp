@@ -20,7 +20,8 @@ QSize Centre(QWidget* window) {
 }
 
 // Waits for the desktop to frame the window (it then moves the window into its
-// frame) and centres it once more if the frame changed its size.
+// frame) and centres it once more if the frame changed its size. It gives up
+// when the window is first activated, so that nothing moves the window later.
 class CentreWhenFramed : public QObject {
   public:
     CentreWhenFramed(QWidget* window, QSize centred) : QObject(window), centred_(centred) {
@@ -29,13 +30,15 @@ class CentreWhenFramed : public QObject {
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* window = static_cast<QWidget*>(watched);
-        if (event->type() == QEvent::Move || event->type() == QEvent::Show ||
-            event->type() == QEvent::WindowActivate) {
-            if (window->frameGeometry().size() != centred_) {
-                window->removeEventFilter(this);
-                Centre(window);
-                deleteLater();
-            }
+        const QEvent::Type type = event->type();
+        if (type != QEvent::Move && type != QEvent::Show && type != QEvent::WindowActivate) {
+            return false;
+        }
+        const bool framed = window->frameGeometry().size() != centred_;
+        if (framed) Centre(window);
+        if (framed || type == QEvent::WindowActivate) {
+            window->removeEventFilter(this);
+            deleteLater();
         }
         return false;
     }

@@ -11,7 +11,9 @@ EnterButton::EnterButton(const QString& text, QWidget* parent) : QPushButton(tex
 
 void EnterButton::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    // One click per press: a held key does not repeat it.
     if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (event->isAutoRepeat()) return;
         click();
         event->accept();
         return;

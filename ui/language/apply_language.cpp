@@ -173,7 +173,10 @@ void Perform(const LanguageStep& step, bool czech, MainWindow& w, AboutControlle
     const int number = czech ? step.czNumber : step.enNumber;
     switch (step.target) {
         case Target::AppTitle:
-            applicationTitle = text;
+            // The desktop shows no application title of its own here: Qt's
+            // display name, the nearest thing, would only be appended to every
+            // window title ("About... — Up / Down converter choke design"), so
+            // the step sets nothing. The window titles carry the text.
             break;
         case Target::Form1Caption:
             w.setWindowTitle(text);

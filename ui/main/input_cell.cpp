@@ -68,9 +68,11 @@ void InputCell::inputMethodEvent(QInputMethodEvent* event) {
 
 void InputCell::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    // A menu that closes or the window coming back gives the focus back to the
-    // same place: the caret stays where it was.
-    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason) {
+    // A menu that closes, the menu bar left by the keyboard or the window
+    // coming back gives the focus back to the same place: the caret stays.
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason &&
+        reason != Qt::ActiveWindowFocusReason) {
         emit gotFocus();
     }
 }

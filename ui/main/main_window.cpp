@@ -290,8 +290,8 @@ void MainWindow::Load() {
 }
 
 void MainWindow::Recalculate() {
-    // The recalculation reacts only to exactly "cz" and "en"; comparing costs
-    // nothing per keystroke, whatever lang.ini held.
+    // The recalculation reacts only to exactly "cz" and "en"; the code itself
+    // is not converted at every keystroke.
     const std::string_view code = langCode == QLatin1String("cz")   ? "cz"
                                   : langCode == QLatin1String("en") ? "en"
                                                                     : "";
