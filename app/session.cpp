@@ -2,15 +2,14 @@
 
 #include "project_version.h"
 #include "ui/about/about_controller.h"
+#include "ui/common/artwork.h"
 #include "ui/common/centre_window.h"
+#include "ui/common/fonts.h"
+#include "ui/common/window_style.h"
 #include "ui/language/language_controller.h"
 #include "ui/language/language_dialog.h"
 #include "ui/language/language_file.h"
-#include "ui/language/language_state.h"
-#include "ui/main/artwork.h"
-#include "ui/main/fonts.h"
 #include "ui/main/main_window.h"
-#include "ui/main/window_style.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -39,7 +38,7 @@ ui::LanguageDialog* Session::LanguageDialog() const { return form2_.data(); }
 
 Session::~Session() {
     // The controllers refer to the main window; they go first.
-    language_.reset();
+    languageController_.reset();
     about_.reset();
     form1_.reset();
     delete form2_.data();
@@ -48,12 +47,12 @@ Session::~Session() {
 void Session::Start() {
     // The language dialog's Load reads the file; when it yields a code the
     // dialog is never seen, so it is not even built.
-    ui::langCode = ui::ReadLanguageFile();
-    if (!ui::langCode.isEmpty()) {
+    language_.langCode = ui::ReadLanguageFile();
+    if (!language_.langCode.isEmpty()) {
         OpenMainWindow();
         return;
     }
-    form2_ = new ui::LanguageDialog();
+    form2_ = new ui::LanguageDialog(language_);
     connect(form2_, &ui::LanguageDialog::confirmed, this, [this] {
         form2_->hide();
         form2_->deleteLater();
@@ -64,9 +63,9 @@ void Session::Start() {
 }
 
 void Session::OpenMainWindow() {
-    form1_ = std::make_unique<ui::MainWindow>();
+    form1_ = std::make_unique<ui::MainWindow>(language_);
     about_ = std::make_unique<ui::AboutController>(*form1_);
-    language_ = std::make_unique<ui::LanguageController>(*form1_, *about_);
+    languageController_ = std::make_unique<ui::LanguageController>(language_, *form1_, *about_);
     form1_->Load();
     form1_->show();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/common/language_state.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -29,16 +31,19 @@ class Session : public QObject {
     void Start();
 
     ui::LanguageDialog* LanguageDialog() const;
+    const ui::LanguageState& Language() const { return language_; }
     ui::MainWindow* MainWindow() const { return form1_.get(); }
     ui::AboutController* About() const { return about_.get(); }
 
   private:
     void OpenMainWindow();
 
+    // The language code and whether the menu changed it, for the whole run.
+    ui::LanguageState language_;
     QPointer<ui::LanguageDialog> form2_;
     std::unique_ptr<ui::MainWindow> form1_;
     std::unique_ptr<ui::AboutController> about_;
-    std::unique_ptr<ui::LanguageController> language_;
+    std::unique_ptr<ui::LanguageController> languageController_;
 };
 
 // Application name, version and title set before any window exists.

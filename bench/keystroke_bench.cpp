@@ -1,7 +1,7 @@
 // One keystroke in an input cell, from the key event to every result label
 // updated; painting is excluded (offscreen, no event processing in the loop).
 #include "app/session.h"
-#include "ui/language/language_state.h"
+#include "ui/common/language_state.h"
 #include "ui/main/input_cell.h"
 #include "ui/main/main_window.h"
 
@@ -43,7 +43,7 @@ void BM_Keystroke(benchmark::State& state) {
             SendKey(cell, Qt::Key_Backspace, QStringLiteral("\b"));
         }
         type = !type;
-        benchmark::DoNotOptimize(w.Label3(2)->text());
+        benchmark::DoNotOptimize(w.ResultLabel(2)->text());
     }
     QDir::setCurrent(QDir::tempPath());
 }

@@ -5,9 +5,9 @@
 // One Recalculate of both tabs with the default inputs, as after every keystroke.
 static void BM_RecalculateDefaults(benchmark::State& state) {
     worksheet::Workbook book = worksheet::NewWorkbook();
-    worksheet::Recalculate(book, "cz");
+    worksheet::Recalculate(book);
     for (auto _ : state) {
-        worksheet::Recalculate(book, "cz");
+        worksheet::Recalculate(book);
         benchmark::DoNotOptimize(book);
     }
 }
@@ -16,11 +16,11 @@ BENCHMARK(BM_RecalculateDefaults);
 // A keystroke that changes a value: the frequency alternates between two texts.
 static void BM_RecalculateAfterEdit(benchmark::State& state) {
     worksheet::Workbook book = worksheet::NewWorkbook();
-    worksheet::Recalculate(book, "cz");
+    worksheet::Recalculate(book);
     bool odd = false;
     for (auto _ : state) {
         book[worksheet::Tab::Up][worksheet::Cell::C11] = (odd = !odd) ? "7" : "70";
-        worksheet::Recalculate(book, "cz");
+        worksheet::Recalculate(book);
         benchmark::DoNotOptimize(book);
     }
 }

@@ -47,10 +47,9 @@ Example: chokecalc --format csv --sweep up.C11=50:200:10
 
 constexpr std::string_view kHint = "try 'chokecalc --help'";
 
-void Apply(worksheet::Workbook& book, Tab tab, worksheet::Cell cell, const std::string& text,
-           const std::string& lang) {
+void Apply(worksheet::Workbook& book, Tab tab, worksheet::Cell cell, const std::string& text) {
     book[tab][cell] = text;
-    worksheet::Recalculate(book, lang);
+    worksheet::Recalculate(book);
 }
 
 void WriteBook(std::ostream& out, const worksheet::Workbook& book, const Options& options) {
@@ -62,16 +61,16 @@ void WriteBook(std::ostream& out, const worksheet::Workbook& book, const Options
             }
             break;
         case Format::Json:
-            out << "{\"lang\": " << JsonString(options.lang);
+            out << "{\"lang\": " << JsonString(LanguageCode(options.lang));
             for (Tab tab : worksheet::kTabs) {
                 out << ", " << JsonString(worksheet::TabName(tab)) << ": ";
-                WriteJsonTab(out, book[tab]);
+                WriteJsonTab(out, book[tab], options.lang);
             }
             out << "}\n";
             break;
         case Format::Csv:
             WriteCsvHeader(out);
-            for (Tab tab : worksheet::kTabs) WriteCsvRow(out, book[tab], tab);
+            for (Tab tab : worksheet::kTabs) WriteCsvRow(out, book[tab], tab, options.lang);
             break;
     }
 }
@@ -82,7 +81,7 @@ void WriteSweep(std::ostream& out, worksheet::Workbook& book, const Options& opt
     if (options.format == Format::Json) out << "[";
     bool first = true;
     for (const std::string& value : sweep.values) {
-        Apply(book, sweep.tab, sweep.cell, value, options.lang);
+        Apply(book, sweep.tab, sweep.cell, value);
         const worksheet::Sheet& sheet = book[sweep.tab];
         switch (options.format) {
             case Format::Text:
@@ -92,14 +91,15 @@ void WriteSweep(std::ostream& out, worksheet::Workbook& book, const Options& opt
                 WriteTextTab(out, sheet, sweep.tab, options.lang);
                 break;
             case Format::Json:
-                out << (first ? "\n" : ",\n") << "{\"lang\": " << JsonString(options.lang)
+                out << (first ? "\n" : ",\n")
+                    << "{\"lang\": " << JsonString(LanguageCode(options.lang))
                     << ", \"value\": " << JsonString(value) << ", "
                     << JsonString(worksheet::TabName(sweep.tab)) << ": ";
-                WriteJsonTab(out, sheet);
+                WriteJsonTab(out, sheet, options.lang);
                 out << "}";
                 break;
             case Format::Csv:
-                WriteCsvRow(out, sheet, sweep.tab);
+                WriteCsvRow(out, sheet, sweep.tab, options.lang);
                 break;
         }
         first = false;
@@ -141,9 +141,8 @@ int Run(const std::vector<std::string_view>& args, std::ostream& out, std::ostre
 
     // As the window opens: default inputs, one recalculation, then each edit.
     worksheet::Workbook book = worksheet::NewWorkbook();
-    worksheet::Recalculate(book, options.lang);
-    for (const Assignment& a : options.assignments)
-        Apply(book, a.tab, a.cell, a.text, options.lang);
+    worksheet::Recalculate(book);
+    for (const Assignment& a : options.assignments) Apply(book, a.tab, a.cell, a.text);
 
     if (options.sweep) {
         WriteSweep(out, book, options);

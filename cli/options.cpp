@@ -1,6 +1,7 @@
 #include "cli/options.h"
 
 #include <algorithm>
+#include <array>
 
 namespace chokecalc {
 namespace {
@@ -20,6 +21,9 @@ struct FixedDecimal {
     __int128 units = 0;
     int scale = 0;
 };
+
+// The languages by their codes for --lang, in the catalogue's order.
+constexpr std::array<std::string_view, texts::kLanguageCount> kLanguageCodes{"cz", "en"};
 
 constexpr int kMaxDigits = 18;
 constexpr int kMaxFractionDigits = 9;
@@ -112,6 +116,10 @@ std::variant<Sweep, UsageError> ParseSweep(std::string_view sweepText) {
 
 }  // namespace
 
+std::string_view LanguageCode(texts::Language language) {
+    return kLanguageCodes[texts::Index(language)];
+}
+
 std::variant<std::vector<std::string>, UsageError> SweepValues(std::string_view fromText,
                                                                std::string_view toText,
                                                                std::string_view stepText) {
@@ -166,11 +174,12 @@ std::variant<Options, UsageError> ParseArguments(const std::vector<std::string_v
         } else if (isOption("--lang")) {
             const auto value = optionValue("--lang");
             if (!value) return UsageError{"option '--lang' needs a value (cz or en)"};
-            if (*value != "cz" && *value != "en") {
+            const auto code = std::find(kLanguageCodes.begin(), kLanguageCodes.end(), *value);
+            if (code == kLanguageCodes.end()) {
                 return UsageError{"unknown language " + Quoted(*value) +
                                   " for '--lang' (use cz or en)"};
             }
-            options.lang = std::string(*value);
+            options.lang = static_cast<texts::Language>(code - kLanguageCodes.begin());
         } else if (isOption("--format")) {
             const auto value = optionValue("--format");
             if (!value) return UsageError{"option '--format' needs a value (text, json or csv)"};

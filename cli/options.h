@@ -1,5 +1,6 @@
 #pragma once
 
+#include "texts/language.h"
 #include "worksheet/cells.h"
 
 #include <optional>
@@ -29,7 +30,7 @@ struct Sweep {
 struct Options {
     bool help = false;
     bool version = false;
-    std::string lang = "en";
+    texts::Language lang = texts::Language::English;
     Format format = Format::Text;
     std::vector<Assignment> assignments;
     std::optional<Sweep> sweep;
@@ -41,6 +42,9 @@ struct UsageError {
 };
 
 inline constexpr std::size_t kMaxSweepPoints = 100000;
+
+// The code of a language on the command line and in the output: "cz", "en".
+std::string_view LanguageCode(texts::Language language);
 
 std::variant<Options, UsageError> ParseArguments(const std::vector<std::string_view>& args);
 

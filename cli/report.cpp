@@ -1,7 +1,7 @@
 #include "cli/report.h"
 
 #include "cli/safe_text.h"
-#include "worksheet/rows.h"
+#include "texts/catalogue.h"
 
 #include <array>
 #include <cstdio>
@@ -13,21 +13,31 @@ using worksheet::Cell;
 using worksheet::Sheet;
 using worksheet::Tab;
 
-// Frames of a tab as the window groups its rows.
+using texts::Language;
+using texts::TextId;
+
+// Frames of a tab as the window groups its rows: the window's caption (its
+// blanks dropped) and the small text it shows after it.
 struct Frame {
-    std::string_view captionCz;
-    std::string_view captionEn;
+    TextId caption;
+    TextId after;
     Cell first;
     Cell last;
 };
 
 constexpr std::array<Frame, 5> kFrames{{
-    {"Zadání", "Input", Cell::C3, Cell::C11},
-    {"Parametry tlumivky", "Choke parameters", Cell::H14, Cell::H17},
-    {"Výsledky", "Results", Cell::C14, Cell::C24},
-    {"Podklady pro výpočet Pw", "Data for calculation of Pw", Cell::H22, Cell::H26},
-    {"Výpočet Pcu", "Calculated Pcu", Cell::L22, Cell::L22},
+    {TextId::FrameInput, TextId::None, Cell::C3, Cell::C11},
+    {TextId::FrameChoke, TextId::None, Cell::H14, Cell::H17},
+    {TextId::FrameResults, TextId::None, Cell::C14, Cell::C24},
+    {TextId::FrameField, TextId::CaptionSubscriptField, Cell::H22, Cell::H26},
+    {TextId::FrameCopper, TextId::CaptionSubscriptCopper, Cell::L22, Cell::L22},
 }};
+
+std::string FrameCaption(const Frame& frame, Language lang) {
+    std::string caption(texts::Text(frame.caption, lang));
+    caption.erase(caption.find_last_not_of(' ') + 1);
+    return caption.append(texts::Text(frame.after, lang));
+}
 
 // Width in characters of a UTF-8 text.
 std::size_t Columns(std::string_view text) {
@@ -75,30 +85,31 @@ std::string JsonString(std::string_view raw) {
     return out + "\"";
 }
 
-void WriteTextTab(std::ostream& out, const Sheet& sheet, Tab tab, std::string_view lang) {
-    const bool czech = lang == "cz";
-    const std::string_view tabCaption =
-        tab == Tab::Up ? (czech ? "Vzestupný" : "Up") : (czech ? "Sestupný" : "Down");
-    out << tabCaption << '\n';
+std::string SizeLine(const Sheet& sheet, Language lang) {
+    return std::string(texts::Text(TextId::SizeLinePrefix, lang)).append(sheet.sizeClass);
+}
+
+void WriteTextTab(std::ostream& out, const Sheet& sheet, Tab tab, Language lang) {
+    out << texts::Text(tab == Tab::Up ? TextId::TabUp : TextId::TabDown, lang) << '\n';
     for (const Frame& frame : kFrames) {
-        out << "  " << (czech ? frame.captionCz : frame.captionEn) << '\n';
+        out << "  " << FrameCaption(frame, lang) << '\n';
         for (auto i = worksheet::Index(frame.first); i <= worksheet::Index(frame.last); ++i) {
             const auto cell = static_cast<Cell>(i);
-            const auto& caption = worksheet::Caption(cell);
+            const texts::CellTexts& row = texts::TextsOf(cell);
             const std::string shown =
                 Printable(worksheet::IsInput(cell) ? sheet[cell] : sheet.Label(cell));
             out << "    ";
-            Pad(out, caption.symbol, 3, false);
-            Pad(out, caption.Subscript(czech), 14, false);
+            Pad(out, texts::Text(row.symbol, lang), 3, false);
+            Pad(out, texts::Text(row.subscript, lang), 14, false);
             Pad(out, shown, 12, true);
-            if (!caption.unit.empty()) out << ' ' << caption.unit;
+            if (row.unit != TextId::None) out << ' ' << texts::Text(row.unit, lang);
             out << '\n';
         }
     }
-    out << "  " << Printable(sheet.sizeLine) << '\n';
+    out << "  " << SizeLine(sheet, lang) << '\n';
 }
 
-void WriteJsonTab(std::ostream& out, const Sheet& sheet) {
+void WriteJsonTab(std::ostream& out, const Sheet& sheet, Language lang) {
     out << "{\"cells\": {";
     for (std::size_t i = 0; i < worksheet::kCellCount; ++i) {
         const auto cell = static_cast<Cell>(i);
@@ -112,7 +123,7 @@ void WriteJsonTab(std::ostream& out, const Sheet& sheet) {
             << JsonString(sheet.Label(cell));
     }
     out << "}, \"sizeClass\": " << JsonString(sheet.sizeClass)
-        << ", \"sizeLine\": " << JsonString(sheet.sizeLine) << "}";
+        << ", \"sizeLine\": " << JsonString(SizeLine(sheet, lang)) << "}";
 }
 
 void WriteCsvHeader(std::ostream& out) {
@@ -124,11 +135,11 @@ void WriteCsvHeader(std::ostream& out) {
     out << ";sizeClass;sizeLine\n";
 }
 
-void WriteCsvRow(std::ostream& out, const Sheet& sheet, Tab tab) {
+void WriteCsvRow(std::ostream& out, const Sheet& sheet, Tab tab, Language lang) {
     out << worksheet::TabName(tab);
     for (const std::string& text : sheet.cells) out << ';' << CsvField(text);
     for (const std::string& label : sheet.labels) out << ';' << CsvField(label);
-    out << ';' << CsvField(sheet.sizeClass) << ';' << CsvField(sheet.sizeLine) << '\n';
+    out << ';' << CsvField(sheet.sizeClass) << ';' << CsvField(SizeLine(sheet, lang)) << '\n';
 }
 
 }  // namespace chokecalc

@@ -1,23 +1,30 @@
 #pragma once
 
+#include "texts/language.h"
 #include "worksheet/workbook.h"
 
 #include <ostream>
+#include <string>
 #include <string_view>
 
 namespace chokecalc {
 
+// The size line of a tab as the window shows it: the prefix in the language,
+// then the size class.
+std::string SizeLine(const worksheet::Sheet& sheet, texts::Language lang);
+
 // Readable report of one tab: each row with symbol, subscript, shown value and
-// unit, then the size line. Captions follow lang ("cz" Czech, else English).
+// unit, then the size line, in the language.
 void WriteTextTab(std::ostream& out, const worksheet::Sheet& sheet, worksheet::Tab tab,
-                  std::string_view lang);
+                  texts::Language lang);
 
 // {"cells": {...}, "labels": {...}, "sizeClass": "...", "sizeLine": "..."}
-void WriteJsonTab(std::ostream& out, const worksheet::Sheet& sheet);
+void WriteJsonTab(std::ostream& out, const worksheet::Sheet& sheet, texts::Language lang);
 
 // Semicolon-separated: a header row, then one row per tab.
 void WriteCsvHeader(std::ostream& out);
-void WriteCsvRow(std::ostream& out, const worksheet::Sheet& sheet, worksheet::Tab tab);
+void WriteCsvRow(std::ostream& out, const worksheet::Sheet& sheet, worksheet::Tab tab,
+                 texts::Language lang);
 
 // A JSON string literal for any byte string (invalid UTF-8 becomes U+FFFD).
 std::string JsonString(std::string_view text);

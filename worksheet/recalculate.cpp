@@ -4,6 +4,7 @@
 #include "worksheet/size_class.h"
 #include "worksheet/workbook.h"
 
+#include <array>
 #include <bitset>
 #include <optional>
 
@@ -11,19 +12,6 @@ namespace worksheet {
 namespace {
 
 using enum Cell;
-
-// Display pattern of each computed cell, in the order of kComputedCells.
-// clang-format off
-constexpr std::array<Pattern, kComputedCount> kPatterns{
-    Pattern::TwoDecimals,   Pattern::TwoDecimals,   Pattern::TwoDecimals,   // C14 C15 C16
-    Pattern::TwoDecimals,   Pattern::ThreeDecimals, Pattern::ThreeDecimals, // C17 C18 C19
-    Pattern::ThreeDecimals, Pattern::ThreeDecimals, Pattern::ThreeDecimals, // C20 C21 C22
-    Pattern::WholeOrEmpty,  Pattern::ThreeDecimals,                         // C23 C24
-    Pattern::Whole,         Pattern::Whole,         Pattern::Whole,         // H22 H23 H24
-    Pattern::Whole,         Pattern::Whole,                                 // H25 H26
-    Pattern::TwoDecimals,                                                   // L22
-};
-// clang-format on
 
 // The steps of one tab: operands read from the tab's cell texts, results
 // written back as text, each write followed by the display step of its cell.
@@ -52,14 +40,16 @@ class Steps {
         return value ? Guarded(*value) : Guarded::Failed();
     }
 
-    void SetSingle(Cell target, Guarded result) {
-        if (result.ok() && WriteSingleInto(result.value(), sheet_[target])) Written(target);
-        Show(target);
-    }
-    void SetDouble(Cell target, Guarded result) {
+    // The step of a computed cell: stores the result as the cell's row says
+    // (single or double precision); then the display step.
+    void Set(Cell target, Guarded result) {
         if (result.ok()) {
-            WriteDoubleInto(result.value(), sheet_[target]);
-            Written(target);
+            if (RowOf(target).write == Write::Double) {
+                WriteDoubleInto(result.value(), sheet_[target]);
+                Written(target);
+            } else if (WriteSingleInto(result.value(), sheet_[target])) {
+                Written(target);
+            }
         }
         Show(target);
     }
@@ -70,7 +60,7 @@ class Steps {
     void Written(Cell target) { parsed_[Index(target)] = false; }
     void Show(Cell target) {
         const std::size_t i = ComputedIndex(target);
-        sheet_.labels[i] = ShowResult(sheet_[target], kPatterns[i]);
+        sheet_.labels[i] = ShowResult(sheet_[target], RowOf(target).pattern);
     }
 
     Sheet& sheet_;
@@ -78,44 +68,52 @@ class Steps {
     std::bitset<kCellCount> parsed_;
 };
 
+// The constants stand as the formulas write them, and so do their operations:
+// the Up chain divides by 1000000 where the Down chain multiplies by 1E-06, π
+// is 3.14159 and µ0 4 * 3.14159 * 1E-07. Each gives figures that differ in the
+// last digits from a tidier form, and the figures are the contract.
+
 // The Up (boost) chain.
 void UpChain(Steps& s) {
-    s.SetSingle(C14, 1 - (s.S(C4) - s.S(C9)) / (s.S(C6) + s.S(C10)));
-    s.SetSingle(C15, 1 - (s.S(C5) - s.S(C9)) / (s.S(C6) + s.S(C10)));
-    s.SetDouble(C16, (s.S(C5) - s.S(C9)) * s.S(C15) / s.S(C8) / s.S(C11) / 1000 * 1000000);
-    s.SetDouble(C17, (s.S(C4) - s.S(C9)) * s.S(C14) / s.S(C8) / s.S(C11) / 1000 * 1000000);
-    s.SetDouble(C18, (s.S(C4) - s.S(C9)) * s.S(C14) / (s.S(C11) * 1000) / (s.S(C16) / 1000000));
-    s.SetSingle(C19, s.S(C7) / (1 - s.S(C15)) + s.S(C8) / 2);
-    s.SetSingle(C20, s.S(C19) - s.S(C8));
-    s.SetSingle(C21, s.S(C7) / (1 - s.S(C14)) + s.S(C18) / 2);
-    s.SetSingle(C22, s.S(C21) - s.S(C18));
+    s.Set(C14, 1 - (s.S(C4) - s.S(C9)) / (s.S(C6) + s.S(C10)));
+    s.Set(C15, 1 - (s.S(C5) - s.S(C9)) / (s.S(C6) + s.S(C10)));
+    s.Set(C16, (s.S(C5) - s.S(C9)) * s.S(C15) / s.S(C8) / s.S(C11) / 1000 * 1000000);
+    s.Set(C17, (s.S(C4) - s.S(C9)) * s.S(C14) / s.S(C8) / s.S(C11) / 1000 * 1000000);
+    s.Set(C18, (s.S(C4) - s.S(C9)) * s.S(C14) / (s.S(C11) * 1000) / (s.S(C16) / 1000000));
+    s.Set(C19, s.S(C7) / (1 - s.S(C15)) + s.S(C8) / 2);
+    s.Set(C20, s.S(C19) - s.S(C8));
+    s.Set(C21, s.S(C7) / (1 - s.S(C14)) + s.S(C18) / 2);
+    s.Set(C22, s.S(C21) - s.S(C18));
 }
 
 // The Down (buck) chain; each lower current is computed before its upper one.
 void DownChain(Steps& s) {
-    s.SetSingle(C14, (s.S(C6) + s.S(C10)) / (s.S(C4) - s.S(C9)));
-    s.SetSingle(C15, (s.S(C6) + s.S(C10)) / (s.S(C5) - s.S(C9)));
-    s.SetDouble(C16, ((s.S(C5) - s.S(C9)) - (s.S(C6) + s.S(C10))) * s.S(C15) / s.S(C8) /
-                         (s.S(C11) * 1000) * 1000000);
-    s.SetDouble(C17, ((s.S(C4) - s.S(C9)) - (s.S(C6) + s.S(C10))) * s.S(C14) / s.S(C8) /
-                         (s.S(C11) * 1000) * 1000000);
-    s.SetDouble(C18, ((s.S(C4) - s.S(C9)) - (s.S(C6) + s.S(C10))) * s.S(C14) / (s.S(C11) * 1000) /
-                         (s.S(C16) * 1E-06));
-    s.SetSingle(C20, s.S(C7) - s.S(C18) / 2);
-    s.SetSingle(C19, s.S(C20) + s.S(C18));
-    s.SetSingle(C22, s.S(C7) - s.S(C8) / 2);
-    s.SetSingle(C21, s.S(C22) + s.S(C8));
+    s.Set(C14, (s.S(C6) + s.S(C10)) / (s.S(C4) - s.S(C9)));
+    s.Set(C15, (s.S(C6) + s.S(C10)) / (s.S(C5) - s.S(C9)));
+    s.Set(C16, ((s.S(C5) - s.S(C9)) - (s.S(C6) + s.S(C10))) * s.S(C15) / s.S(C8) /
+                   (s.S(C11) * 1000) * 1000000);
+    s.Set(C17, ((s.S(C4) - s.S(C9)) - (s.S(C6) + s.S(C10))) * s.S(C14) / s.S(C8) /
+                   (s.S(C11) * 1000) * 1000000);
+    s.Set(C18, ((s.S(C4) - s.S(C9)) - (s.S(C6) + s.S(C10))) * s.S(C14) / (s.S(C11) * 1000) /
+                   (s.S(C16) * 1E-06));
+    s.Set(C20, s.S(C7) - s.S(C18) / 2);
+    s.Set(C19, s.S(C20) + s.S(C18));
+    s.Set(C22, s.S(C7) - s.S(C8) / 2);
+    s.Set(C21, s.S(C22) + s.S(C8));
 }
 
-// Energy, RMS current, field, flux, copper loss, size class and size line.
-void Tail(Steps& s, std::string_view langCode) {
-    s.SetDouble(C23, 0.5 * s.S(C16) * Pow(s.S(C21), 2));
-    s.SetDouble(C24, Pow(Pow(s.S(C21) - s.S(C22), 2) / 3 - s.S(C21) * (s.S(C21) - s.S(C22)) +
-                             Pow(s.S(C21), 2),
-                         0.5));
+// Energy, RMS current, field, flux, copper loss and size class.
+void Tail(Steps& s) {
+    s.Set(C23, 0.5 * s.S(C16) * Pow(s.S(C21), 2));
+    s.Set(C24,
+          Pow(Pow(s.S(C21) - s.S(C22), 2) / 3 - s.S(C21) * (s.S(C21) - s.S(C22)) + Pow(s.S(C21), 2),
+              0.5));
 
-    // The current extremes: unreadable currents are skipped.
-    double minCurrent = 100000;
+    // The current extremes: unreadable currents are skipped. The lower one
+    // starts at 100000 A, not at infinity: with no readable current it is
+    // that figure which the field step then uses.
+    constexpr double kNoCurrentYet = 100000;
+    double minCurrent = kNoCurrentYet;
     double maxCurrent = 0;
     constexpr std::array kCurrents{C19, C20, C21, C22};
     for (Cell cell : kCurrents) {
@@ -125,31 +123,26 @@ void Tail(Steps& s, std::string_view langCode) {
         }
     }
 
-    s.SetSingle(H22, minCurrent * s.S(H15) / s.S(H16) * 1000);
-    s.SetSingle(H23, maxCurrent * s.S(H15) / s.S(H16) * 1000);
-    s.SetDouble(H24, s.S(H14) * 4 * 3.14159 * 1E-07 * s.S(H22) * 1000);
-    s.SetDouble(H25, s.S(H14) * 4 * 3.14159 * 1E-07 * s.S(H23) * 1000);
-    s.SetDouble(H26, s.D(H25) - s.D(H24));
-    s.SetDouble(L22, s.S(H17) * Pow(s.S(C24), 2));
+    s.Set(H22, minCurrent * s.S(H15) / s.S(H16) * 1000);
+    s.Set(H23, maxCurrent * s.S(H15) / s.S(H16) * 1000);
+    s.Set(H24, s.S(H14) * 4 * 3.14159 * 1E-07 * s.S(H22) * 1000);
+    s.Set(H25, s.S(H14) * 4 * 3.14159 * 1E-07 * s.S(H23) * 1000);
+    s.Set(H26, s.D(H25) - s.D(H24));
+    s.Set(L22, s.S(H17) * Pow(s.S(C24), 2));
 
     Sheet& sheet = s.sheet();
     sheet.sizeClass.assign(SizeClass(sheet[C23]));
-    if (langCode == "cz") {
-        sheet.sizeLine.assign(kSizeLinePrefixCz).append(sheet.sizeClass);
-    } else if (langCode == "en") {
-        sheet.sizeLine.assign(kSizeLinePrefixEn).append(sheet.sizeClass);
-    }
 }
 
 }  // namespace
 
-void Recalculate(Workbook& book, std::string_view langCode) {
+void Recalculate(Workbook& book) {
     Steps up(book[Tab::Up]);
     UpChain(up);
-    Tail(up, langCode);
+    Tail(up);
     Steps down(book[Tab::Down]);
     DownChain(down);
-    Tail(down, langCode);
+    Tail(down);
 }
 
 }  // namespace worksheet

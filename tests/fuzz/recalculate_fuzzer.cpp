@@ -55,8 +55,7 @@ void CheckWritesReadBack(const std::uint8_t* data, std::size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     CheckWritesReadBack(data, size);
     Workbook book = NewWorkbook();
-    const std::string_view lang = size > 0 && (data[0] & 1) ? "en" : "cz";
-    Recalculate(book, lang);
+    Recalculate(book);
     // Edits: one byte picks the tab and cell, the text runs to the next '\n'.
     std::size_t i = size > 0 ? 1 : 0;
     int edits = 0;
@@ -69,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::size_t length = end ? static_cast<std::size_t>(end - start) : size - i;
         book[tab][cell].assign(reinterpret_cast<const char*>(start), length);
         i += length + 1;
-        Recalculate(book, lang);
+        Recalculate(book);
         ++edits;
         for (Tab t : kTabs) CheckSheet(book[t]);
     }

@@ -11,16 +11,16 @@ namespace {
 using enum Cell;
 
 // A workbook as the window has it after loading: defaults and one Recalculate.
-Workbook Loaded(std::string_view lang = "cz") {
+Workbook Loaded() {
     Workbook book = NewWorkbook();
-    Recalculate(book, lang);
+    Recalculate(book);
     return book;
 }
 
 // One edit of an input cell as the window makes it: the text changes, then Recalculate.
-void Edit(Workbook& book, Tab tab, Cell cell, std::string_view text, std::string_view lang = "cz") {
+void Edit(Workbook& book, Tab tab, Cell cell, std::string_view text) {
     book[tab][cell] = std::string(text);
-    Recalculate(book, lang);
+    Recalculate(book);
 }
 
 // A workbook that reached the given inputs by edits from the defaults, every step succeeding
@@ -28,14 +28,13 @@ void Edit(Workbook& book, Tab tab, Cell cell, std::string_view text, std::string
 Workbook Fresh(Tab tab, std::initializer_list<std::pair<Cell, std::string_view>> inputs) {
     Workbook book = Loaded();
     for (const auto& [cell, text] : inputs) book[tab][cell] = std::string(text);
-    Recalculate(book, "cz");
+    Recalculate(book);
     return book;
 }
 
 struct LabelCase {
     Tab tab;
     Cell cell;
-    int label3;
     const char* shown;
 };
 
@@ -46,7 +45,6 @@ class DefaultResultsTest : public ::testing::TestWithParam<LabelCase> {};
 TEST_P(DefaultResultsTest, EveryLabelShowsTheDefaultResult) {
     const LabelCase& c = GetParam();
     const Workbook book = Loaded();
-    EXPECT_EQ(Label3Index(c.tab, c.cell), c.label3);
     EXPECT_EQ(book[c.tab].Label(c.cell), c.shown);
 }
 
@@ -54,30 +52,30 @@ TEST_P(DefaultResultsTest, EveryLabelShowsTheDefaultResult) {
 INSTANTIATE_TEST_SUITE_P(
     Defaults, DefaultResultsTest,
     ::testing::Values(
-        LabelCase{Tab::Up, C14, 0, "0,64"},     LabelCase{Tab::Up, C15, 1, "0,64"},
-        LabelCase{Tab::Up, C16, 2, "334,89"},   LabelCase{Tab::Up, C17, 3, "334,89"},
-        LabelCase{Tab::Up, C18, 4, "0,300"},    LabelCase{Tab::Up, C19, 5, "1,814"},
-        LabelCase{Tab::Up, C20, 6, "1,514"},    LabelCase{Tab::Up, C21, 7, "1,814"},
-        LabelCase{Tab::Up, C22, 8, "1,514"},    LabelCase{Tab::Up, C23, 9, "551"},
-        LabelCase{Tab::Up, C24, 10, "1,666"},   LabelCase{Tab::Up, H22, 11, "2591"},
-        LabelCase{Tab::Up, H23, 12, "3105"},    LabelCase{Tab::Up, H24, 13, "244"},
-        LabelCase{Tab::Up, H25, 14, "293"},     LabelCase{Tab::Up, H26, 15, "48"},
-        LabelCase{Tab::Up, L22, 16, "0,80"},
-        LabelCase{Tab::Down, C14, 33, "0,24"},  LabelCase{Tab::Down, C15, 32, "0,24"},
-        LabelCase{Tab::Down, C16, 31, "69,75"}, LabelCase{Tab::Down, C17, 30, "69,75"},
-        LabelCase{Tab::Down, C18, 29, "0,600"}, LabelCase{Tab::Down, C19, 28, "6,300"},
-        LabelCase{Tab::Down, C20, 27, "5,700"}, LabelCase{Tab::Down, C21, 26, "6,300"},
-        LabelCase{Tab::Down, C22, 25, "5,700"}, LabelCase{Tab::Down, C23, 24, "1384"},
-        LabelCase{Tab::Down, C24, 23, "6,002"}, LabelCase{Tab::Down, H22, 21, "9759"},
-        LabelCase{Tab::Down, H23, 20, "10786"}, LabelCase{Tab::Down, H24, 19, "920"},
-        LabelCase{Tab::Down, H25, 18, "1017"},  LabelCase{Tab::Down, H26, 17, "97"},
-        LabelCase{Tab::Down, L22, 22, "10,45"}),
+        LabelCase{Tab::Up, C14, "0,64"},     LabelCase{Tab::Up, C15, "0,64"},
+        LabelCase{Tab::Up, C16, "334,89"},   LabelCase{Tab::Up, C17, "334,89"},
+        LabelCase{Tab::Up, C18, "0,300"},    LabelCase{Tab::Up, C19, "1,814"},
+        LabelCase{Tab::Up, C20, "1,514"},    LabelCase{Tab::Up, C21, "1,814"},
+        LabelCase{Tab::Up, C22, "1,514"},    LabelCase{Tab::Up, C23, "551"},
+        LabelCase{Tab::Up, C24, "1,666"},   LabelCase{Tab::Up, H22, "2591"},
+        LabelCase{Tab::Up, H23, "3105"},    LabelCase{Tab::Up, H24, "244"},
+        LabelCase{Tab::Up, H25, "293"},     LabelCase{Tab::Up, H26, "48"},
+        LabelCase{Tab::Up, L22, "0,80"},
+        LabelCase{Tab::Down, C14, "0,24"},  LabelCase{Tab::Down, C15, "0,24"},
+        LabelCase{Tab::Down, C16, "69,75"}, LabelCase{Tab::Down, C17, "69,75"},
+        LabelCase{Tab::Down, C18, "0,600"}, LabelCase{Tab::Down, C19, "6,300"},
+        LabelCase{Tab::Down, C20, "5,700"}, LabelCase{Tab::Down, C21, "6,300"},
+        LabelCase{Tab::Down, C22, "5,700"}, LabelCase{Tab::Down, C23, "1384"},
+        LabelCase{Tab::Down, C24, "6,002"}, LabelCase{Tab::Down, H22, "9759"},
+        LabelCase{Tab::Down, H23, "10786"}, LabelCase{Tab::Down, H24, "920"},
+        LabelCase{Tab::Down, H25, "1017"},  LabelCase{Tab::Down, H26, "97"},
+        LabelCase{Tab::Down, L22, "10,45"}),
     [](const auto& info) {
         return std::string(TabName(info.param.tab)) + std::string(CellName(info.param.cell));
     });
 // clang-format on
 
-TEST(RecalculateTest, DefaultCellTextsSizeClassesAndSizeLines) {
+TEST(RecalculateTest, DefaultCellTextsAndSizeClasses) {
     const Workbook book = Loaded();
     const Sheet& up = book[Tab::Up];
     EXPECT_EQ(up[C14], "0,6393443");
@@ -88,20 +86,17 @@ TEST(RecalculateTest, DefaultCellTextsSizeClassesAndSizeLines) {
     EXPECT_EQ(up[C22], "1,513637");
     EXPECT_EQ(up[C23], "550,780913957563");
     EXPECT_EQ(up.sizeClass, "3-4");
-    EXPECT_EQ(up.sizeLine, "Doporučená velikost tlumivky řady RILMO : 3-4");
     const Sheet& down = book[Tab::Down];
     EXPECT_EQ(down[C14], "0,2391304");
     EXPECT_EQ(down[C20], "5,7");
     EXPECT_EQ(down[C19], "6,3");
     EXPECT_EQ(down.sizeClass, ">=4");
-    EXPECT_EQ(down.sizeLine, "Doporučená velikost tlumivky řady RILMO : >=4");
-    EXPECT_EQ(Loaded("en")[Tab::Down].sizeLine, "Recommended RILMO choke series size : >=4");
 }
 
 TEST(RecalculateTest, IsRepeatableAndRecomputesBothTabs) {
     Workbook book = Loaded();
     const Workbook before = book;
-    Recalculate(book, "cz");
+    Recalculate(book);
     EXPECT_EQ(book[Tab::Up].cells, before[Tab::Up].cells);
     EXPECT_EQ(book[Tab::Down].cells, before[Tab::Down].cells);
 
@@ -254,7 +249,7 @@ TEST(RecalculateTest, CurrentExtremesStartAtOneHundredThousandAndZero) {
     // With C7 empty from the start, none of the Down currents is ever written.
     Workbook book = NewWorkbook();
     book[Tab::Down][C7] = "";
-    Recalculate(book, "cz");
+    Recalculate(book);
     const Sheet& down = book[Tab::Down];
     for (Cell current : {C19, C20, C21, C22}) EXPECT_EQ(down[current], "") << CellName(current);
     EXPECT_EQ(down[H22], "1,712062E+08");  // 100000 * 88 / 51,4 * 1000
@@ -268,14 +263,6 @@ TEST(RecalculateTest, RmsCurrentOfEqualCurrentsIsThatCurrent) {
     Edit(book, Tab::Down, C8, "0");  // C22 = C21 = C7
     EXPECT_EQ(book[Tab::Down][C21], "6");
     EXPECT_EQ(book[Tab::Down][C24], "6");
-}
-
-TEST(RecalculateTest, SizeLinesAreWrittenOnlyForCzAndEn) {
-    for (std::string_view lang : {"de", "", "CZ", "cz "}) {
-        Workbook book = Loaded(lang);
-        EXPECT_EQ(book[Tab::Up].sizeLine, kDesignSizeLine) << lang;
-        EXPECT_EQ(book[Tab::Up].sizeClass, "3-4") << lang;
-    }
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "app/session.h"
 #include "ui/about/about_controller.h"
 #include "ui/about/about_dialog.h"
-#include "ui/language/language_state.h"
+#include "ui/common/language_state.h"
 #include "ui/main/main_window.h"
 
 #include <QAction>
@@ -81,7 +81,7 @@ void AboutTest::showsTheLanguageTexts() {
     auto session = Start(code);
     ui::MainWindow* w = session->MainWindow();
     // Created hidden during the main window's load.
-    QVERIFY(session->About()->Exists());
+    QVERIFY(Named<ui::AboutDialog>(*session->MainWindow(), QStringLiteral("frmAbout")));
     QVERIFY(!session->About()->Dialog().isVisible());
 
     Seen seen;
@@ -89,7 +89,7 @@ void AboutTest::showsTheLanguageTexts() {
         seen = Look(modal, w);
         QTest::mouseClick(qobject_cast<ui::AboutDialog*>(modal)->CmdOK(), Qt::LeftButton);
     });
-    w->MnuAbout()->trigger();
+    w->AboutItem()->trigger();
     QCOMPARE(ModalsHandled(), 1);
     QCOMPARE(seen.caption, caption);
     QCOMPARE(seen.title, title);
@@ -126,14 +126,14 @@ void AboutTest::okEnterAndEscHideIt() {
         first = Look(modal, w);
         close(modal);
     });
-    w->MnuAbout()->trigger();
-    QVERIFY(session->About()->Exists());
+    w->AboutItem()->trigger();
+    QVERIFY(Named<ui::AboutDialog>(*session->MainWindow(), QStringLiteral("frmAbout")));
     QVERIFY(!session->About()->Dialog().isVisible());
     ExpectModal([&](QWidget* modal) {
         second = Look(modal, w);
         close(modal);
     });
-    w->MnuAbout()->trigger();
+    w->AboutItem()->trigger();
     QCOMPARE(ModalsHandled(), 2);
     QCOMPARE(second.caption, first.caption);
     QCOMPARE(second.description, first.description);
@@ -144,8 +144,8 @@ void AboutTest::closeBoxDestroysItAndReopeningShowsItsOwnTexts() {
     auto session = Start("en");
     ui::MainWindow* w = session->MainWindow();
     ExpectModal([](QWidget* modal) { modal->close(); });  // the close box
-    w->MnuAbout()->trigger();
-    QVERIFY(!session->About()->Exists());
+    w->AboutItem()->trigger();
+    QVERIFY(!Named<ui::AboutDialog>(*session->MainWindow(), QStringLiteral("frmAbout")));
 
     // Created anew: its own Load texts, with the title of the current language.
     Seen seen;
@@ -153,7 +153,7 @@ void AboutTest::closeBoxDestroysItAndReopeningShowsItsOwnTexts() {
         seen = Look(modal, w);
         QTest::keyClick(modal, Qt::Key_Escape);
     });
-    w->MnuAbout()->trigger();
+    w->AboutItem()->trigger();
     QCOMPARE(seen.caption, QStringLiteral("O aplikaci"));
     QCOMPARE(seen.version, QStringLiteral("Verze 1.0.15"));
     QCOMPARE(seen.description, kCzechOwnDescription);
@@ -161,26 +161,26 @@ void AboutTest::closeBoxDestroysItAndReopeningShowsItsOwnTexts() {
     QCOMPARE(seen.title, QStringLiteral("Up / Down converter choke design"));
 
     // The next language choice brings the language texts back.
-    w->OptAnglicky()->trigger();
+    w->EnglishItem()->trigger();
     ExpectModal([&](QWidget* modal) {
         seen = Look(modal, w);
         modal->close();
     });
-    w->MnuAbout()->trigger();
+    w->AboutItem()->trigger();
     QCOMPARE(seen.caption, QStringLiteral("About..."));
     QCOMPARE(seen.version, QStringLiteral("Version 1.0.15"));
 
     // Closed by its close box, then a language choice creates it hidden again.
-    QVERIFY(!session->About()->Exists());
-    w->OptCesky()->trigger();
-    QVERIFY(session->About()->Exists());
+    QVERIFY(!Named<ui::AboutDialog>(*session->MainWindow(), QStringLiteral("frmAbout")));
+    w->CzechItem()->trigger();
+    QVERIFY(Named<ui::AboutDialog>(*session->MainWindow(), QStringLiteral("frmAbout")));
     QVERIFY(!session->About()->Dialog().isVisible());
     QCOMPARE(session->About()->Dialog().windowTitle(), QStringLiteral("O programu..."));
 }
 
 void AboutTest::unloadDestroysIt() {
     auto session = Start("cz");
-    QVERIFY(session->About()->Exists());
+    QVERIFY(Named<ui::AboutDialog>(*session->MainWindow(), QStringLiteral("frmAbout")));
     session->MainWindow()->close();
-    QVERIFY(!session->About()->Exists());
+    QVERIFY(!Named<ui::AboutDialog>(*session->MainWindow(), QStringLiteral("frmAbout")));
 }

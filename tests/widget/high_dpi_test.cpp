@@ -15,7 +15,7 @@ void HighDpiTest::picturesAreDrawnAtTheScreensScale() {
     app::Session session;
     session.Start();
     ui::MainWindow& w = *session.MainWindow();
-    w.Lista()->setCurrentIndex(1);  // the Down schematic is loaded when first shown
+    w.TabRow()->setCurrentIndex(1);  // the Down schematic is loaded when first shown
     session.About()->Dialog().show();
 
     // Natural sizes of the pictures in pixels at 1x.

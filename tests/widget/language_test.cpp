@@ -3,8 +3,8 @@
 #include "app/session.h"
 #include "ui/about/about_controller.h"
 #include "ui/about/about_dialog.h"
+#include "ui/common/language_state.h"
 #include "ui/language/language_dialog.h"
-#include "ui/language/language_state.h"
 #include "ui/main/input_cell.h"
 #include "ui/main/main_window.h"
 #include "ui/main/static_text.h"
@@ -30,8 +30,8 @@ namespace {
 
 // Every text the language can change, in a fixed order.
 QStringList AllTexts(ui::MainWindow& w, ui::AboutController& about) {
-    QStringList texts{w.windowTitle(), w.MnuAbout()->text(), w.MnuJazyk()->title(),
-                      w.Lista()->tabText(0), w.Lista()->tabText(1)};
+    QStringList texts{w.windowTitle(), w.AboutItem()->text(), w.LanguageMenu()->title(),
+                      w.TabRow()->tabText(0), w.TabRow()->tabText(1)};
     const ui::AboutDialog& dialog = about.Dialog();
     texts << dialog.windowTitle() << dialog.LblTitle()->text() << dialog.LblVersion()->text()
           << dialog.LblDescription()->text() << dialog.LblDisclaimer()->text();
@@ -40,13 +40,22 @@ QStringList AllTexts(ui::MainWindow& w, ui::AboutController& about) {
                                   ui::FrameId::Frame2, ui::FrameId::Frame1}) {
             texts << w.Frame(frame, tab)->title();
         }
-        texts << QString::number(w.Label1(tab)->x()) << QString::number(w.Label2(tab)->x())
-              << w.ExitButton(tab)->text() << w.Velikost(tab)->text();
+        texts << QString::number(w.CopperSubscript(tab)->x())
+              << QString::number(w.FieldSubscript(tab)->x()) << w.ExitButton(tab)->text()
+              << Named<QLabel>(w, QStringLiteral("velikost_%1").arg(worksheet::Index(tab)))->text();
         for (Cell input : worksheet::kInputCells) texts << w.Cell(tab, input)->toolTip();
     }
-    for (int i = 0; i < ui::kLabel4Count; ++i) texts << w.Label4(i)->text();
-    for (int i = 0; i < ui::kLabel3Count; ++i) texts << w.Label3(i)->toolTip();
+    for (int i = 0; i < ui::kLabel4Count; ++i) texts << w.RowText(i)->text();
+    for (int i = 0; i < ui::kLabel3Count; ++i) texts << w.ResultLabel(i)->toolTip();
     return texts;
+}
+
+// The language dialog's controls, by their design names.
+QRadioButton* Option(ui::LanguageDialog* dialog, int index) {
+    return dialog->findChild<QRadioButton*>(QStringLiteral("Option1_%1").arg(index));
+}
+QPushButton* Koneclangu(ui::LanguageDialog* dialog) {
+    return dialog->findChild<QPushButton*>(QStringLiteral("koneclangu"));
 }
 
 std::unique_ptr<app::Session> Start() {
@@ -93,6 +102,10 @@ void LanguageTest::startReadsTheFirstLine_data() {
                                        << "" << false << false;
     QTest::newRow("unknown code de")
         << QByteArray("de\r\n") << QString() << false << "de" << en << false << false;
+    QTest::newRow("upper-case CZ is another code")
+        << QByteArray("CZ\r\n") << QString() << false << "CZ" << en << false << false;
+    QTest::newRow("cz with a blank is another code")
+        << QByteArray("cz \r\n") << QString() << false << "cz " << en << false << false;
 }
 
 void LanguageTest::startReadsTheFirstLine() {
@@ -111,10 +124,10 @@ void LanguageTest::startReadsTheFirstLine() {
     }
 
     auto session = Start();
-    QCOMPARE(ui::langCode, code);
+    QCOMPARE(session->Language().langCode, code);
     if (dialogShown) {
         QVERIFY(session->LanguageDialog() && session->LanguageDialog()->isVisible());
-        QVERIFY(session->LanguageDialog()->Option(0)->isChecked());
+        QVERIFY(Option(session->LanguageDialog(), 0)->isChecked());
         QVERIFY(!session->MainWindow());
         return;
     }
@@ -122,15 +135,15 @@ void LanguageTest::startReadsTheFirstLine() {
     ui::MainWindow& w = *session->MainWindow();
     QVERIFY(w.isVisible());
     QCOMPARE(w.windowTitle(), title);
-    QCOMPARE(w.OptCesky()->isChecked(), ceskyChecked);
-    QCOMPARE(w.OptAnglicky()->isChecked(), anglickyChecked);
-    if (code == QLatin1String("de")) {
+    QCOMPARE(w.CzechItem()->isChecked(), ceskyChecked);
+    QCOMPARE(w.EnglishItem()->isChecked(), anglickyChecked);
+    if (code != QLatin1String("cz") && code != QLatin1String("en")) {
         // The recalculation never writes the size lines for other codes: they keep
         // the English prefix alone, even after an edit that changes the class.
         w.Cell(Tab::Up, Cell::C11)->setText(QStringLiteral("7"));
-        QCOMPARE(w.Velikost(Tab::Up)->text(),
+        QCOMPARE(Named<QLabel>(w, QStringLiteral("velikost_0"))->text(),
                  QStringLiteral("Recommended RILMO choke series size : "));
-        QCOMPARE(w.Velikost(Tab::Down)->text(),
+        QCOMPARE(Named<QLabel>(w, QStringLiteral("velikost_1"))->text(),
                  QStringLiteral("Recommended RILMO choke series size : "));
     }
 }
@@ -140,28 +153,28 @@ void LanguageTest::firstStartEnterWritesCzech() {
     ui::LanguageDialog* dialog = session->LanguageDialog();
     QVERIFY(dialog->isVisible());
     QCOMPARE(dialog->windowTitle(), QString());
-    QVERIFY(dialog->Option(0)->isChecked());
-    QTest::keyClick(dialog->Option(0), Qt::Key_Return);
+    QVERIFY(Option(dialog, 0)->isChecked());
+    QTest::keyClick(Option(dialog, 0), Qt::Key_Return);
     QCOMPARE(LangFile(), QByteArray::fromHex("637a0d0a"));
     QVERIFY(session->MainWindow() && session->MainWindow()->isVisible());
     QCOMPARE(session->MainWindow()->windowTitle(),
              QStringLiteral("Návrh tlumivky Up / Down akumulačního měniče"));
-    QVERIFY(session->MainWindow()->OptCesky()->isChecked());
-    QCOMPARE(session->MainWindow()->Velikost(Tab::Up)->text(),
+    QVERIFY(session->MainWindow()->CzechItem()->isChecked());
+    QCOMPARE(Named<QLabel>(*session->MainWindow(), QStringLiteral("velikost_0"))->text(),
              QStringLiteral("Doporučená velikost tlumivky řady RILMO : 3-4"));
-    QVERIFY(!ui::langChanged);
+    QVERIFY(!session->Language().langChanged);
 }
 
 void LanguageTest::englishChosenWithOk() {
     auto session = Start();
     ui::LanguageDialog* dialog = session->LanguageDialog();
-    QTest::mouseClick(dialog->Option(1), Qt::LeftButton);
-    QTest::mouseClick(dialog->Koneclangu(), Qt::LeftButton);
+    QTest::mouseClick(Option(dialog, 1), Qt::LeftButton);
+    QTest::mouseClick(Koneclangu(dialog), Qt::LeftButton);
     QCOMPARE(LangFile(), QByteArray::fromHex("656e0d0a"));
     QCOMPARE(session->MainWindow()->windowTitle(),
              QStringLiteral("Up / Down converter choke design"));
-    QVERIFY(session->MainWindow()->OptAnglicky()->isChecked());
-    QVERIFY(!session->MainWindow()->OptCesky()->isChecked());
+    QVERIFY(session->MainWindow()->EnglishItem()->isChecked());
+    QVERIFY(!session->MainWindow()->CzechItem()->isChecked());
 }
 
 void LanguageTest::closingTheDialogWritesNothing() {
@@ -178,13 +191,13 @@ void LanguageTest::menuSwitchesAtOnceAndSavesTheLastCodeAtClosing() {
     WriteLangFile("cz\r\n");
     auto session = Start();
     ui::MainWindow& w = *session->MainWindow();
-    w.OptAnglicky()->trigger();
+    w.EnglishItem()->trigger();
     QCOMPARE(w.windowTitle(), QStringLiteral("Up / Down converter choke design"));
-    QVERIFY(w.OptAnglicky()->isChecked() && !w.OptCesky()->isChecked());
-    w.OptCesky()->trigger();
-    QVERIFY(w.OptCesky()->isChecked() && !w.OptAnglicky()->isChecked());
-    w.OptAnglicky()->trigger();
-    QVERIFY(ui::langChanged);
+    QVERIFY(w.EnglishItem()->isChecked() && !w.CzechItem()->isChecked());
+    w.CzechItem()->trigger();
+    QVERIFY(w.CzechItem()->isChecked() && !w.EnglishItem()->isChecked());
+    w.EnglishItem()->trigger();
+    QVERIFY(session->Language().langChanged);
     QCOMPARE(LangFile(), QByteArray("cz\r\n"));  // nothing written before closing
     w.close();
     QCOMPARE(LangFile(), QByteArray::fromHex("656e0d0a"));
@@ -195,26 +208,26 @@ void LanguageTest::czechAfterEnglishGivesTheCzechTexts() {
     auto session = Start();
     ui::MainWindow& w = *session->MainWindow();
     const QStringList czech = AllTexts(w, *session->About());
-    w.OptAnglicky()->trigger();
+    w.EnglishItem()->trigger();
     const QStringList english = AllTexts(w, *session->About());
-    w.OptCesky()->trigger();
+    w.CzechItem()->trigger();
     QCOMPARE(AllTexts(w, *session->About()), czech);
-    w.OptCesky()->trigger();  // twice: the same texts
+    w.CzechItem()->trigger();  // twice: the same texts
     QCOMPARE(AllTexts(w, *session->About()), czech);
-    w.OptAnglicky()->trigger();
+    w.EnglishItem()->trigger();
     QCOMPARE(AllTexts(w, *session->About()), english);
 
     // The Czech column differs from the window's design texts in three places.
     QCOMPARE(w.Cell(Tab::Up, Cell::C11)->toolTip(), QStringLiteral("Working frequency"));
-    w.OptCesky()->trigger();
+    w.CzechItem()->trigger();
     QCOMPARE(w.Cell(Tab::Down, Cell::C11)->toolTip(), QStringLiteral("Pracovní frekvence"));
     QCOMPARE(w.Cell(Tab::Down, Cell::H14)->toolTip(),
              QStringLiteral("Počáteční permeabilita jádra"));
-    QCOMPARE(w.Velikost(Tab::Down)->text(),
+    QCOMPARE(Named<QLabel>(w, QStringLiteral("velikost_1"))->text(),
              QStringLiteral("Doporučená velikost tlumivky řady RILMO : >=4"));
     QCOMPARE(w.Frame(ui::FrameId::Frame2, Tab::Up)->title(),
              QStringLiteral("Podklady pro výpočet P   "));
-    QCOMPARE(w.Label1(Tab::Down)->x(), 58);  // 870 twips
+    QCOMPARE(w.CopperSubscript(Tab::Down)->x(), 58);  // 870 twips
 }
 
 void LanguageTest::englishTexts() {
@@ -224,22 +237,22 @@ void LanguageTest::englishTexts() {
     // The language texts set no application display name: Qt would append it to
     // the About dialog's and the messages' title bars.
     QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
-    QCOMPARE(w.MnuJazyk()->title(), QStringLiteral("Language"));
-    QCOMPARE(w.MnuAbout()->text(), QStringLiteral("About..."));
-    QCOMPARE(w.Lista()->tabText(0), QStringLiteral("Up"));
-    QCOMPARE(w.Lista()->tabText(1), QStringLiteral("Down"));
+    QCOMPARE(w.LanguageMenu()->title(), QStringLiteral("Language"));
+    QCOMPARE(w.AboutItem()->text(), QStringLiteral("About..."));
+    QCOMPARE(w.TabRow()->tabText(0), QStringLiteral("Up"));
+    QCOMPARE(w.TabRow()->tabText(1), QStringLiteral("Down"));
     QCOMPARE(w.Frame(ui::FrameId::Frame1, Tab::Down)->title(), QStringLiteral("Calculated P    "));
     QCOMPARE(w.Frame(ui::FrameId::Frame2, Tab::Down)->title(),
              QStringLiteral("Data for calculation of P   "));
-    QCOMPARE(w.Label1(Tab::Up)->x(), 68);   // 1013 twips
-    QCOMPARE(w.Label2(Tab::Up)->x(), 123);  // 1840 twips
+    QCOMPARE(w.CopperSubscript(Tab::Up)->x(), 68);  // 1013 twips
+    QCOMPARE(w.FieldSubscript(Tab::Up)->x(), 123);  // 1840 twips
     QCOMPARE(w.ExitButton(Tab::Down)->text(), QStringLiteral("Exit"));
     QCOMPARE(w.Cell(Tab::Down, Cell::C5)->toolTip(), QStringLiteral("- it's high limit"));
-    QCOMPARE(w.Label4(147)->text(), QStringLiteral("out"));
-    QCOMPARE(w.Label4(114)->text(), QStringLiteral("Lmax(Uinmin)"));
-    QCOMPARE(w.Label3(31)->toolTip(), QStringLiteral("Recommended inductance"));
-    QCOMPARE(w.Label3(17)->toolTip(), QStringLiteral("Induction change"));
-    QCOMPARE(w.Velikost(Tab::Up)->text(),
+    QCOMPARE(w.RowText(147)->text(), QStringLiteral("out"));
+    QCOMPARE(w.RowText(114)->text(), QStringLiteral("Lmax(Uinmin)"));
+    QCOMPARE(w.ResultLabel(31)->toolTip(), QStringLiteral("Recommended inductance"));
+    QCOMPARE(w.ResultLabel(17)->toolTip(), QStringLiteral("Induction change"));
+    QCOMPARE(Named<QLabel>(w, QStringLiteral("velikost_0"))->text(),
              QStringLiteral("Recommended RILMO choke series size : 3-4"));
 }
 
@@ -255,8 +268,8 @@ void LanguageTest::unwritableFileGetsAMessageAndNothingIsLost() {
         message = box->text();
         box->accept();
     });
-    QTest::mouseClick(session->LanguageDialog()->Option(1), Qt::LeftButton);
-    QTest::mouseClick(session->LanguageDialog()->Koneclangu(), Qt::LeftButton);
+    QTest::mouseClick(Option(session->LanguageDialog(), 1), Qt::LeftButton);
+    QTest::mouseClick(Koneclangu(session->LanguageDialog()), Qt::LeftButton);
     QCOMPARE(ModalsHandled(), 1);
     QVERIFY2(message.contains(QDir::current().absoluteFilePath(QStringLiteral("lang.ini"))),
              qPrintable(message));
@@ -266,7 +279,7 @@ void LanguageTest::unwritableFileGetsAMessageAndNothingIsLost() {
              QStringLiteral("Up / Down converter choke design"));
 
     // At closing after a menu choice: the message again, and the window closes.
-    session->MainWindow()->OptCesky()->trigger();
+    session->MainWindow()->CzechItem()->trigger();
     ExpectModal([](QWidget* modal) { modal->close(); });
     session->MainWindow()->close();
     QCOMPARE(ModalsHandled(), 2);
@@ -282,7 +295,7 @@ void LanguageTest::deletedWorkingFolderMessageNamesTheStartPath() {
     auto session = Start();
     QVERIFY(QFile::remove(path));
     QVERIFY(QDir().rmdir(QFileInfo(path).path()));
-    session->MainWindow()->OptAnglicky()->trigger();
+    session->MainWindow()->EnglishItem()->trigger();
     QString message;
     ExpectModal([&message](QWidget* modal) {
         message = qobject_cast<QMessageBox*>(modal)->text();

@@ -1,7 +1,7 @@
 #include "main_window_test.h"
 
 #include "app/session.h"
-#include "ui/language/language_state.h"
+#include "ui/common/language_state.h"
 #include "ui/main/input_cell.h"
 #include "ui/main/main_window.h"
 #include "worksheet/workbook.h"
@@ -36,7 +36,7 @@ std::unique_ptr<app::Session> StartCzech() {
 }
 
 void ShowTab(ui::MainWindow& w, Tab tab) {
-    w.Lista()->setCurrentIndex(static_cast<int>(worksheet::Index(tab)));
+    w.TabRow()->setCurrentIndex(static_cast<int>(worksheet::Index(tab)));
 }
 
 // Types a mini-language of keys: plain characters, {Name} for special keys, or
@@ -84,15 +84,59 @@ void Type(QWidget* widget, const QString& keys) {
 // What the core gives after the same sequence of cell texts, one change each.
 worksheet::Workbook Replay(Tab tab, Cell cell, const QStringList& texts) {
     worksheet::Workbook book = worksheet::NewWorkbook();
-    worksheet::Recalculate(book, "cz");
+    worksheet::Recalculate(book);
     for (const QString& text : texts) {
         book[tab][cell] = text.toStdString();
-        worksheet::Recalculate(book, "cz");
+        worksheet::Recalculate(book);
     }
     return book;
 }
 
 }  // namespace
+
+void MainWindowTest::resultLabelsShowTheirCells_data() {
+    QTest::addColumn<int>("tabIndex");
+    QTest::addColumn<int>("cellIndex");
+    QTest::addColumn<QString>("label");  // the result label's design name
+    QTest::addColumn<QString>("shown");
+    // Tab 0 counts up with the rows; tab 1 counts down from 33, but for its
+    // field frame (21..17) and its copper-loss frame (22).
+    const struct {
+        Tab tab;
+        Cell cell;
+        int label3;
+        const char* shown;
+    } rows[] = {
+        {Tab::Up, Cell::C14, 0, "0,64"},     {Tab::Up, Cell::C16, 2, "334,89"},
+        {Tab::Up, Cell::C23, 9, "551"},      {Tab::Up, Cell::C24, 10, "1,666"},
+        {Tab::Up, Cell::H22, 11, "2591"},    {Tab::Up, Cell::H26, 15, "48"},
+        {Tab::Up, Cell::L22, 16, "0,80"},    {Tab::Down, Cell::C14, 33, "0,24"},
+        {Tab::Down, Cell::C16, 31, "69,75"}, {Tab::Down, Cell::C24, 23, "6,002"},
+        {Tab::Down, Cell::H22, 21, "9759"},  {Tab::Down, Cell::H26, 17, "97"},
+        {Tab::Down, Cell::L22, 22, "10,45"},
+    };
+    for (const auto& row : rows) {
+        const QString label = QStringLiteral("Label3_%1").arg(row.label3);
+        QTest::newRow(qPrintable(
+            QStringLiteral("%1 %2").arg(QLatin1String(worksheet::TabName(row.tab).data()),
+                                        QLatin1String(worksheet::CellName(row.cell).data()))))
+            << int(row.tab) << int(row.cell) << label << QString::fromUtf8(row.shown);
+    }
+}
+
+void MainWindowTest::resultLabelsShowTheirCells() {
+    QFETCH(int, tabIndex);
+    QFETCH(int, cellIndex);
+    QFETCH(QString, label);
+    QFETCH(QString, shown);
+    auto session = StartCzech();
+    const auto* result = Named<QLabel>(*session->MainWindow(), label);
+    QVERIFY(result);
+    QCOMPARE(result->text(), shown);
+    QCOMPARE(QStringLiteral("Label3_%1")
+                 .arg(ui::Label3Index(static_cast<Tab>(tabIndex), static_cast<Cell>(cellIndex))),
+             label);
+}
 
 void MainWindowTest::typingRecalculatesBothTabs_data() {
     QTest::addColumn<int>("tabIndex");
@@ -135,10 +179,13 @@ void MainWindowTest::typingRecalculatesBothTabs() {
     const worksheet::Workbook expected = Replay(tab, cell, texts);
     for (Tab t : worksheet::kTabs) {
         for (Cell computed : worksheet::kComputedCells) {
-            const int index = worksheet::Label3Index(t, computed);
-            QCOMPARE(w.Label3(index)->text(), QString::fromStdString(expected[t].Label(computed)));
+            const int index = ui::Label3Index(t, computed);
+            QCOMPARE(w.ResultLabel(index)->text(),
+                     QString::fromStdString(expected[t].Label(computed)));
         }
-        QCOMPARE(w.Velikost(t)->text(), QString::fromStdString(expected[t].sizeLine));
+        QCOMPARE(Named<QLabel>(w, QStringLiteral("velikost_%1").arg(worksheet::Index(t)))->text(),
+                 QStringLiteral("Doporučená velikost tlumivky řady RILMO : ") +
+                     QString::fromStdString(expected[t].sizeClass));
     }
 }
 
@@ -147,8 +194,9 @@ void MainWindowTest::textSetByTheProgramRecalculates() {
     ui::MainWindow& w = *session->MainWindow();
     w.Cell(Tab::Down, Cell::C7)->setText(QStringLiteral("3"));  // no keystroke: a paste, say
     const worksheet::Workbook expected = Replay(Tab::Down, Cell::C7, {QStringLiteral("3")});
-    QCOMPARE(w.Label3(27)->text(), QString::fromStdString(expected[Tab::Down].Label(Cell::C20)));
-    QCOMPARE(w.Label3(27)->text(), QStringLiteral("2,700"));
+    QCOMPARE(w.ResultLabel(27)->text(),
+             QString::fromStdString(expected[Tab::Down].Label(Cell::C20)));
+    QCOMPARE(w.ResultLabel(27)->text(), QStringLiteral("2,700"));
 }
 
 void MainWindowTest::inputFilter_data() {
@@ -294,7 +342,7 @@ void MainWindowTest::contextMenuInTheWindowLanguageWithoutShortcuts() {
     };
     const QStringList czech = texts();
     QVERIFY2(czech.contains(QStringLiteral("&Kopírovat")), qPrintable(czech.join(u'|')));
-    w.OptAnglicky()->trigger();
+    w.EnglishItem()->trigger();
     const QStringList english = texts();
     QVERIFY2(english.contains(QStringLiteral("&Copy")), qPrintable(english.join(u'|')));
     for (const QString& text : czech + english) {
@@ -317,7 +365,10 @@ void MainWindowTest::tabKeyNeverReachesTheHiddenTab() {
             QVERIFY(focus);
             reached.insert(focus);
             const Tab hidden = shown == Tab::Up ? Tab::Down : Tab::Up;
-            QVERIFY2(!w.Page(hidden)->isAncestorOf(focus), qPrintable(focus->objectName()));
+            const auto* hiddenPage =
+                w.findChild<QWidget*>(QStringLiteral("page_%1").arg(worksheet::Index(hidden)));
+            QVERIFY(hiddenPage);
+            QVERIFY2(!hiddenPage->isAncestorOf(focus), qPrintable(focus->objectName()));
             QTest::keyClick(focus, i % 3 ? Qt::Key_Tab : Qt::Key_Backtab);
         }
         QVERIFY(reached.contains(w.Cell(shown, Cell::C4)));
@@ -363,7 +414,6 @@ void MainWindowTest::exitClosesTheWindowWithoutWriting() {
 }
 
 void MainWindowTest::everyBoxHasAnAccessibleName() {
-    ui::langCode = QStringLiteral("en");
     WriteLangFile("en\r\n");
     app::Session session;
     session.Start();
@@ -374,20 +424,21 @@ void MainWindowTest::everyBoxHasAnAccessibleName() {
              QStringLiteral("- it's low limit"));
     // A result's name holds its figure, which the name replaces for a screen
     // reader, and follows it.
-    QCOMPARE(w.Label3(2)->accessibleName(), QStringLiteral("L max 334,89 µH"));
-    QCOMPARE(w.Label3(2)->accessibleDescription(), QStringLiteral("Recommended inductance"));
-    QCOMPARE(w.Label3(17)->accessibleName(), QStringLiteral("ΔB 97 mT"));
-    QCOMPARE(w.Label3(0)->accessibleName(), QStringLiteral("δ max 0,64"));
+    QCOMPARE(w.ResultLabel(2)->accessibleName(), QStringLiteral("L max 334,89 µH"));
+    QCOMPARE(w.ResultLabel(2)->accessibleDescription(), QStringLiteral("Recommended inductance"));
+    QCOMPARE(w.ResultLabel(17)->accessibleName(), QStringLiteral("ΔB 97 mT"));
+    QCOMPARE(w.ResultLabel(0)->accessibleName(), QStringLiteral("δ max 0,64"));
     w.Cell(Tab::Up, Cell::C11)->setText(QStringLiteral("140"));
-    QCOMPARE(w.Label3(2)->accessibleName(), QStringLiteral("L max 167,45 µH"));
-    w.OptCesky()->trigger();
-    QCOMPARE(w.Label3(2)->accessibleName(), QStringLiteral("L max 167,45 µH"));
-    QCOMPARE(w.Label3(4)->accessibleName(), QStringLiteral("ΔI výstmin 0,300 A"));
+    QCOMPARE(w.ResultLabel(2)->accessibleName(), QStringLiteral("L max 167,45 µH"));
+    w.CzechItem()->trigger();
+    QCOMPARE(w.ResultLabel(2)->accessibleName(), QStringLiteral("L max 167,45 µH"));
+    QCOMPARE(w.ResultLabel(4)->accessibleName(), QStringLiteral("ΔI výstmin 0,300 A"));
     for (Tab tab : worksheet::kTabs) {
         for (Cell input : worksheet::kInputCells)
             QVERIFY(!w.Cell(tab, input)->accessibleName().isEmpty());
     }
-    for (int i = 0; i < ui::kLabel3Count; ++i) QVERIFY(!w.Label3(i)->accessibleName().isEmpty());
+    for (int i = 0; i < ui::kLabel3Count; ++i)
+        QVERIFY(!w.ResultLabel(i)->accessibleName().isEmpty());
 }
 
 void MainWindowTest::frameOutlinesLieOnTheirEdges() {

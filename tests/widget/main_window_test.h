@@ -6,6 +6,8 @@ class MainWindowTest : public UiTestFixture {
     Q_OBJECT
 
   private slots:
+    void resultLabelsShowTheirCells_data();
+    void resultLabelsShowTheirCells();
     void typingRecalculatesBothTabs_data();
     void typingRecalculatesBothTabs();
     void textSetByTheProgramRecalculates();

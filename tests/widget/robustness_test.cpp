@@ -82,10 +82,10 @@ void RobustnessTest::randomKeysAcrossBothTabs() {
     for (int i = 0; i < kEvents; ++i) {
         const int roll = percent(random);
         if (roll < 2) {
-            w.Lista()->setCurrentIndex(1 - w.Lista()->currentIndex());
+            w.TabRow()->setCurrentIndex(1 - w.TabRow()->currentIndex());
         }
         if (roll < 15 || !QApplication::focusWidget()) {
-            const Tab tab = w.Lista()->currentIndex() == 0 ? Tab::Up : Tab::Down;
+            const Tab tab = w.TabRow()->currentIndex() == 0 ? Tab::Up : Tab::Down;
             w.Cell(tab, worksheet::kInputCells[anyCell(random)])->setFocus();
         }
         QWidget* target = QApplication::focusWidget();
@@ -108,7 +108,7 @@ void RobustnessTest::randomKeysAcrossBothTabs() {
         std::string labels = "\"labels\": {";
         for (std::size_t i = 0; i < worksheet::kComputedCount; ++i) {
             const Cell cell = worksheet::kComputedCells[i];
-            const QString shown = w.Label3(worksheet::Label3Index(tab, cell))->text();
+            const QString shown = w.ResultLabel(ui::Label3Index(tab, cell))->text();
             labels += (i ? ", " : "") + chokecalc::JsonString(worksheet::CellName(cell)) + ": " +
                       chokecalc::JsonString(shown.toStdString());
         }
@@ -121,7 +121,11 @@ void RobustnessTest::randomKeysAcrossBothTabs() {
             QVERIFY2(json.find(cell) != std::string::npos, cell.c_str());
         }
         const std::string sizeLine =
-            "\"sizeLine\": " + chokecalc::JsonString(w.Velikost(tab)->text().toStdString());
+            "\"sizeLine\": " +
+            chokecalc::JsonString(
+                Named<QLabel>(w, QStringLiteral("velikost_%1").arg(worksheet::Index(tab)))
+                    ->text()
+                    .toStdString());
         QVERIFY2(json.find(sizeLine) != std::string::npos, sizeLine.c_str());
     }
 }

@@ -1,7 +1,5 @@
 #include "ui_test_fixture.h"
 
-#include "ui/language/language_state.h"
-
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -13,13 +11,7 @@ UiTestFixture::UiTestFixture() {
     connect(&watchdog_, &QTimer::timeout, this, &UiTestFixture::CheckForModal);
 }
 
-void ResetLanguageGlobals() {
-    ui::langCode.clear();
-    ui::langChanged = false;
-}
-
 void UiTestFixture::init() {
-    ResetLanguageGlobals();
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
     previousDir_ = QDir::currentPath();

@@ -10,6 +10,13 @@
 
 class QWidget;
 
+// A control by its design name, which is its object name ("velikost_0",
+// "Label3_31", "frmAbout"), below root; null when there is none.
+template <typename T = QWidget>
+T* Named(const QObject& root, const QString& name) {
+    return root.findChild<T*>(name);
+}
+
 // Base of every widget test class: each test runs in a fresh temporary working
 // directory on the offscreen platform, and a modal window that the test did
 // not announce fails the test and is closed, so nothing hangs.
@@ -41,6 +48,3 @@ class UiTestFixture : public QObject {
     QString unexpectedModal_;
     int modalsHandled_ = 0;
 };
-
-// Resets the language globals to their values at program start.
-void ResetLanguageGlobals();

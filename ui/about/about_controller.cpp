@@ -9,7 +9,7 @@
 namespace ui {
 
 AboutController::AboutController(MainWindow& mainWindow) : mainWindow_(mainWindow) {
-    connect(mainWindow.MnuAbout(), &QAction::triggered, this, &AboutController::ShowModal);
+    connect(mainWindow.AboutItem(), &QAction::triggered, this, &AboutController::ShowModal);
     connect(&mainWindow, &MainWindow::unloaded, this, &AboutController::Destroy);
 }
 

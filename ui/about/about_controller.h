@@ -19,7 +19,6 @@ class AboutController : public QObject {
 
     // The dialog, created hidden (its own Load runs) when it does not exist.
     AboutDialog& Dialog();
-    bool Exists() const { return !dialog_.isNull(); }
 
     // mnuAbout: show modally with the main window as owner; returns when hidden or closed.
     void ShowModal();

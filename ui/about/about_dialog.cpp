@@ -1,10 +1,12 @@
 #include "ui/about/about_dialog.h"
 
 #include "platform/url_opener.h"
-#include "ui/main/artwork.h"
-#include "ui/main/clickable_label.h"
-#include "ui/main/maker.h"
-#include "ui/main/twips.h"
+#include "texts/catalogue.h"
+#include "ui/common/artwork.h"
+#include "ui/common/clickable_label.h"
+#include "ui/common/maker.h"
+#include "ui/common/twips.h"
+#include "ui/common/utf8.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -33,6 +35,10 @@ QFrame* NewStroke(QWidget* parent, QRect geometry, const QColor& colour) {
     return stroke;
 }
 
+// The dialog's own texts are Czech, whatever the language; the language texts
+// replace them.
+QString OwnText(texts::TextId id) { return FromUtf8(texts::Text(id, texts::Language::Czech)); }
+
 void SetBlack(QLabel* label) {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
@@ -51,13 +57,15 @@ QString VersionText() {
 }
 
 AboutDialog::AboutDialog(QWidget* owner, const QString& mainWindowCaption) : QDialog(owner) {
+    setObjectName(QStringLiteral("frmAbout"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(Px(kClientWidth), Px(kClientHeight));
     setGeometry(Px(kScreenLeft), Px(kScreenTop), Px(kClientWidth), Px(kClientHeight));
     setModal(true);
 
-    cmdOK_ = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK_ = new QPushButton(OwnText(texts::TextId::Ok), this);
+    cmdOK_->setObjectName(QStringLiteral("cmdOK"));
     cmdOK_->setGeometry(TwipRect(4245, 3120, 1260, 345));
     cmdOK_->setDefault(true);
     connect(cmdOK_, &QPushButton::clicked, this, &QDialog::hide);
@@ -74,12 +82,14 @@ AboutDialog::AboutDialog(QWidget* owner, const QString& mainWindowCaption) : QDi
     NewStroke(this, QRect(Px(90), Px(2445), Px(5654) - Px(90), 1), QColor(128, 128, 128));
 
     lblDescription_ = new QLabel(this);
+    lblDescription_->setObjectName(QStringLiteral("lblDescription"));
     lblDescription_->setGeometry(TwipRect(120, 1560, 5565, 810));
     lblDescription_->setWordWrap(true);
     lblDescription_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetBlack(lblDescription_);
 
     lblTitle_ = new QLabel(this);
+    lblTitle_->setObjectName(QStringLiteral("lblTitle"));
     lblTitle_->setGeometry(TwipRect(120, 0, 5565, 435));
     lblTitle_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     SetBlack(lblTitle_);
@@ -87,8 +97,10 @@ AboutDialog::AboutDialog(QWidget* owner, const QString& mainWindowCaption) : QDi
     NewStroke(this, QRect(Px(105), Px(2460), Px(5654) - Px(105), 2), QColor(255, 255, 255));
 
     lblVersion_ = new QLabel(this);
+    lblVersion_->setObjectName(QStringLiteral("lblVersion"));
     lblVersion_->move(TwipPoint(120, 3000));
     lblDisclaimer_ = new QLabel(this);
+    lblDisclaimer_->setObjectName(QStringLiteral("lblDisclaimer"));
     lblDisclaimer_->move(TwipPoint(120, 3240));
     SetBlack(lblDisclaimer_);
 
@@ -97,17 +109,12 @@ AboutDialog::AboutDialog(QWidget* owner, const QString& mainWindowCaption) : QDi
 }
 
 void AboutDialog::Load(const QString& mainWindowCaption) {
-    setWindowTitle(QStringLiteral("O aplikaci"));
-    lblVersion_->setText(QStringLiteral("Verze ") + VersionText());
+    setWindowTitle(OwnText(texts::TextId::AboutCaptionAtLoad));
+    lblVersion_->setText(OwnText(texts::TextId::VersionPrefix) + VersionText());
     lblVersion_->adjustSize();
     lblTitle_->setText(mainWindowCaption);
-    lblDescription_->setText(QStringLiteral(
-        "Program po zadání požadovaných vstupních a výstupních parametrů měniče vypočítá potřebnou "
-        "střídu impulsů budících spínací tranzistor a parametry nutné pro základní návrh tlumivky "
-        "- "
-        "tedy její indukčnost, proud a rovněž magnetickou energii, kterou musí být schopna "
-        "akumulovat."));
-    lblDisclaimer_->setText(QString());
+    lblDescription_->setText(OwnText(texts::TextId::AboutDescriptionAtLoad));
+    lblDisclaimer_->setText(OwnText(texts::TextId::AboutDisclaimer));
     lblDisclaimer_->adjustSize();
 }
 

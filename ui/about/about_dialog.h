@@ -24,7 +24,6 @@ class AboutDialog : public QDialog {
     QLabel* LblDescription() const { return lblDescription_; }
     QLabel* LblDisclaimer() const { return lblDisclaimer_; }
     QPushButton* CmdOK() const { return cmdOK_; }
-    ClickableLabel* Image1() const { return image1_; }
 
     // Whether the close box ended it (the dialog is then to be destroyed).
     bool ClosedByCloseBox() const { return closedByCloseBox_; }

@@ -1,8 +1,8 @@
 #include "ui/language/language_controller.h"
 
+#include "ui/common/language_state.h"
 #include "ui/language/apply_language.h"
 #include "ui/language/language_file.h"
-#include "ui/language/language_state.h"
 #include "ui/language/toolkit_language.h"
 #include "ui/main/main_window.h"
 
@@ -10,32 +10,34 @@
 
 namespace ui {
 
-LanguageController::LanguageController(MainWindow& mainWindow, AboutController& about)
-    : mainWindow_(mainWindow), about_(about) {
+LanguageController::LanguageController(LanguageState& state, MainWindow& mainWindow,
+                                       AboutController& about)
+    : state_(state), mainWindow_(mainWindow), about_(about) {
     connect(&mainWindow, &MainWindow::applyLanguageRequested, this, &LanguageController::Apply);
-    connect(mainWindow.OptCesky(), &QAction::triggered, this,
-            [this] { Choose(QStringLiteral("cz")); });
-    connect(mainWindow.OptAnglicky(), &QAction::triggered, this,
-            [this] { Choose(QStringLiteral("en")); });
+    connect(mainWindow.CzechItem(), &QAction::triggered, this,
+            [this] { Choose(texts::Language::Czech); });
+    connect(mainWindow.EnglishItem(), &QAction::triggered, this,
+            [this] { Choose(texts::Language::English); });
     connect(&mainWindow, &MainWindow::aboutToUnload, this, &LanguageController::SaveAtClosing);
 }
 
-void LanguageController::Choose(const QString& code) {
-    langChanged = true;
-    langCode = code;
+void LanguageController::Choose(texts::Language language) {
+    state_.langChanged = true;
+    state_.langCode = CodeOf(language);
     // The check mark moves to the chosen item, even when it already had it.
-    mainWindow_.OptCesky()->setChecked(code == QLatin1String("cz"));
-    mainWindow_.OptAnglicky()->setChecked(code == QLatin1String("en"));
+    mainWindow_.CzechItem()->setChecked(language == texts::Language::Czech);
+    mainWindow_.EnglishItem()->setChecked(language == texts::Language::English);
     Apply();
 }
 
 void LanguageController::Apply() {
-    ApplyLanguage(mainWindow_, about_);
-    UseToolkitLanguage(langCode == QLatin1String("cz"));
+    const texts::Language language = TextLanguage(state_.langCode);
+    ApplyLanguage(mainWindow_, about_, language);
+    UseToolkitLanguage(language == texts::Language::Czech);
 }
 
 void LanguageController::SaveAtClosing() {
-    if (langChanged) WriteLanguageFile(&mainWindow_);
+    if (state_.langChanged) WriteLanguageFile(&mainWindow_, state_.langCode);
 }
 
 }  // namespace ui

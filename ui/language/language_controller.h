@@ -1,11 +1,14 @@
 #pragma once
 
+#include "texts/language.h"
+
 #include <QObject>
 
 namespace ui {
 
 class AboutController;
 class MainWindow;
+struct LanguageState;
 
 // Wires the language into the main window: ApplyLanguage at load, the two
 // menu items, and the save of lang.ini at closing when the language was changed.
@@ -13,17 +16,19 @@ class LanguageController : public QObject {
     Q_OBJECT
 
   public:
-    LanguageController(MainWindow& mainWindow, AboutController& about);
+    LanguageController(LanguageState& state, MainWindow& mainWindow, AboutController& about);
 
-    // A language menu item: marks the language changed, stores the code, moves
+    // A language menu item: marks the language changed, stores its code, moves
     // the check mark and applies the texts.
-    void Choose(const QString& code);
+    void Choose(texts::Language language);
 
   private:
-    // ApplyLanguage, and the toolkit's own texts in the same language.
+    // ApplyLanguage in the language of the code, and the toolkit's own texts
+    // in the same language.
     void Apply();
     void SaveAtClosing();
 
+    LanguageState& state_;
     MainWindow& mainWindow_;
     AboutController& about_;
 };

@@ -1,9 +1,11 @@
 #include "ui/language/language_dialog.h"
 
+#include "texts/catalogue.h"
 #include "ui/common/enter_button.h"
+#include "ui/common/language_state.h"
+#include "ui/common/twips.h"
+#include "ui/common/utf8.h"
 #include "ui/language/language_file.h"
-#include "ui/language/language_state.h"
-#include "ui/main/twips.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -12,7 +14,9 @@
 
 namespace ui {
 
-LanguageDialog::LanguageDialog(QWidget* parent) : QDialog(parent) {
+LanguageDialog::LanguageDialog(LanguageState& state, QWidget* parent)
+    : QDialog(parent), state_(state) {
+    setObjectName(QStringLiteral("Form2"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QString());
@@ -22,12 +26,19 @@ LanguageDialog::LanguageDialog(QWidget* parent) : QDialog(parent) {
     frame->setGeometry(TwipRect(100, 0, 3135, 1095));
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
 
-    options_[0] = new QRadioButton(QStringLiteral("Česky"), frame);
+    // Each language named in its own words; the dialog's texts never change.
+    const auto name = [](texts::TextId id) {
+        return FromUtf8(texts::Text(id, texts::Language::Czech));
+    };
+    options_[0] = new QRadioButton(name(texts::TextId::LanguageNameCzech), frame);
+    options_[0]->setObjectName(QStringLiteral("Option1_0"));
     options_[0]->setGeometry(TwipRect(360, 360, 1095, 255));
-    options_[1] = new QRadioButton(QStringLiteral("English"), frame);
+    options_[1] = new QRadioButton(name(texts::TextId::LanguageNameEnglish), frame);
+    options_[1]->setObjectName(QStringLiteral("Option1_1"));
     options_[1]->setGeometry(TwipRect(360, 600, 1095, 255));
     // Neither default nor cancel: Enter works on the options and on the focused button.
-    koneclangu_ = new EnterButton(QStringLiteral("OK"), frame);
+    koneclangu_ = new EnterButton(name(texts::TextId::Ok), frame);
+    koneclangu_->setObjectName(QStringLiteral("koneclangu"));
     koneclangu_->setGeometry(TwipRect(2040, 480, 855, 375));
 
     for (QRadioButton* option : options_) option->installEventFilter(this);
@@ -63,9 +74,9 @@ void LanguageDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 void LanguageDialog::OnOk() {
-    if (options_[0]->isChecked()) langCode = QStringLiteral("cz");
-    if (options_[1]->isChecked()) langCode = QStringLiteral("en");
-    WriteLanguageFile(this);
+    if (options_[0]->isChecked()) state_.langCode = CodeOf(texts::Language::Czech);
+    if (options_[1]->isChecked()) state_.langCode = CodeOf(texts::Language::English);
+    WriteLanguageFile(this, state_.langCode);
     emit confirmed();
 }
 

@@ -9,18 +9,18 @@ class QRadioButton;
 
 namespace ui {
 
+struct LanguageState;
+
 // Form2: the language choice at the first start.
 class LanguageDialog : public QDialog {
     Q_OBJECT
 
   public:
-    explicit LanguageDialog(QWidget* parent = nullptr);
-
-    QRadioButton* Option(int index) const { return options_.at(static_cast<std::size_t>(index)); }
-    QPushButton* Koneclangu() const { return koneclangu_; }
+    // OK or Enter stores the chosen code in state.
+    explicit LanguageDialog(LanguageState& state, QWidget* parent = nullptr);
 
   signals:
-    // OK or Enter on an option: langCode is set and the file written.
+    // OK or Enter on an option: the code is set and the file written.
     void confirmed();
 
   protected:
@@ -30,6 +30,7 @@ class LanguageDialog : public QDialog {
   private:
     void OnOk();
 
+    LanguageState& state_;
     std::array<QRadioButton*, 2> options_{};
     QPushButton* koneclangu_ = nullptr;
 };

@@ -1,7 +1,9 @@
 #include "ui/language/language_file.h"
 
 #include "platform/text_file.h"
-#include "ui/language/language_state.h"
+#include "texts/catalogue.h"
+#include "ui/common/language_state.h"
+#include "ui/common/utf8.h"
 
 #include <QDir>
 #include <QMessageBox>
@@ -25,20 +27,16 @@ QString ReadLanguageFile() {
     return line ? QString::fromLatin1(*line) : QString();
 }
 
-bool WriteLanguageFile(QWidget* parent) {
-    const auto result = platform::WriteLine(kLanguageFileName, langCode.toLatin1());
+bool WriteLanguageFile(QWidget* parent, const QString& code) {
+    const auto result = platform::WriteLine(kLanguageFileName, code.toLatin1());
     if (result.ok) return true;
     const QString path = PathAtStart().isEmpty()
                              ? QDir::current().absoluteFilePath(kLanguageFileName)
                              : PathAtStart();
-    const bool czech = langCode == QLatin1String("cz");
-    const QString message =
-        czech ? QStringLiteral("Volbu jazyka nelze uložit do souboru \"%1\": %2")
-                    .arg(path, result.error)
-              : QStringLiteral("The language choice could not be saved to \"%1\": %2")
-                    .arg(path, result.error);
-    QMessageBox::warning(parent, czech ? QStringLiteral("Chyba") : QStringLiteral("Error"),
-                         message);
+    const texts::Language language = TextLanguage(code);
+    const auto text = [language](texts::TextId id) { return FromUtf8(texts::Text(id, language)); };
+    QMessageBox::warning(parent, text(texts::TextId::ErrorCaption),
+                         text(texts::TextId::LanguageFileNotSaved).arg(path, result.error));
     return false;
 }
 

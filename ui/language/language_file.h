@@ -13,9 +13,10 @@ inline const QString kLanguageFileName = QStringLiteral("lang.ini");
 // Also notes the file's absolute path, which a failed write's message names.
 QString ReadLanguageFile();
 
-// Replaces lang.ini with langCode and CR LF. The write is atomic; when it fails,
+// Replaces lang.ini with code and CR LF. The write is atomic; when it fails,
 // the old file stays as it was and a message naming the file and the reason is
-// shown (owned by parent), and the program carries on. Returns whether it was written.
-bool WriteLanguageFile(QWidget* parent);
+// shown (owned by parent, in the language of the code), and the program carries
+// on. Returns whether it was written.
+bool WriteLanguageFile(QWidget* parent, const QString& code);
 
 }  // namespace ui

@@ -1,19 +1,19 @@
 #include "ui/main/main_window.h"
 
 #include "platform/url_opener.h"
+#include "texts/catalogue.h"
+#include "ui/common/artwork.h"
 #include "ui/common/centre_window.h"
+#include "ui/common/clickable_label.h"
 #include "ui/common/enter_button.h"
-#include "ui/language/language_state.h"
-#include "ui/main/artwork.h"
+#include "ui/common/fonts.h"
+#include "ui/common/language_state.h"
+#include "ui/common/maker.h"
+#include "ui/common/twips.h"
+#include "ui/common/utf8.h"
 #include "ui/main/caption_frame.h"
-#include "ui/main/clickable_label.h"
-#include "ui/main/fonts.h"
 #include "ui/main/input_cell.h"
-#include "ui/main/maker.h"
 #include "ui/main/static_text.h"
-#include "ui/main/twips.h"
-#include "ui/main/utf8.h"
-#include "worksheet/rows.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -28,6 +28,7 @@
 namespace ui {
 namespace {
 
+using texts::TextId;
 using worksheet::Tab;
 
 // Client area of Form1 and the header and tab control inside it, in twips.
@@ -36,6 +37,21 @@ constexpr int kClientHeight = 6495;
 constexpr int kListaTop = 960;
 constexpr int kListaHeight = 5535;
 constexpr int kImage4Width = 1605;
+// The photograph's right edge stays this far inside the window's outer width.
+constexpr int kImage4RightMargin = 110;
+
+// The window is created with its Czech design texts; the language texts
+// replace them before it is first shown.
+QString DesignText(TextId id) { return FromUtf8(texts::Text(id, texts::Language::Czech)); }
+
+// A text split after its first letter (ΔB, µH): both parts as UTF-8.
+std::pair<std::string_view, std::string_view> SplitAfterFirstLetter(std::string_view text) {
+    std::size_t first = 1;
+    while (first < text.size() && (static_cast<unsigned char>(text[first]) & 0xC0) == 0x80) {
+        ++first;
+    }
+    return {text.substr(0, first), text.substr(first)};
+}
 
 void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
     // One palette per colour and role, shared by every control that uses it.
@@ -64,13 +80,20 @@ ClickableLabel* NewPicture(QWidget* parent, const QString& designName, const cha
     return picture;
 }
 
+// The object name of a member of a control array: "C3_0", "Label3_31".
+QString MemberName(std::string_view name, std::size_t index) {
+    return FromUtf8(name) + u'_' + QString::number(index);
+}
+
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(const LanguageState& language, QWidget* parent)
+    : QMainWindow(parent), language_(language) {
+    setObjectName(QStringLiteral("Form1"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Návrh tlumivky Up / Down akumulačního měniče"));
+    setWindowTitle(DesignText(TextId::Title));
     setFont(WindowFont());
     BuildMenu();
 
@@ -79,18 +102,19 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(client);
     BuildHeader(client);
 
-    lista_ = new QWidget(client);
-    lista_->setGeometry(TwipRect(0, kListaTop, kClientWidth, kListaHeight));
-    listaBar_ = new QTabBar(lista_);
-    listaBar_->setExpanding(true);
-    listaBar_->setDrawBase(false);
-    listaBar_->addTab(QStringLiteral("Vzestupný"));
-    listaBar_->addTab(QStringLiteral("Sestupný"));
-    listaBar_->setGeometry(0, 0, lista_->width(), listaBar_->sizeHint().height());
+    tabControl_ = new QWidget(client);
+    tabControl_->setGeometry(TwipRect(0, kListaTop, kClientWidth, kListaHeight));
+    tabRow_ = new QTabBar(tabControl_);
+    tabRow_->setObjectName(QStringLiteral("lista"));
+    tabRow_->setExpanding(true);
+    tabRow_->setDrawBase(false);
+    tabRow_->addTab(DesignText(TextId::TabUp));
+    tabRow_->addTab(DesignText(TextId::TabDown));
+    tabRow_->setGeometry(0, 0, tabControl_->width(), tabRow_->sizeHint().height());
     for (Tab tab : worksheet::kTabs) BuildPage(tab);
-    listaBar_->raise();
+    tabRow_->raise();
     pages_[1]->hide();
-    connect(listaBar_, &QTabBar::currentChanged, this, &MainWindow::OnTabSwitch);
+    connect(tabRow_, &QTabBar::currentChanged, this, &MainWindow::OnTabSwitch);
 
     SetFocusOrder();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -101,25 +125,31 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::BuildMenu() {
     // No access keys and no shortcuts.
-    mnuJazyk_ = menuBar()->addMenu(QStringLiteral("Jazyk"));
-    optCesky_ = mnuJazyk_->addAction(QStringLiteral("Česky"));
-    optAnglicky_ = mnuJazyk_->addAction(QStringLiteral("English"));
-    optCesky_->setCheckable(true);
-    optAnglicky_->setCheckable(true);
-    mnuAbout_ = menuBar()->addAction(QStringLiteral("O programu..."));
+    languageMenu_ = menuBar()->addMenu(DesignText(TextId::LanguageMenu));
+    languageMenu_->setObjectName(QStringLiteral("mnuJazyk"));
+    czechItem_ = languageMenu_->addAction(DesignText(TextId::LanguageNameCzech));
+    czechItem_->setObjectName(QStringLiteral("opt_cesky"));
+    englishItem_ = languageMenu_->addAction(DesignText(TextId::LanguageNameEnglish));
+    englishItem_->setObjectName(QStringLiteral("opt_anglicky"));
+    czechItem_->setCheckable(true);
+    englishItem_->setCheckable(true);
+    aboutItem_ = menuBar()->addAction(DesignText(TextId::AboutMenu));
+    aboutItem_->setObjectName(QStringLiteral("mnuAbout"));
 }
 
 void MainWindow::BuildHeader(QWidget* client) {
-    image2_ = NewPicture(client, QStringLiteral("Image2"), "banner.png", TwipRect(0, 0, 6210, 930),
+    banner_ = NewPicture(client, QStringLiteral("Image2"), "banner.png", TwipRect(0, 0, 6210, 930),
                          QFrame::Box | QFrame::Plain, 1);
-    image4_ = NewPicture(client, QStringLiteral("Image4"), "photo.png",
-                         TwipRect(8120, 0, kImage4Width, 900), QFrame::Box | QFrame::Plain, 1);
+    photo_ = NewPicture(client, QStringLiteral("Image4"), "photo.png",
+                        TwipRect(8120, 0, kImage4Width, 900), QFrame::Box | QFrame::Plain, 1);
     QFont linkFont = ArialPx(kWindowFontPx);  // a copy: underlined
     linkFont.setUnderline(true);
-    lblMail_ = new ClickableLabel(kMakerMail, client);
-    lblWWW_ = new ClickableLabel(kMakerHost, client);
+    mailLink_ = new ClickableLabel(kMakerMail, client);
+    mailLink_->setObjectName(QStringLiteral("lblMail"));
+    webLink_ = new ClickableLabel(kMakerHost, client);
+    webLink_->setObjectName(QStringLiteral("lblWWW"));
     int top = 120;
-    for (ClickableLabel* link : {lblMail_, lblWWW_}) {
+    for (ClickableLabel* link : {mailLink_, webLink_}) {
         link->setFont(linkFont);
         SetTextColour(link, QPalette::WindowText, QColor(0, 0, 255));
         link->setCursor(Qt::PointingHandCursor);
@@ -127,97 +157,126 @@ void MainWindow::BuildHeader(QWidget* client) {
         link->adjustSize();
         top += 360;
     }
-    connect(image2_, &ClickableLabel::clicked, this, [] { platform::OpenUrl(kHomePageUrl); });
-    connect(image4_, &ClickableLabel::clicked, this, [] { platform::OpenUrl(kHomePageUrl); });
-    connect(lblWWW_, &ClickableLabel::clicked, this,
-            [this] { platform::OpenUrl(QStringLiteral("http://") + lblWWW_->text()); });
-    connect(lblMail_, &ClickableLabel::clicked, this,
-            [this] { platform::OpenUrl(QStringLiteral("mailto:") + lblMail_->text()); });
+    connect(banner_, &ClickableLabel::clicked, this, [] { platform::OpenUrl(kHomePageUrl); });
+    connect(photo_, &ClickableLabel::clicked, this, [] { platform::OpenUrl(kHomePageUrl); });
+    connect(webLink_, &ClickableLabel::clicked, this,
+            [this] { platform::OpenUrl(QStringLiteral("http://") + webLink_->text()); });
+    connect(mailLink_, &ClickableLabel::clicked, this,
+            [this] { platform::OpenUrl(QStringLiteral("mailto:") + mailLink_->text()); });
 }
 
 void MainWindow::BuildPage(Tab tab) {
     const std::size_t t = worksheet::Index(tab);
-    auto* page = new QWidget(lista_);
+    auto* page = new QWidget(tabControl_);
+    page->setObjectName(MemberName("page", t));
     pages_[t] = page;
-    page->setGeometry(0, 0, lista_->width(), lista_->height());
+    page->setGeometry(0, 0, tabControl_->width(), tabControl_->height());
     // The page frame starts under the tab row.
     auto* panel = new QFrame(page);
     panel->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
-    panel->setGeometry(0, listaBar_->height() - 1, page->width(),
-                       page->height() - listaBar_->height() + 1);
+    panel->setGeometry(0, tabRow_->height() - 1, page->width(),
+                       page->height() - tabRow_->height() + 1);
 
     for (const FrameLayout& frameLayout : Frames()) BuildFrame(tab, frameLayout, page);
 
     // The Down tab's schematic is decoded when its page is first shown.
-    image1_[t] =
-        NewPicture(page, QStringLiteral("Image1_%1").arg(t), tab == Tab::Up ? "boost.png" : nullptr,
+    schematics_[t] =
+        NewPicture(page, MemberName("Image1", t), tab == Tab::Up ? "boost.png" : nullptr,
                    TwipRect(7920, 1320, 1980, 2235), QFrame::Panel | QFrame::Sunken, 2);
 
-    velikost_[t] = new QLabel(FromUtf8(worksheet::kDesignSizeLine), page);
-    velikost_[t]->setFont(ArialPx(kWindowFontPx, true));
-    SetTextColour(velikost_[t], QPalette::WindowText, Qt::black);
-    velikost_[t]->move(TwipPoint(2640, 4920));
-    velikost_[t]->adjustSize();
+    sizeLines_[t] = new QLabel(DesignText(TextId::SizeLineDesign), page);
+    sizeLines_[t]->setObjectName(MemberName("velikost", t));
+    sizeLines_[t]->setFont(ArialPx(kWindowFontPx, true));
+    SetTextColour(sizeLines_[t], QPalette::WindowText, Qt::black);
+    sizeLines_[t]->move(TwipPoint(2640, 4920));
+    sizeLines_[t]->adjustSize();
+    sizeLineText_[t] = sizeLines_[t]->text().toStdString();
+    shownSizeLine_[t] = sizeLineText_[t];
 
     // Not the default button: Enter clicks it only while it has the focus.
-    exit_[t] = new EnterButton(QStringLiteral("Konec"), page);
-    exit_[t]->setGeometry(TwipRect(8760, 4800, 975, 375));
-    connect(exit_[t], &QPushButton::clicked, this, &QWidget::close);
+    exitButtons_[t] = new EnterButton(DesignText(TextId::Exit), page);
+    exitButtons_[t]->setObjectName(tab == Tab::Up ? QStringLiteral("Command1")
+                                                  : QStringLiteral("Command2"));
+    exitButtons_[t]->setGeometry(TwipRect(8760, 4800, 975, 375));
+    connect(exitButtons_[t], &QPushButton::clicked, this, &QWidget::close);
 }
 
-StaticText* MainWindow::NewLabel4(int index, CaptionFrame* frame, std::string_view text,
-                                  const QFont& font, const QColor& colour, int left, int top) {
-    StaticText* label = frame->AddText(FromUtf8(text), font, colour, TwipPoint(left, top));
-    label4_[static_cast<std::size_t>(index)] = label;
+StaticText* MainWindow::NewRowText(int index, CaptionFrame* frame, const QString& text,
+                                   const QFont& font, const QColor& colour, int left, int top) {
+    StaticText* label = frame->AddText(text, font, colour, TwipPoint(left, top));
+    rowTexts_[static_cast<std::size_t>(index)] = label;
     return label;
+}
+
+void MainWindow::BuildRowTexts(Tab tab, const FrameLayout& frameLayout, const RowLayout& row,
+                               CaptionFrame* frame) {
+    const QColor colour = ColourOf(row.colour);
+    const RowLabels& ids = row.labels[worksheet::Index(tab)];
+    const texts::CellTexts& cellTexts = texts::TextsOf(row.cell);
+    const auto design = [](TextId id) { return texts::Text(id, texts::Language::Czech); };
+
+    // Symbol, then its subscript directly to the right and a little lower. A
+    // split symbol (ΔB) is two labels, the first in the Greek face.
+    const bool splitSymbol = ids.symbolSecond >= 0;
+    const auto [symbolText, symbolRest] =
+        splitSymbol ? SplitAfterFirstLetter(design(cellTexts.symbol))
+                    : std::pair{design(cellTexts.symbol), std::string_view()};
+    const int symbolTop = row.top + (splitSymbol ? kSplitSymbolDrop : kSymbolDrop);
+    const QFont& symbolFont = ArialPx(kSymbolFontPx, row.boldSymbol);
+    StaticText* symbol = NewRowText(ids.symbol, frame, FromUtf8(symbolText), symbolFont, colour,
+                                    kSymbolLeft, symbolTop);
+    if (splitSymbol) {
+        NewRowText(ids.symbolSecond, frame, FromUtf8(symbolRest), symbolFont, colour,
+                   kSecondSymbolLeft, symbolTop);
+    }
+    if (ids.subscript >= 0) {
+        StaticText* subscript =
+            NewRowText(ids.subscript, frame, FromUtf8(design(cellTexts.subscript)), SubscriptFont(),
+                       colour, 0, row.top + kSubscriptDrop);
+        subscript->move(QPoint(symbol->x() + symbol->width(), subscript->y()));
+    }
+    if (ids.unit >= 0) {
+        // "mm" uses the window font; the other units the 9.75 pt font. A split
+        // unit (µH, µJ) is two labels.
+        const QFont& unitFont = cellTexts.unit == TextId::UnitMillimetre
+                                    ? ArialPx(kWindowFontPx)
+                                    : ArialPx(kSymbolFontPx, row.boldUnit);
+        const bool splitUnit = ids.unitSecond >= 0;
+        const auto [unitText, unitRest] =
+            splitUnit ? SplitAfterFirstLetter(design(cellTexts.unit))
+                      : std::pair{design(cellTexts.unit), std::string_view()};
+        const int unitTop = row.top + kUnitDrop;
+        NewRowText(ids.unit, frame, FromUtf8(unitText), unitFont, colour, frameLayout.unitLeft,
+                   unitTop);
+        if (splitUnit) {
+            NewRowText(ids.unitSecond, frame, FromUtf8(unitRest), unitFont, colour,
+                       frameLayout.unitLeft + kSecondUnitOffset, unitTop);
+        }
+    }
 }
 
 void MainWindow::BuildFrame(Tab tab, const FrameLayout& frameLayout, QWidget* page) {
     const std::size_t t = worksheet::Index(tab);
-    auto* frame = new CaptionFrame(FromUtf8(frameLayout.caption), page);
+    auto* frame = new CaptionFrame(DesignText(frameLayout.caption), page);
     frame->setGeometry(
         TwipRect(frameLayout.left, frameLayout.top, frameLayout.width, frameLayout.height));
     frames_[t][static_cast<std::size_t>(frameLayout.id)] = frame;
+    static constexpr std::array<std::string_view, kFrameCount> kFrameNames{
+        "zadani", "vysledky", "tlumivka", "Frame2", "Frame1"};
+    frame->setObjectName(MemberName(kFrameNames[static_cast<std::size_t>(frameLayout.id)], t));
 
     for (const RowLayout& row : frameLayout.rows) {
-        const QColor colour = ColourOf(row.colour);
-        const RowLabels& ids = row.labels[t];
-        // Symbol, then its subscript directly to the right and a little lower.
-        const int symbolTop = row.top + (row.symbolSecond.empty() ? 30 : 105);
-        StaticText* symbol =
-            NewLabel4(ids.symbol, frame, row.symbol, ArialPx(kSymbolFontPx, row.boldSymbol), colour,
-                      kSymbolLeft, symbolTop);
-        if (ids.symbolSecond >= 0) {
-            NewLabel4(ids.symbolSecond, frame, row.symbolSecond,
-                      ArialPx(kSymbolFontPx, row.boldSymbol), colour, 240, symbolTop);
-        }
-        if (ids.subscript >= 0) {
-            StaticText* subscript = NewLabel4(ids.subscript, frame, row.subscript, SubscriptFont(),
-                                              colour, 0, row.top + 120);
-            subscript->move(QPoint(symbol->x() + symbol->width(), subscript->y()));
-        }
-        if (ids.unit >= 0) {
-            // "mm" uses the window font; the other units the 9.75 pt font.
-            const QFont& unitFont =
-                row.unit == "mm" ? ArialPx(kWindowFontPx) : ArialPx(kSymbolFontPx, row.boldUnit);
-            NewLabel4(ids.unit, frame, row.unit, unitFont, colour, frameLayout.unitLeft,
-                      row.top + 80);
-            if (ids.unitSecond >= 0) {
-                NewLabel4(ids.unitSecond, frame, row.unitSecond,
-                          ArialPx(kSymbolFontPx, row.boldUnit), colour, frameLayout.unitLeft + 120,
-                          row.top + 80);
-            }
-        }
-
+        BuildRowTexts(tab, frameLayout, row, frame);
         const QRect box = TwipRect(frameLayout.boxLeft, row.top, kBoxWidth, kBoxHeight);
         if (worksheet::IsInput(row.cell)) {
             auto* cell = new InputCell(frame);
+            cell->setObjectName(MemberName(worksheet::CellName(row.cell), t));
             cell->setGeometry(box);
             // The window font is inherited; only a bold box needs a font of its own.
             if (row.boldBox) cell->setFont(ArialPx(kWindowFontPx, true));
-            SetTextColour(cell, QPalette::Text, colour);
+            SetTextColour(cell, QPalette::Text, ColourOf(row.colour));
             cell->setText(FromUtf8(worksheet::DefaultText(tab, row.cell)));
-            cell->setToolTip(FromUtf8(DesignToolTip(row.cell)));
+            cell->setToolTip(DesignText(DesignToolTip(row.cell)));
             cells_[t][worksheet::Index(row.cell)] = cell;
             const worksheet::Cell input = row.cell;
             connect(cell, &QLineEdit::textChanged, this, [this, tab, input](const QString& text) {
@@ -226,24 +285,33 @@ void MainWindow::BuildFrame(Tab tab, const FrameLayout& frameLayout, QWidget* pa
             });
             connect(cell, &InputCell::gotFocus, this, [this, input] { SelectBoth(input); });
         } else {
+            const int index = row.label3[t];
             auto* result = new QLabel(frame);
+            result->setObjectName(MemberName("Label3", static_cast<std::size_t>(index)));
             result->setGeometry(box);
             result->setFrameStyle(QFrame::Panel | QFrame::Sunken);
             result->setLineWidth(1);
             result->setAlignment(Qt::AlignCenter);
             if (row.boldBox) result->setFont(ArialPx(kWindowFontPx, true));
             result->setAutoFillBackground(true);
-            label3_[static_cast<std::size_t>(worksheet::Label3Index(tab, row.cell))] = result;
+            resultLabels_[static_cast<std::size_t>(index)] = result;
         }
     }
 
     // The small subscripts laid over the caption line, just after its "P".
-    if (frameLayout.id == FrameId::Frame1 || frameLayout.id == FrameId::Frame2) {
-        const bool copper = frameLayout.id == FrameId::Frame1;
-        auto* label = new QLabel(copper ? QStringLiteral("cu") : QStringLiteral("w"), frame);
-        label->move(copper ? TwipPoint(870, 50) : TwipPoint(1800, 80));
+    const auto design = texts::Language::Czech;
+    if (frameLayout.id == FrameId::Frame1) {
+        auto* label = new QLabel(DesignText(TextId::CaptionSubscriptCopper), frame);
+        label->setObjectName(MemberName("Label1", t));
+        label->move(TwipPoint(kLabel1Left[texts::Index(design)], kLabel1Top));
         label->adjustSize();
-        (copper ? label1_ : label2_)[t] = label;
+        copperSubscripts_[t] = label;
+    } else if (frameLayout.id == FrameId::Frame2) {
+        auto* label = new QLabel(DesignText(TextId::CaptionSubscriptField), frame);
+        label->setObjectName(MemberName("Label2", t));
+        label->move(TwipPoint(kLabel2Left[texts::Index(design)], kLabel2Top));
+        label->adjustSize();
+        fieldSubscripts_[t] = label;
     }
 }
 
@@ -256,8 +324,8 @@ void MainWindow::SetFocusOrder() {
             if (previous) setTabOrder(previous, cell);
             previous = cell;
         }
-        setTabOrder(previous, exit_[t]);
-        previous = exit_[t];
+        setTabOrder(previous, exitButtons_[t]);
+        previous = exitButtons_[t];
     }
 }
 
@@ -265,17 +333,36 @@ InputCell* MainWindow::Cell(Tab tab, worksheet::Cell input) const {
     return cells_[worksheet::Index(tab)][worksheet::Index(input)];
 }
 
+QLabel* MainWindow::ResultLabel(int index) const {
+    return resultLabels_.at(static_cast<std::size_t>(index));
+}
+
+StaticText* MainWindow::RowText(int index) const {
+    return rowTexts_.at(static_cast<std::size_t>(index));
+}
+
 QGroupBox* MainWindow::Frame(FrameId frame, Tab tab) const {
     return frames_[worksheet::Index(tab)][static_cast<std::size_t>(frame)];
 }
 
+QLabel* MainWindow::CopperSubscript(Tab tab) const {
+    return copperSubscripts_[worksheet::Index(tab)];
+}
+
+QLabel* MainWindow::FieldSubscript(Tab tab) const {
+    return fieldSubscripts_[worksheet::Index(tab)];
+}
+
+QPushButton* MainWindow::ExitButton(Tab tab) const { return exitButtons_[worksheet::Index(tab)]; }
+
 void MainWindow::Load() {
-    if (langCode == QLatin1String("cz")) optCesky_->setChecked(true);
-    if (langCode == QLatin1String("en")) optAnglicky_->setChecked(true);
+    if (language_.langCode == CodeOf(texts::Language::Czech)) czechItem_->setChecked(true);
+    if (language_.langCode == CodeOf(texts::Language::English)) englishItem_->setChecked(true);
 
     // The photograph's Left: the outer width of the window, frame included,
-    // minus the picture and 110 twips.
-    image4_->move(Px(Twips(frameGeometry().width()) - kImage4Width - 110), image4_->y());
+    // minus the picture and its margin.
+    photo_->move(Px(Twips(frameGeometry().width()) - kImage4Width - kImage4RightMargin),
+                 photo_->y());
 
     emit applyLanguageRequested();
     OnTabSwitch();
@@ -290,12 +377,14 @@ void MainWindow::Load() {
 }
 
 void MainWindow::Recalculate() {
-    // The recalculation reacts only to exactly "cz" and "en"; the code itself
-    // is not converted at every keystroke.
-    const std::string_view code = langCode == QLatin1String("cz")   ? "cz"
-                                  : langCode == QLatin1String("en") ? "en"
-                                                                    : "";
-    worksheet::Recalculate(book_, code);
+    worksheet::Recalculate(book_);
+    // The size lines follow only a code that names a language exactly.
+    if (const auto language = LanguageOfCode(language_.langCode)) {
+        const std::string_view prefix = texts::Text(texts::TextId::SizeLinePrefix, *language);
+        for (Tab tab : worksheet::kTabs) {
+            sizeLineText_[worksheet::Index(tab)].assign(prefix).append(book_[tab].sizeClass);
+        }
+    }
     ShowResults();
 }
 
@@ -303,11 +392,11 @@ void MainWindow::ShowResults() {
     for (Tab tab : worksheet::kTabs) {
         const worksheet::Sheet& sheet = book_[tab];
         for (worksheet::Cell cell : worksheet::kComputedCells) {
-            const auto index = static_cast<std::size_t>(worksheet::Label3Index(tab, cell));
+            const auto index = static_cast<std::size_t>(Label3Index(tab, cell));
             const std::string& text = sheet.Label(cell);
             if (shown_[index] != text) {
                 shown_[index] = text;
-                label3_[index]->setText(QString::fromStdString(text));
+                resultLabels_[index]->setText(QString::fromStdString(text));
                 ShowAccessibleResult(index);
             }
         }
@@ -316,24 +405,24 @@ void MainWindow::ShowResults() {
 }
 
 void MainWindow::SetSizeLine(Tab tab, const QString& text) {
-    book_[tab].sizeLine = text.toStdString();
+    sizeLineText_[worksheet::Index(tab)] = text.toStdString();
     ShowSizeLine(tab);
 }
 
 void MainWindow::ShowSizeLine(Tab tab) {
     const std::size_t t = worksheet::Index(tab);
-    const std::string& text = book_[tab].sizeLine;
+    const std::string& text = sizeLineText_[t];
     if (shownSizeLine_[t] == text) return;
     shownSizeLine_[t] = text;
-    velikost_[t]->setText(QString::fromStdString(text));
-    velikost_[t]->adjustSize();
+    sizeLines_[t]->setText(QString::fromStdString(text));
+    sizeLines_[t]->adjustSize();
 }
 
 void MainWindow::OnTabSwitch() {
-    const int t = listaBar_->currentIndex();
+    const int t = tabRow_->currentIndex();
     if (t != 0 && t != 1) return;
-    if (t == 1 && image1_[1]->pixmap().isNull()) {
-        image1_[1]->setPixmap(Artwork("buck.png"));
+    if (t == 1 && schematics_[1]->pixmap().isNull()) {
+        schematics_[1]->setPixmap(Artwork("buck.png"));
     }
     pages_[static_cast<std::size_t>(t)]->show();
     pages_[static_cast<std::size_t>(1 - t)]->hide();
@@ -361,8 +450,8 @@ void MainWindow::RefreshAccessibility() {
                 const RowLabels& ids = row.labels[worksheet::Index(tab)];
                 // The two labels of ΔB, µH and µJ spell one word.
                 auto text = [this](int first, int second = -1) {
-                    QString joined = first >= 0 ? Label4(first)->text() : QString();
-                    if (second >= 0) joined += Label4(second)->text();
+                    QString joined = first >= 0 ? RowText(first)->text() : QString();
+                    if (second >= 0) joined += RowText(second)->text();
                     return joined;
                 };
                 QStringList symbol{text(ids.symbol, ids.symbolSecond), text(ids.subscript)};
@@ -377,12 +466,11 @@ void MainWindow::RefreshAccessibility() {
                     cell->setAccessibleName(parts.join(u' '));
                     cell->setAccessibleDescription(cell->toolTip());
                 } else {
-                    const auto index =
-                        static_cast<std::size_t>(worksheet::Label3Index(tab, row.cell));
+                    const auto index = static_cast<std::size_t>(Label3Index(tab, row.cell));
                     resultSymbol_[index] = symbol.join(u' ');
                     resultUnit_[index] = unit;
                     ShowAccessibleResult(index);
-                    label3_[index]->setAccessibleDescription(label3_[index]->toolTip());
+                    resultLabels_[index]->setAccessibleDescription(resultLabels_[index]->toolTip());
                 }
             }
         }
@@ -392,9 +480,9 @@ void MainWindow::RefreshAccessibility() {
 void MainWindow::ShowAccessibleResult(std::size_t index) {
     // A label's accessible name replaces its text for screen readers, so the
     // name carries the figure between symbol and unit, and changes with it.
-    QStringList parts{resultSymbol_[index], label3_[index]->text(), resultUnit_[index]};
+    QStringList parts{resultSymbol_[index], resultLabels_[index]->text(), resultUnit_[index]};
     parts.removeAll(QString());
-    label3_[index]->setAccessibleName(parts.join(u' '));
+    resultLabels_[index]->setAccessibleName(parts.join(u' '));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

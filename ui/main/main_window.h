@@ -20,45 +20,42 @@ namespace ui {
 class CaptionFrame;
 class ClickableLabel;
 class InputCell;
+struct LanguageState;
 class StaticText;
 
 // Form1: the two-tab main window. It owns both worksheets; every change of an
-// input cell recalculates them and shows the results in the Label3 members.
+// input cell recalculates them and shows the results in the result labels.
+// The design's control names are the widgets' object names (C3_0, Label3_2,
+// velikost_1, Command1, lista, opt_cesky...).
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
   public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    explicit MainWindow(const LanguageState& language, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The load sequence: check marks, photograph position, language texts,
     // tab switch for tab 0, first recalculation. Runs before the window is shown.
     void Load();
 
-    // Controls other parts address by name and index.
+    // The controls the language texts and the other windows address.
     InputCell* Cell(worksheet::Tab tab, worksheet::Cell input) const;
-    QLabel* Label3(int index) const { return label3_.at(static_cast<std::size_t>(index)); }
-    StaticText* Label4(int index) const { return label4_.at(static_cast<std::size_t>(index)); }
+    QLabel* ResultLabel(int index) const;  // Label3(index)
+    StaticText* RowText(int index) const;  // Label4(index): symbol, subscript or unit
     QGroupBox* Frame(FrameId frame, worksheet::Tab tab) const;
-    QLabel* Label1(worksheet::Tab tab) const { return label1_[worksheet::Index(tab)]; }
-    QLabel* Label2(worksheet::Tab tab) const { return label2_[worksheet::Index(tab)]; }
-    QLabel* Velikost(worksheet::Tab tab) const { return velikost_[worksheet::Index(tab)]; }
-    QPushButton* ExitButton(worksheet::Tab tab) const { return exit_[worksheet::Index(tab)]; }
-    QTabBar* Lista() const { return listaBar_; }
-    QWidget* Page(worksheet::Tab tab) const { return pages_[worksheet::Index(tab)]; }
-    QMenu* MnuJazyk() const { return mnuJazyk_; }
-    QAction* OptCesky() const { return optCesky_; }
-    QAction* OptAnglicky() const { return optAnglicky_; }
-    QAction* MnuAbout() const { return mnuAbout_; }
-    ClickableLabel* Image2() const { return image2_; }
-    ClickableLabel* Image4() const { return image4_; }
-    ClickableLabel* LblWWW() const { return lblWWW_; }
-    ClickableLabel* LblMail() const { return lblMail_; }
+    QLabel* CopperSubscript(worksheet::Tab tab) const;     // Label1: "cu" on Frame1's caption
+    QLabel* FieldSubscript(worksheet::Tab tab) const;      // Label2: "w" on Frame2's caption
+    QLabel* SizeLine(worksheet::Tab tab) const;            // velikost
+    QPushButton* ExitButton(worksheet::Tab tab) const;     // Command1, Command2
+    QTabBar* TabRow() const { return tabRow_; }            // lista
+    QMenu* LanguageMenu() const { return languageMenu_; }  // mnuJazyk
+    QAction* CzechItem() const { return czechItem_; }      // opt_cesky
+    QAction* EnglishItem() const { return englishItem_; }  // opt_anglicky
+    QAction* AboutItem() const { return aboutItem_; }      // mnuAbout
 
-    const worksheet::Workbook& Book() const { return book_; }
-    // Size-class texts as the last recalculation left them.
-    const std::string& SizeClass(worksheet::Tab tab) const { return book_[tab].sizeClass; }
+    // The size line of a tab: its text, and the class it shows last.
     void SetSizeLine(worksheet::Tab tab, const QString& text);
+    const std::string& SizeClass(worksheet::Tab tab) const { return book_[tab].sizeClass; }
 
     // Recomputes both worksheets and shows every result.
     void Recalculate();
@@ -82,8 +79,10 @@ class MainWindow : public QMainWindow {
     void BuildHeader(QWidget* client);
     void BuildPage(worksheet::Tab tab);
     void BuildFrame(worksheet::Tab tab, const FrameLayout& frameLayout, QWidget* page);
-    StaticText* NewLabel4(int index, CaptionFrame* frame, std::string_view text, const QFont& font,
-                          const QColor& colour, int left, int top);
+    void BuildRowTexts(worksheet::Tab tab, const FrameLayout& frameLayout, const RowLayout& row,
+                       CaptionFrame* frame);
+    StaticText* NewRowText(int index, CaptionFrame* frame, const QString& text, const QFont& font,
+                           const QColor& colour, int left, int top);
     void SetFocusOrder();
     void ShowResults();
     void ShowSizeLine(worksheet::Tab tab);
@@ -91,33 +90,35 @@ class MainWindow : public QMainWindow {
     void SelectBoth(worksheet::Cell input);
     void ShowAccessibleResult(std::size_t index);
 
+    const LanguageState& language_;
     worksheet::Workbook book_ = worksheet::NewWorkbook();
     std::array<std::array<InputCell*, worksheet::kInputCount>, worksheet::kTabCount> cells_{};
-    std::array<QLabel*, kLabel3Count> label3_{};
-    // What each Label3 and size line shows, to skip updates that change nothing.
+    std::array<QLabel*, kLabel3Count> resultLabels_{};
+    // What each result label and size line shows, to skip updates that change nothing.
     std::array<std::string, kLabel3Count> shown_{};
+    std::array<std::string, worksheet::kTabCount> sizeLineText_{};
     std::array<std::string, worksheet::kTabCount> shownSizeLine_{};
-    // Symbol with subscript and unit of each Label3, for its accessible name.
+    // Symbol with subscript and unit of each result label, for its accessible name.
     std::array<QString, kLabel3Count> resultSymbol_{};
     std::array<QString, kLabel3Count> resultUnit_{};
-    std::array<StaticText*, kLabel4Count> label4_{};
+    std::array<StaticText*, kLabel4Count> rowTexts_{};
     std::array<std::array<QGroupBox*, kFrameCount>, worksheet::kTabCount> frames_{};
-    std::array<QLabel*, worksheet::kTabCount> label1_{};
-    std::array<QLabel*, worksheet::kTabCount> label2_{};
-    std::array<QLabel*, worksheet::kTabCount> velikost_{};
-    std::array<QLabel*, worksheet::kTabCount> image1_{};
-    std::array<QPushButton*, worksheet::kTabCount> exit_{};
+    std::array<QLabel*, worksheet::kTabCount> copperSubscripts_{};
+    std::array<QLabel*, worksheet::kTabCount> fieldSubscripts_{};
+    std::array<QLabel*, worksheet::kTabCount> sizeLines_{};
+    std::array<QLabel*, worksheet::kTabCount> schematics_{};  // Image1
+    std::array<QPushButton*, worksheet::kTabCount> exitButtons_{};
     std::array<QWidget*, worksheet::kTabCount> pages_{};
-    QWidget* lista_ = nullptr;
-    QTabBar* listaBar_ = nullptr;
-    QMenu* mnuJazyk_ = nullptr;
-    QAction* optCesky_ = nullptr;
-    QAction* optAnglicky_ = nullptr;
-    QAction* mnuAbout_ = nullptr;
-    ClickableLabel* image2_ = nullptr;
-    ClickableLabel* image4_ = nullptr;
-    ClickableLabel* lblMail_ = nullptr;
-    ClickableLabel* lblWWW_ = nullptr;
+    QWidget* tabControl_ = nullptr;
+    QTabBar* tabRow_ = nullptr;
+    QMenu* languageMenu_ = nullptr;
+    QAction* czechItem_ = nullptr;
+    QAction* englishItem_ = nullptr;
+    QAction* aboutItem_ = nullptr;
+    ClickableLabel* banner_ = nullptr;    // Image2
+    ClickableLabel* photo_ = nullptr;     // Image4
+    ClickableLabel* mailLink_ = nullptr;  // lblMail
+    ClickableLabel* webLink_ = nullptr;   // lblWWW
 };
 
 }  // namespace ui

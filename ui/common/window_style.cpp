@@ -1,4 +1,4 @@
-#include "ui/main/window_style.h"
+#include "ui/common/window_style.h"
 
 #include <QIconEngine>
 #include <QPointer>

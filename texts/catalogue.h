@@ -1,0 +1,129 @@
+#pragma once
+
+#include "texts/language.h"
+#include "worksheet/cells.h"
+
+#include <string_view>
+
+namespace texts {
+
+// Every text the program shows, in every language. The windows and chokecalc
+// take their words from here, never from literals of their own.
+enum class TextId : std::size_t {
+    None,  // the empty text: a row without subscript or unit
+    // The program and its windows.
+    Title,
+    AboutMenu,  // the menu command and the About dialog's caption
+    VersionPrefix,
+    AboutDescription,
+    AboutDisclaimer,
+    AboutCaptionAtLoad,      // the About dialog's own texts, before (or
+    AboutDescriptionAtLoad,  // without) the language texts
+    LanguageMenu,
+    LanguageNameCzech,
+    LanguageNameEnglish,
+    TabUp,
+    TabDown,
+    Exit,
+    Ok,
+    ErrorCaption,
+    LanguageFileNotSaved,  // %1 the file, %2 the system's reason
+    // Frames, and the small text set after the P of two of them.
+    FrameInput,
+    FrameResults,
+    FrameChoke,
+    FrameField,
+    FrameCopper,
+    CaptionSubscriptField,
+    CaptionSubscriptCopper,
+    // The size line: the window's design text, then the prefix of the class.
+    SizeLineDesign,
+    SizeLinePrefix,
+    // Symbols.
+    SymbolU,
+    SymbolI,
+    SymbolDeltaI,
+    SymbolF,
+    SymbolMu,
+    SymbolN,
+    SymbolLength,
+    SymbolR,
+    SymbolDuty,
+    SymbolInductance,
+    SymbolW,
+    SymbolH,
+    SymbolB,
+    SymbolDeltaB,
+    SymbolP,
+    // Subscripts.
+    SubscriptIn,
+    SubscriptInMin,
+    SubscriptInMax,
+    SubscriptOut,
+    SubscriptOutMax,
+    SubscriptDropT,
+    SubscriptDropD,
+    SubscriptE,
+    SubscriptDc,
+    SubscriptMax,
+    SubscriptMin,
+    SubscriptOutMin,
+    SubscriptLMaxInMin,
+    SubscriptLMinInMin,
+    SubscriptLMaxInMax,
+    SubscriptLMinInMax,
+    SubscriptL,
+    SubscriptLEfMax,
+    SubscriptCu,
+    // Units.
+    UnitVolt,
+    UnitAmpere,
+    UnitKiloHertz,
+    UnitMillimetre,
+    UnitOhm,
+    UnitMicroHenry,
+    UnitMicroJoule,
+    UnitAmperePerMetre,
+    UnitMilliTesla,
+    UnitWatt,
+    // Tool tips of the input cells and of five results.
+    ToolTipRatedInput,
+    ToolTipLowLimit,
+    ToolTipHighLimit,
+    ToolTipOutputVoltage,
+    ToolTipOutputCurrent,
+    ToolTipRipple,
+    ToolTipTransistorDrop,
+    ToolTipDiodeDrop,
+    ToolTipFrequency,
+    ToolTipFrequencyDesign,  // as the window is created
+    ToolTipPermeability,
+    ToolTipPermeabilityDesign,
+    ToolTipTurns,
+    ToolTipMagneticLength,
+    ToolTipResistance,
+    ToolTipRecommendedInductance,
+    ToolTipEnergy,
+    ToolTipRmsCurrent,
+    ToolTipPeakInduction,
+    ToolTipInductionChange,
+    Count
+};
+
+inline constexpr std::size_t kTextCount = static_cast<std::size_t>(TextId::Count);
+
+std::string_view Text(TextId id, Language language);
+
+// What the window shows in the row of a cell, and its tool tip (TextId::None
+// where the row has no such text).
+struct CellTexts {
+    worksheet::Cell cell;
+    TextId symbol;
+    TextId subscript;
+    TextId unit;
+    TextId toolTip;
+};
+
+const CellTexts& TextsOf(worksheet::Cell cell);
+
+}  // namespace texts
