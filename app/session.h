@@ -46,7 +46,7 @@ class Session : public QObject {
     std::unique_ptr<ui::LanguageController> languageController_;
 };
 
-// Application name, version and title set before any window exists.
+// Application name, version, style, font and icon, set before any window exists.
 void SetUpApplication();
 
 }  // namespace app

@@ -1,8 +1,6 @@
 // One keystroke in an input cell, from the key event to every result label
 // updated; painting is excluded (offscreen, no event processing in the loop).
 #include "app/session.h"
-#include "ui/common/language_state.h"
-#include "ui/main/input_cell.h"
 #include "ui/main/main_window.h"
 
 #include <QApplication>
@@ -10,6 +8,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -31,7 +30,7 @@ void BM_Keystroke(benchmark::State& state) {
     app::Session session;
     session.Start();
     ui::MainWindow& w = *session.MainWindow();
-    ui::InputCell* cell = w.Cell(worksheet::Tab::Up, worksheet::Cell::C11);
+    QLineEdit* cell = w.Cell(worksheet::Tab::Up, worksheet::Cell::C11);
     cell->setFocus();
     cell->end(false);
     bool type = true;

@@ -25,6 +25,8 @@ struct FixedDecimal {
 // The languages by their codes for --lang, in the catalogue's order.
 constexpr std::array<std::string_view, texts::kLanguageCount> kLanguageCodes{"cz", "en"};
 
+// Sweep numbers are scaled integers in 128 bits: 18 digits leave room for the
+// rescaling to a common number of fraction digits and for the steps.
 constexpr int kMaxDigits = 18;
 constexpr int kMaxFractionDigits = 9;
 
@@ -127,9 +129,9 @@ std::variant<std::vector<std::string>, UsageError> SweepValues(std::string_view 
     const auto to = ParseDecimal(toText);
     const auto step = ParseDecimal(stepText);
     if (!from || !to || !step) {
-        return UsageError{
-            "FROM, TO and STEP must be numbers of at most 18 digits with at most 9 "
-            "after the decimal comma"};
+        return UsageError{"FROM, TO and STEP must be numbers of at most " +
+                          std::to_string(kMaxDigits) + " digits with at most " +
+                          std::to_string(kMaxFractionDigits) + " after the decimal comma"};
     }
     const int scale = std::max({from->scale, to->scale, step->scale});
     const __int128 first = Rescale(*from, scale);
@@ -139,7 +141,8 @@ std::variant<std::vector<std::string>, UsageError> SweepValues(std::string_view 
     const __int128 span = last >= first ? last - first : first - last;
     const __int128 count = span / stride + 1;
     if (count > static_cast<__int128>(kMaxSweepPoints)) {
-        return UsageError{"a sweep may have at most 100000 points"};
+        return UsageError{"a sweep may have at most " + std::to_string(kMaxSweepPoints) +
+                          " points"};
     }
     std::vector<std::string> values;
     values.reserve(static_cast<std::size_t>(count));

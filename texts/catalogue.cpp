@@ -41,9 +41,8 @@ constexpr auto kTexts = std::to_array<TextRow>({
         "- tedy její indukčnost, proud a rovněž magnetickou energii, kterou musí být schopna "
         "akumulovat."}},
     {LanguageMenu, {"Jazyk", "Language"}},
-    // Each language is named in its own words, in every language.
-    {LanguageNameCzech, {"Česky", "Česky"}},
-    {LanguageNameEnglish, {"English", "English"}},
+    // The menu and the language dialog name each language in its own words.
+    {OwnName, {"Česky", "English"}},
     {TabUp, {"Vzestupný", "Up"}},
     {TabDown, {"Sestupný", "Down"}},
     {Exit, {"Konec", "Exit"}},

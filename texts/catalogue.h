@@ -20,8 +20,7 @@ enum class TextId : std::size_t {
     AboutCaptionAtLoad,      // the About dialog's own texts, before (or
     AboutDescriptionAtLoad,  // without) the language texts
     LanguageMenu,
-    LanguageNameCzech,
-    LanguageNameEnglish,
+    OwnName,  // each language's name in its own words, whatever the language shown
     TabUp,
     TabDown,
     Exit,

@@ -105,6 +105,16 @@ constexpr std::size_t CountInputs() {
     return n;
 }
 
+// An input cell starts with a text on every tab; a computed cell starts empty.
+constexpr bool DefaultsWhereInputs() {
+    for (std::size_t i = 0; i < kCellTable.size(); ++i) {
+        for (std::size_t t = 0; t < kTabCount; ++t) {
+            if (kCellTable[i].defaults[t].empty() == kCellTable[i].input) return false;
+        }
+    }
+    return true;
+}
+
 template <std::size_t N>
 constexpr std::array<Cell, N> CellsFrom(std::size_t first) {
     std::array<Cell, N> cells{};
@@ -115,6 +125,7 @@ constexpr std::array<Cell, N> CellsFrom(std::size_t first) {
 }  // namespace detail
 
 static_assert(detail::RowsInOrder(), "row i describes cell i");
+static_assert(detail::DefaultsWhereInputs(), "every input cell has a text on every tab");
 inline constexpr std::size_t kInputCount = detail::CountInputs();
 static_assert(kInputCount <= kCellCount, "the input cells come first");
 inline constexpr std::size_t kComputedCount = kCellCount - kInputCount;

@@ -42,9 +42,11 @@ std::optional<Decimal> Decompose(std::string_view text, char* buffer) {
 
 // Whether ReadDouble accepts a well-formed number: only the double range matters.
 bool WithinDoubleRange(const Decimal& d, std::string_view text) {
+    // DBL_MAX has 309 digits before the comma: fewer always fit, more never do.
+    constexpr long kDoubleMaxMagnitude = 309;
     const long magnitude = static_cast<long>(d.digits.size()) + d.scale;  // digits before the comma
-    if (d.digits.empty() || magnitude < 309) return true;
-    if (magnitude > 309) return false;
+    if (d.digits.empty() || magnitude < kDoubleMaxMagnitude) return true;
+    if (magnitude > kDoubleMaxMagnitude) return false;
     return ReadDouble(text).has_value();
 }
 

@@ -3,7 +3,6 @@
 #include "app/session.h"
 #include "ui/about/about_controller.h"
 #include "ui/about/about_dialog.h"
-#include "ui/common/language_state.h"
 #include "ui/main/main_window.h"
 
 #include <QAction>
@@ -161,7 +160,7 @@ void AboutTest::closeBoxDestroysItAndReopeningShowsItsOwnTexts() {
     QCOMPARE(seen.title, QStringLiteral("Up / Down converter choke design"));
 
     // The next language choice brings the language texts back.
-    w->EnglishItem()->trigger();
+    w->LanguageItem(texts::Language::English)->trigger();
     ExpectModal([&](QWidget* modal) {
         seen = Look(modal, w);
         modal->close();
@@ -172,7 +171,7 @@ void AboutTest::closeBoxDestroysItAndReopeningShowsItsOwnTexts() {
 
     // Closed by its close box, then a language choice creates it hidden again.
     QVERIFY(!Named<ui::AboutDialog>(*session->MainWindow(), QStringLiteral("frmAbout")));
-    w->CzechItem()->trigger();
+    w->LanguageItem(texts::Language::Czech)->trigger();
     QVERIFY(Named<ui::AboutDialog>(*session->MainWindow(), QStringLiteral("frmAbout")));
     QVERIFY(!session->About()->Dialog().isVisible());
     QCOMPARE(session->About()->Dialog().windowTitle(), QStringLiteral("O programu..."));

@@ -3,17 +3,15 @@
 #include "app/session.h"
 #include "ui/about/about_controller.h"
 #include "ui/about/about_dialog.h"
-#include "ui/common/language_state.h"
 #include "ui/language/language_dialog.h"
-#include "ui/main/input_cell.h"
 #include "ui/main/main_window.h"
-#include "ui/main/static_text.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -45,7 +43,7 @@ QStringList AllTexts(ui::MainWindow& w, ui::AboutController& about) {
               << Named<QLabel>(w, QStringLiteral("velikost_%1").arg(worksheet::Index(tab)))->text();
         for (Cell input : worksheet::kInputCells) texts << w.Cell(tab, input)->toolTip();
     }
-    for (int i = 0; i < ui::kLabel4Count; ++i) texts << w.RowText(i)->text();
+    for (int i = 0; i < ui::kLabel4Count; ++i) texts << w.RowText(i);
     for (int i = 0; i < ui::kLabel3Count; ++i) texts << w.ResultLabel(i)->toolTip();
     return texts;
 }
@@ -135,8 +133,8 @@ void LanguageTest::startReadsTheFirstLine() {
     ui::MainWindow& w = *session->MainWindow();
     QVERIFY(w.isVisible());
     QCOMPARE(w.windowTitle(), title);
-    QCOMPARE(w.CzechItem()->isChecked(), ceskyChecked);
-    QCOMPARE(w.EnglishItem()->isChecked(), anglickyChecked);
+    QCOMPARE(w.LanguageItem(texts::Language::Czech)->isChecked(), ceskyChecked);
+    QCOMPARE(w.LanguageItem(texts::Language::English)->isChecked(), anglickyChecked);
     if (code != QLatin1String("cz") && code != QLatin1String("en")) {
         // The recalculation never writes the size lines for other codes: they keep
         // the English prefix alone, even after an edit that changes the class.
@@ -159,7 +157,7 @@ void LanguageTest::firstStartEnterWritesCzech() {
     QVERIFY(session->MainWindow() && session->MainWindow()->isVisible());
     QCOMPARE(session->MainWindow()->windowTitle(),
              QStringLiteral("Návrh tlumivky Up / Down akumulačního měniče"));
-    QVERIFY(session->MainWindow()->CzechItem()->isChecked());
+    QVERIFY(session->MainWindow()->LanguageItem(texts::Language::Czech)->isChecked());
     QCOMPARE(Named<QLabel>(*session->MainWindow(), QStringLiteral("velikost_0"))->text(),
              QStringLiteral("Doporučená velikost tlumivky řady RILMO : 3-4"));
     QVERIFY(!session->Language().langChanged);
@@ -173,8 +171,8 @@ void LanguageTest::englishChosenWithOk() {
     QCOMPARE(LangFile(), QByteArray::fromHex("656e0d0a"));
     QCOMPARE(session->MainWindow()->windowTitle(),
              QStringLiteral("Up / Down converter choke design"));
-    QVERIFY(session->MainWindow()->EnglishItem()->isChecked());
-    QVERIFY(!session->MainWindow()->CzechItem()->isChecked());
+    QVERIFY(session->MainWindow()->LanguageItem(texts::Language::English)->isChecked());
+    QVERIFY(!session->MainWindow()->LanguageItem(texts::Language::Czech)->isChecked());
 }
 
 void LanguageTest::closingTheDialogWritesNothing() {
@@ -191,12 +189,14 @@ void LanguageTest::menuSwitchesAtOnceAndSavesTheLastCodeAtClosing() {
     WriteLangFile("cz\r\n");
     auto session = Start();
     ui::MainWindow& w = *session->MainWindow();
-    w.EnglishItem()->trigger();
+    w.LanguageItem(texts::Language::English)->trigger();
     QCOMPARE(w.windowTitle(), QStringLiteral("Up / Down converter choke design"));
-    QVERIFY(w.EnglishItem()->isChecked() && !w.CzechItem()->isChecked());
-    w.CzechItem()->trigger();
-    QVERIFY(w.CzechItem()->isChecked() && !w.EnglishItem()->isChecked());
-    w.EnglishItem()->trigger();
+    QVERIFY(w.LanguageItem(texts::Language::English)->isChecked() &&
+            !w.LanguageItem(texts::Language::Czech)->isChecked());
+    w.LanguageItem(texts::Language::Czech)->trigger();
+    QVERIFY(w.LanguageItem(texts::Language::Czech)->isChecked() &&
+            !w.LanguageItem(texts::Language::English)->isChecked());
+    w.LanguageItem(texts::Language::English)->trigger();
     QVERIFY(session->Language().langChanged);
     QCOMPARE(LangFile(), QByteArray("cz\r\n"));  // nothing written before closing
     w.close();
@@ -208,18 +208,18 @@ void LanguageTest::czechAfterEnglishGivesTheCzechTexts() {
     auto session = Start();
     ui::MainWindow& w = *session->MainWindow();
     const QStringList czech = AllTexts(w, *session->About());
-    w.EnglishItem()->trigger();
+    w.LanguageItem(texts::Language::English)->trigger();
     const QStringList english = AllTexts(w, *session->About());
-    w.CzechItem()->trigger();
+    w.LanguageItem(texts::Language::Czech)->trigger();
     QCOMPARE(AllTexts(w, *session->About()), czech);
-    w.CzechItem()->trigger();  // twice: the same texts
+    w.LanguageItem(texts::Language::Czech)->trigger();  // twice: the same texts
     QCOMPARE(AllTexts(w, *session->About()), czech);
-    w.EnglishItem()->trigger();
+    w.LanguageItem(texts::Language::English)->trigger();
     QCOMPARE(AllTexts(w, *session->About()), english);
 
     // The Czech column differs from the window's design texts in three places.
     QCOMPARE(w.Cell(Tab::Up, Cell::C11)->toolTip(), QStringLiteral("Working frequency"));
-    w.CzechItem()->trigger();
+    w.LanguageItem(texts::Language::Czech)->trigger();
     QCOMPARE(w.Cell(Tab::Down, Cell::C11)->toolTip(), QStringLiteral("Pracovní frekvence"));
     QCOMPARE(w.Cell(Tab::Down, Cell::H14)->toolTip(),
              QStringLiteral("Počáteční permeabilita jádra"));
@@ -248,8 +248,8 @@ void LanguageTest::englishTexts() {
     QCOMPARE(w.FieldSubscript(Tab::Up)->x(), 123);  // 1840 twips
     QCOMPARE(w.ExitButton(Tab::Down)->text(), QStringLiteral("Exit"));
     QCOMPARE(w.Cell(Tab::Down, Cell::C5)->toolTip(), QStringLiteral("- it's high limit"));
-    QCOMPARE(w.RowText(147)->text(), QStringLiteral("out"));
-    QCOMPARE(w.RowText(114)->text(), QStringLiteral("Lmax(Uinmin)"));
+    QCOMPARE(w.RowText(147), QStringLiteral("out"));
+    QCOMPARE(w.RowText(114), QStringLiteral("Lmax(Uinmin)"));
     QCOMPARE(w.ResultLabel(31)->toolTip(), QStringLiteral("Recommended inductance"));
     QCOMPARE(w.ResultLabel(17)->toolTip(), QStringLiteral("Induction change"));
     QCOMPARE(Named<QLabel>(w, QStringLiteral("velikost_0"))->text(),
@@ -279,7 +279,7 @@ void LanguageTest::unwritableFileGetsAMessageAndNothingIsLost() {
              QStringLiteral("Up / Down converter choke design"));
 
     // At closing after a menu choice: the message again, and the window closes.
-    session->MainWindow()->CzechItem()->trigger();
+    session->MainWindow()->LanguageItem(texts::Language::Czech)->trigger();
     ExpectModal([](QWidget* modal) { modal->close(); });
     session->MainWindow()->close();
     QCOMPARE(ModalsHandled(), 2);
@@ -295,7 +295,7 @@ void LanguageTest::deletedWorkingFolderMessageNamesTheStartPath() {
     auto session = Start();
     QVERIFY(QFile::remove(path));
     QVERIFY(QDir().rmdir(QFileInfo(path).path()));
-    session->MainWindow()->EnglishItem()->trigger();
+    session->MainWindow()->LanguageItem(texts::Language::English)->trigger();
     QString message;
     ExpectModal([&message](QWidget* modal) {
         message = qobject_cast<QMessageBox*>(modal)->text();

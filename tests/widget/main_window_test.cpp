@@ -1,7 +1,6 @@
 #include "main_window_test.h"
 
 #include "app/session.h"
-#include "ui/common/language_state.h"
 #include "ui/main/input_cell.h"
 #include "ui/main/main_window.h"
 #include "worksheet/workbook.h"
@@ -167,7 +166,7 @@ void MainWindowTest::typingRecalculatesBothTabs() {
     auto session = StartCzech();
     ui::MainWindow& w = *session->MainWindow();
     ShowTab(w, tab);
-    ui::InputCell* input = w.Cell(tab, cell);
+    QLineEdit* input = w.Cell(tab, cell);
     input->setFocus();  // selects the whole text, so typing replaces it
     input->selectAll();
 
@@ -252,7 +251,7 @@ void MainWindowTest::inputFilter() {
     QFETCH(QString, result);
     auto session = StartCzech();
     QGuiApplication::clipboard()->setText(QStringLiteral("99"));
-    ui::InputCell* input = session->MainWindow()->Cell(Tab::Up, Cell::C10);
+    QLineEdit* input = session->MainWindow()->Cell(Tab::Up, Cell::C10);
     input->setFocus();
     input->setText(initial);
     input->end(false);
@@ -292,7 +291,7 @@ void MainWindowTest::focusFromAMenuOrTheWindowKeepsTheCaret() {
     QFETCH(Qt::FocusReason, reason);
     QFETCH(bool, selectsAll);
     auto session = StartCzech();
-    ui::InputCell* cell = session->MainWindow()->Cell(Tab::Up, Cell::C7);
+    QLineEdit* cell = session->MainWindow()->Cell(Tab::Up, Cell::C7);
     cell->setCursorPosition(2);  // "0,|600"
     QFocusEvent out(QEvent::FocusOut, reason);
     QApplication::sendEvent(cell, &out);
@@ -332,7 +331,8 @@ void MainWindowTest::contextMenuInTheWindowLanguageWithoutShortcuts() {
     ui::MainWindow& w = *session->MainWindow();
     // The texts of the context menu's items; those with a shortcut get a mark.
     auto texts = [&w] {
-        std::unique_ptr<QMenu> menu(w.Cell(Tab::Up, Cell::C5)->NewContextMenu());
+        auto* cell = qobject_cast<ui::InputCell*>(w.Cell(Tab::Up, Cell::C5));
+        std::unique_ptr<QMenu> menu(cell->NewContextMenu());
         QStringList all;
         for (QAction* action : menu->actions()) {
             if (action->isSeparator()) continue;
@@ -342,7 +342,7 @@ void MainWindowTest::contextMenuInTheWindowLanguageWithoutShortcuts() {
     };
     const QStringList czech = texts();
     QVERIFY2(czech.contains(QStringLiteral("&Kopírovat")), qPrintable(czech.join(u'|')));
-    w.EnglishItem()->trigger();
+    w.LanguageItem(texts::Language::English)->trigger();
     const QStringList english = texts();
     QVERIFY2(english.contains(QStringLiteral("&Copy")), qPrintable(english.join(u'|')));
     for (const QString& text : czech + english) {
@@ -430,7 +430,7 @@ void MainWindowTest::everyBoxHasAnAccessibleName() {
     QCOMPARE(w.ResultLabel(0)->accessibleName(), QStringLiteral("δ max 0,64"));
     w.Cell(Tab::Up, Cell::C11)->setText(QStringLiteral("140"));
     QCOMPARE(w.ResultLabel(2)->accessibleName(), QStringLiteral("L max 167,45 µH"));
-    w.CzechItem()->trigger();
+    w.LanguageItem(texts::Language::Czech)->trigger();
     QCOMPARE(w.ResultLabel(2)->accessibleName(), QStringLiteral("L max 167,45 µH"));
     QCOMPARE(w.ResultLabel(4)->accessibleName(), QStringLiteral("ΔI výstmin 0,300 A"));
     for (Tab tab : worksheet::kTabs) {

@@ -3,12 +3,12 @@
 #include "app/session.h"
 #include "cli/chokecalc.h"
 #include "cli/report.h"
-#include "ui/main/input_cell.h"
 #include "ui/main/main_window.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabBar>
 #include <QTest>
 

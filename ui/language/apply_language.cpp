@@ -5,13 +5,12 @@
 #include "ui/about/about_dialog.h"
 #include "ui/common/twips.h"
 #include "ui/common/utf8.h"
-#include "ui/main/input_cell.h"
 #include "ui/main/main_window.h"
-#include "ui/main/static_text.h"
 
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
@@ -191,7 +190,7 @@ void Perform(const LanguageStep& step, Language language, MainWindow& w, AboutCo
             for (Tab tab : worksheet::kTabs) w.Cell(tab, step.cell)->setToolTip(text);
             break;
         case Target::Label4Caption:
-            for (int index : Used(step.indices)) w.RowText(index)->setText(text);
+            for (int index : Used(step.indices)) w.SetRowText(index, text);
             break;
         case Target::TabCaption:
             w.TabRow()->setTabText(step.indices[0], text);

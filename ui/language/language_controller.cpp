@@ -14,10 +14,10 @@ LanguageController::LanguageController(LanguageState& state, MainWindow& mainWin
                                        AboutController& about)
     : state_(state), mainWindow_(mainWindow), about_(about) {
     connect(&mainWindow, &MainWindow::applyLanguageRequested, this, &LanguageController::Apply);
-    connect(mainWindow.CzechItem(), &QAction::triggered, this,
-            [this] { Choose(texts::Language::Czech); });
-    connect(mainWindow.EnglishItem(), &QAction::triggered, this,
-            [this] { Choose(texts::Language::English); });
+    for (texts::Language language : texts::kLanguages) {
+        connect(mainWindow.LanguageItem(language), &QAction::triggered, this,
+                [this, language] { Choose(language); });
+    }
     connect(&mainWindow, &MainWindow::aboutToUnload, this, &LanguageController::SaveAtClosing);
 }
 
@@ -25,8 +25,9 @@ void LanguageController::Choose(texts::Language language) {
     state_.langChanged = true;
     state_.langCode = CodeOf(language);
     // The check mark moves to the chosen item, even when it already had it.
-    mainWindow_.CzechItem()->setChecked(language == texts::Language::Czech);
-    mainWindow_.EnglishItem()->setChecked(language == texts::Language::English);
+    for (texts::Language item : texts::kLanguages) {
+        mainWindow_.LanguageItem(item)->setChecked(item == language);
+    }
     Apply();
 }
 

@@ -26,24 +26,25 @@ LanguageDialog::LanguageDialog(LanguageState& state, QWidget* parent)
     frame->setGeometry(TwipRect(100, 0, 3135, 1095));
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
 
-    // Each language named in its own words; the dialog's texts never change.
-    const auto name = [](texts::TextId id) {
-        return FromUtf8(texts::Text(id, texts::Language::Czech));
-    };
-    options_[0] = new QRadioButton(name(texts::TextId::LanguageNameCzech), frame);
-    options_[0]->setObjectName(QStringLiteral("Option1_0"));
-    options_[0]->setGeometry(TwipRect(360, 360, 1095, 255));
-    options_[1] = new QRadioButton(name(texts::TextId::LanguageNameEnglish), frame);
-    options_[1]->setObjectName(QStringLiteral("Option1_1"));
-    options_[1]->setGeometry(TwipRect(360, 600, 1095, 255));
+    // One option per language, each in its own words, 240 twips apart; the
+    // dialog's texts never change.
+    for (texts::Language language : texts::kLanguages) {
+        const std::size_t i = texts::Index(language);
+        auto* option =
+            new QRadioButton(FromUtf8(texts::Text(texts::TextId::OwnName, language)), frame);
+        option->setObjectName(QStringLiteral("Option1_%1").arg(i));
+        option->setGeometry(TwipRect(360, 360 + 240 * static_cast<int>(i), 1095, 255));
+        options_[i] = option;
+    }
     // Neither default nor cancel: Enter works on the options and on the focused button.
-    koneclangu_ = new EnterButton(name(texts::TextId::Ok), frame);
+    koneclangu_ =
+        new EnterButton(FromUtf8(texts::Text(texts::TextId::Ok, texts::Language::Czech)), frame);
     koneclangu_->setObjectName(QStringLiteral("koneclangu"));
     koneclangu_->setGeometry(TwipRect(2040, 480, 855, 375));
 
     for (QRadioButton* option : options_) option->installEventFilter(this);
-    setTabOrder(options_[0], options_[1]);
-    setTabOrder(options_[1], koneclangu_);
+    for (std::size_t i = 1; i < options_.size(); ++i) setTabOrder(options_[i - 1], options_[i]);
+    setTabOrder(options_.back(), koneclangu_);
     // The focus starts on "Česky", and an option that takes the focus is selected.
     options_[0]->setChecked(true);
     options_[0]->setFocus();
@@ -74,8 +75,10 @@ void LanguageDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 void LanguageDialog::OnOk() {
-    if (options_[0]->isChecked()) state_.langCode = CodeOf(texts::Language::Czech);
-    if (options_[1]->isChecked()) state_.langCode = CodeOf(texts::Language::English);
+    // With no option selected the code stays as it was.
+    for (texts::Language language : texts::kLanguages) {
+        if (options_[texts::Index(language)]->isChecked()) state_.langCode = CodeOf(language);
+    }
     WriteLanguageFile(this, state_.langCode);
     emit confirmed();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "texts/language.h"
+
 #include <QDialog>
 
 #include <array>
@@ -31,7 +33,7 @@ class LanguageDialog : public QDialog {
     void OnOk();
 
     LanguageState& state_;
-    std::array<QRadioButton*, 2> options_{};
+    std::array<QRadioButton*, texts::kLanguageCount> options_{};  // Option1, one per language
     QPushButton* koneclangu_ = nullptr;
 };
 

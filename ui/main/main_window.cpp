@@ -127,12 +127,15 @@ void MainWindow::BuildMenu() {
     // No access keys and no shortcuts.
     languageMenu_ = menuBar()->addMenu(DesignText(TextId::LanguageMenu));
     languageMenu_->setObjectName(QStringLiteral("mnuJazyk"));
-    czechItem_ = languageMenu_->addAction(DesignText(TextId::LanguageNameCzech));
-    czechItem_->setObjectName(QStringLiteral("opt_cesky"));
-    englishItem_ = languageMenu_->addAction(DesignText(TextId::LanguageNameEnglish));
-    englishItem_->setObjectName(QStringLiteral("opt_anglicky"));
-    czechItem_->setCheckable(true);
-    englishItem_->setCheckable(true);
+    // One item per language, in its own words; the items keep their captions.
+    static constexpr std::array<std::string_view, texts::kLanguageCount> kItemNames{"opt_cesky",
+                                                                                    "opt_anglicky"};
+    for (texts::Language language : texts::kLanguages) {
+        QAction* item = languageMenu_->addAction(FromUtf8(texts::Text(TextId::OwnName, language)));
+        item->setObjectName(FromUtf8(kItemNames[texts::Index(language)]));
+        item->setCheckable(true);
+        languageItems_[texts::Index(language)] = item;
+    }
     aboutItem_ = menuBar()->addAction(DesignText(TextId::AboutMenu));
     aboutItem_->setObjectName(QStringLiteral("mnuAbout"));
 }
@@ -329,7 +332,7 @@ void MainWindow::SetFocusOrder() {
     }
 }
 
-InputCell* MainWindow::Cell(Tab tab, worksheet::Cell input) const {
+QLineEdit* MainWindow::Cell(Tab tab, worksheet::Cell input) const {
     return cells_[worksheet::Index(tab)][worksheet::Index(input)];
 }
 
@@ -337,8 +340,12 @@ QLabel* MainWindow::ResultLabel(int index) const {
     return resultLabels_.at(static_cast<std::size_t>(index));
 }
 
-StaticText* MainWindow::RowText(int index) const {
-    return rowTexts_.at(static_cast<std::size_t>(index));
+QString MainWindow::RowText(int index) const {
+    return rowTexts_.at(static_cast<std::size_t>(index))->text();
+}
+
+void MainWindow::SetRowText(int index, const QString& text) {
+    rowTexts_.at(static_cast<std::size_t>(index))->setText(text);
 }
 
 QGroupBox* MainWindow::Frame(FrameId frame, Tab tab) const {
@@ -356,8 +363,10 @@ QLabel* MainWindow::FieldSubscript(Tab tab) const {
 QPushButton* MainWindow::ExitButton(Tab tab) const { return exitButtons_[worksheet::Index(tab)]; }
 
 void MainWindow::Load() {
-    if (language_.langCode == CodeOf(texts::Language::Czech)) czechItem_->setChecked(true);
-    if (language_.langCode == CodeOf(texts::Language::English)) englishItem_->setChecked(true);
+    // Only a code that names a language exactly gets a check mark; none is cleared.
+    if (const auto language = LanguageOfCode(language_.langCode)) {
+        LanguageItem(*language)->setChecked(true);
+    }
 
     // The photograph's Left: the outer width of the window, frame included,
     // minus the picture and its margin.
@@ -438,7 +447,7 @@ void MainWindow::OnTabSwitch() {
 
 void MainWindow::SelectBoth(worksheet::Cell input) {
     for (Tab tab : worksheet::kTabs) {
-        InputCell* cell = Cell(tab, input);
+        QLineEdit* cell = Cell(tab, input);
         cell->setSelection(0, static_cast<int>(cell->text().size()));
     }
 }
@@ -450,8 +459,8 @@ void MainWindow::RefreshAccessibility() {
                 const RowLabels& ids = row.labels[worksheet::Index(tab)];
                 // The two labels of ΔB, µH and µJ spell one word.
                 auto text = [this](int first, int second = -1) {
-                    QString joined = first >= 0 ? RowText(first)->text() : QString();
-                    if (second >= 0) joined += RowText(second)->text();
+                    QString joined = first >= 0 ? RowText(first) : QString();
+                    if (second >= 0) joined += RowText(second);
                     return joined;
                 };
                 QStringList symbol{text(ids.symbol, ids.symbolSecond), text(ids.subscript)};
@@ -459,7 +468,7 @@ void MainWindow::RefreshAccessibility() {
                 const QString unit = text(ids.unit, ids.unitSecond);
                 if (worksheet::IsInput(row.cell)) {
                     // A text field's figure is its text, which screen readers read.
-                    InputCell* cell = Cell(tab, row.cell);
+                    QLineEdit* cell = Cell(tab, row.cell);
                     QStringList parts = symbol;
                     parts << unit;
                     parts.removeAll(QString());

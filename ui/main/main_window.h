@@ -11,6 +11,7 @@
 class QAction;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTabBar;
@@ -39,9 +40,11 @@ class MainWindow : public QMainWindow {
     void Load();
 
     // The controls the language texts and the other windows address.
-    InputCell* Cell(worksheet::Tab tab, worksheet::Cell input) const;
-    QLabel* ResultLabel(int index) const;  // Label3(index)
-    StaticText* RowText(int index) const;  // Label4(index): symbol, subscript or unit
+    QLineEdit* Cell(worksheet::Tab tab, worksheet::Cell input) const;  // C3_0 ... H17_1
+    QLabel* ResultLabel(int index) const;                              // Label3(index)
+    // Label4(index): a symbol, subscript or unit of a row.
+    QString RowText(int index) const;
+    void SetRowText(int index, const QString& text);
     QGroupBox* Frame(FrameId frame, worksheet::Tab tab) const;
     QLabel* CopperSubscript(worksheet::Tab tab) const;     // Label1: "cu" on Frame1's caption
     QLabel* FieldSubscript(worksheet::Tab tab) const;      // Label2: "w" on Frame2's caption
@@ -49,9 +52,11 @@ class MainWindow : public QMainWindow {
     QPushButton* ExitButton(worksheet::Tab tab) const;     // Command1, Command2
     QTabBar* TabRow() const { return tabRow_; }            // lista
     QMenu* LanguageMenu() const { return languageMenu_; }  // mnuJazyk
-    QAction* CzechItem() const { return czechItem_; }      // opt_cesky
-    QAction* EnglishItem() const { return englishItem_; }  // opt_anglicky
-    QAction* AboutItem() const { return aboutItem_; }      // mnuAbout
+    // opt_cesky, opt_anglicky: the menu item of a language.
+    QAction* LanguageItem(texts::Language language) const {
+        return languageItems_[texts::Index(language)];
+    }
+    QAction* AboutItem() const { return aboutItem_; }  // mnuAbout
 
     // The size line of a tab: its text, and the class it shows last.
     void SetSizeLine(worksheet::Tab tab, const QString& text);
@@ -64,7 +69,7 @@ class MainWindow : public QMainWindow {
     void RefreshAccessibility();
 
   signals:
-    // Load step 4: the language texts are applied here.
+    // The load sequence asks for the language texts here.
     void applyLanguageRequested();
     // Unload, first step: the save at closing.
     void aboutToUnload();
@@ -112,8 +117,7 @@ class MainWindow : public QMainWindow {
     QWidget* tabControl_ = nullptr;
     QTabBar* tabRow_ = nullptr;
     QMenu* languageMenu_ = nullptr;
-    QAction* czechItem_ = nullptr;
-    QAction* englishItem_ = nullptr;
+    std::array<QAction*, texts::kLanguageCount> languageItems_{};
     QAction* aboutItem_ = nullptr;
     ClickableLabel* banner_ = nullptr;    // Image2
     ClickableLabel* photo_ = nullptr;     // Image4
