@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCHOKE_BUILD_GUI=OFF -DCHOKE_BUILD_TESTS=OFF -DCHOKE_BUILD_BENCH=OFF -DCHOKE_BUILD_FUZZERS=ON \
+    -DCHOKE_BUILD_GUI=OFF -DBUILD_TESTING=OFF -DCHOKE_BUILD_BENCH=OFF -DCHOKE_BUILD_FUZZERS=ON \
     -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all" >/dev/null
 cmake --build build-fuzz
 for target in recalculate cli_args; do

@@ -1,18 +1,28 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build, the tests and the benchmarks need,
-# when any of them is missing. Uses sudo when not run as root.
+# Installs the Debian 12 packages that are missing. Uses sudo when not run as root.
+# Usage: scripts/setup.sh run    what building and running the programs need
+#        scripts/setup.sh test   that, and what the tests, benchmarks and fuzzing need
 set -euo pipefail
 
-packages=(
+run_packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev libgl-dev qt6-translations-l10n
-    libgtest-dev libbenchmark-dev
+    fonts-liberation
+)
+test_packages=(
+    libgtest-dev libbenchmark-dev nlohmann-json3-dev
     xvfb xauth xdotool x11-utils imagemagick openbox
     dbus-daemon at-spi2-core python3-pyatspi
-    fonts-liberation fonts-dejavu-core
+    fonts-dejavu-core
     desktop-file-utils appstream dpkg-dev file time
     clang-14 libclang-rt-14-dev clang-format git
 )
+
+case "${1:-test}" in
+    run) packages=("${run_packages[@]}") ;;
+    test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+    *) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

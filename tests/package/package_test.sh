@@ -2,15 +2,16 @@
 # Builds the .deb from the build tree and checks what an installation gives:
 # dependencies from the linked libraries, both programs, a valid menu entry
 # that starts an installed program, the icon, valid AppStream data, the man page.
-# Usage: package_test.sh BUILD_DIR
+# Usage: package_test.sh BUILD_DIR VERSION
 set -euo pipefail
 build=$(realpath "$1")
+version=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >/dev/null
-deb=$(ls "$work"/out/chokedesigner_1.0.15_*.deb) || fail "no package built"
+deb=$(ls "$work"/out/chokedesigner_${version}_*.deb) || fail "no package built"
 depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 fonts-liberation; do
     [[ $depends == *"$lib"* ]] || fail "Depends lacks $lib: $depends"
@@ -32,11 +33,11 @@ grep -q '<svg' "$root/usr/share/icons/hicolor/scalable/apps/$app_id.svg" || fail
 desktop-file-validate "$desktop" || fail "desktop file invalid"
 appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml" >/dev/null ||
     fail "metainfo invalid"
-grep -q '<release version="1.0.15"' "$root/usr/share/metainfo/$app_id.metainfo.xml" || fail "no release 1.0.15"
+grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/$app_id.metainfo.xml" || fail "no release $version"
 exec_name=$(sed -n 's/^Exec=//p' "$desktop" | cut -d' ' -f1)
 [[ -x $root/usr/bin/$exec_name ]] || fail "menu entry starts $exec_name, which is not installed"
 grep -q '^Icon=example.rilmo.ChokeDesigner$' "$desktop" || fail "menu entry icon"
-grep -q 'chokecalc 1.0.15' "$root/usr/share/man/man1/chokecalc.1" || fail "man page version"
+grep -q "chokecalc $version" "$root/usr/share/man/man1/chokecalc.1" || fail "man page version"
 "$root/usr/bin/chokecalc" --help | grep -q '^Usage: chokecalc' || fail "installed chokecalc --help"
-[[ $("$root/usr/bin/chokecalc" --version) == "chokecalc 1.0.15" ]] || fail "installed chokecalc --version"
+[[ $("$root/usr/bin/chokecalc" --version) == "chokecalc $version" ]] || fail "installed chokecalc --version"
 echo "package test passed: $(basename "$deb")"

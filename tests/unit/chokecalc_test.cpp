@@ -1,8 +1,10 @@
 #include "cli/chokecalc.h"
 #include "cli/options.h"
 #include "cli/safe_text.h"
+#include "project_version.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <sstream>
@@ -84,24 +86,36 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ChokecalcTest, JsonReproducesTheDefaultWorksheet) {
     const Result r = RunWith({"--lang", "cz", "--format", "json"});
     ASSERT_EQ(r.status, 0) << r.err;
-    for (const char* expected : {
-             R"({"lang": "cz", "up": {"cells": {"C3": "12", "C4": "12")",
-             R"("C16": "334,89460692938")",
-             R"("labels": {"C14": "0,64", "C15": "0,64", "C16": "334,89")",
-             R"("sizeClass": "3-4", "sizeLine": "Doporučená velikost tlumivky řady RILMO : 3-4"})",
-             R"("down": {"cells": {"C3": "24")",
-             R"("H26": "97", "L22": "10,45"}, "sizeClass": ">=4")",
-         }) {
-        EXPECT_NE(r.out.find(expected), std::string::npos) << expected;
-    }
+    const auto json = nlohmann::json::parse(r.out);
+    EXPECT_EQ(json["lang"], "cz");
+    const auto& up = json["up"];
+    EXPECT_EQ(up["cells"].size(), 30u);
+    EXPECT_EQ(up["cells"]["C3"], "12");
+    EXPECT_EQ(up["cells"]["C4"], "12");
+    EXPECT_EQ(up["cells"]["C16"], "334,89460692938");
+    EXPECT_EQ(up["labels"].size(), 17u);
+    EXPECT_EQ(up["labels"]["C14"], "0,64");
+    EXPECT_EQ(up["labels"]["C16"], "334,89");
+    EXPECT_EQ(up["sizeClass"], "3-4");
+    EXPECT_EQ(up["sizeLine"], "Doporučená velikost tlumivky řady RILMO : 3-4");
+    const auto& down = json["down"];
+    EXPECT_EQ(down["cells"]["C3"], "24");
+    EXPECT_EQ(down["labels"]["H26"], "97");
+    EXPECT_EQ(down["labels"]["L22"], "10,45");
+    EXPECT_EQ(down["sizeClass"], ">=4");
+    EXPECT_EQ(json.size(), 3u);  // lang, up, down
 }
 
 TEST(ChokecalcTest, EditsApplyInOrderAndKeptValuesComeOut) {
     // The window after emptying C4 and then setting C5: C14 keeps its old text.
     const Result r = RunWith({"--format=json", "up.C4=", "UP.c5=15", "up.C3=x"});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.out.find(R"("C3": "x", "C4": "", "C5": "15")"), std::string::npos);
-    EXPECT_NE(r.out.find(R"("C14": "0,6393443", "C15": "0,5409836")"), std::string::npos) << r.out;
+    const auto cells = nlohmann::json::parse(r.out)["up"]["cells"];
+    EXPECT_EQ(cells["C3"], "x");
+    EXPECT_EQ(cells["C4"], "");
+    EXPECT_EQ(cells["C5"], "15");
+    EXPECT_EQ(cells["C14"], "0,6393443");
+    EXPECT_EQ(cells["C15"], "0,5409836");
 }
 
 TEST(ChokecalcTest, SweepPrintsOneRowPerExactDecimalValue) {
@@ -198,7 +212,7 @@ TEST(ChokecalcTest, HelpAndVersion) {
     EXPECT_NE(help.out.find("Usage: chokecalc"), std::string::npos);
     const Result version = RunWith({"--version"});
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, "chokecalc 1.0.15\n");
+    EXPECT_EQ(version.out, "chokecalc " + std::string(kProjectVersion) + "\n");
 }
 
 }  // namespace

@@ -103,7 +103,8 @@ TEST(RecalculateTest, IsRepeatableAndRecomputesBothTabs) {
     // An edit on the Down tab leaves the Up results as they were, and the other way round.
     Edit(book, Tab::Down, C7, "3");
     EXPECT_EQ(book[Tab::Up].labels, before[Tab::Up].labels);
-    EXPECT_NE(book[Tab::Down].labels, before[Tab::Down].labels);
+    EXPECT_EQ(book[Tab::Down].Label(C20), "2,700");  // 3 - 0,6 / 2
+    EXPECT_EQ(book[Tab::Down].Label(C19), "3,300");
     Edit(book, Tab::Up, C3, "99");  // read by no step
     EXPECT_EQ(book[Tab::Up].labels, before[Tab::Up].labels);
 }
@@ -124,7 +125,8 @@ TEST(RecalculateTest, UpEmptyLowLimitFreezesOnlyItsReaders) {
     for (Cell updated : {C15, C16, C19, C20, H22, H24}) {
         EXPECT_EQ(book[Tab::Up][updated], reference[Tab::Up][updated]) << CellName(updated);
     }
-    EXPECT_NE(book[Tab::Up][C16], defaults[Tab::Up][C16]);
+    // (15 - 1) * 0,5409836 / 0,3 / 70 / 1000 * 1000000, with C15 = 1 - (15 - 1) / 30,5
+    EXPECT_EQ(book[Tab::Up][C16], "360,655730539333");
 
     // Typing a number into C4 again brings every result up to date.
     Edit(book, Tab::Up, C4, "12");
@@ -152,8 +154,11 @@ struct FreezeCase {
     std::string_view frozenText;  // the text that makes its readers fail
     Cell changed;                 // then edited
     std::string_view changedText;
-    std::vector<Cell> kept;     // keep their values from before
-    std::vector<Cell> updated;  // are recomputed, so follow the edit
+    std::vector<Cell> kept;  // keep their values from before
+    // are recomputed, so follow the edit: their texts as an independent
+    // calculation gives them (inputs as floats, formulas in double, 7 or 15
+    // digits written), the frozen cells read with their kept texts
+    std::vector<std::pair<Cell, std::string_view>> updated;
 };
 
 // Test names show the row name, not the bytes of the row.
@@ -171,8 +176,8 @@ TEST_P(FreezeTest, FailedStepsKeepTheirCellsOthersFollow) {
         EXPECT_EQ(book[c.tab][kept], defaults[c.tab][kept]) << CellName(kept);
         EXPECT_EQ(book[c.tab].Label(kept), defaults[c.tab].Label(kept)) << CellName(kept);
     }
-    for (Cell updated : c.updated) {
-        EXPECT_NE(book[c.tab][updated], defaults[c.tab][updated]) << CellName(updated);
+    for (const auto& [updated, text] : c.updated) {
+        EXPECT_EQ(book[c.tab][updated], text) << CellName(updated);
     }
 }
 
@@ -180,7 +185,14 @@ INSTANTIATE_TEST_SUITE_P(
     Edits, FreezeTest,
     ::testing::Values(
         // Zero ripple divides steps 3 and 4 by zero; the currents still follow C7.
-        FreezeCase{"UpZeroRipple", Tab::Up, C8, "0", C7, "1", {C16, C17}, {C19, C21, H23}},
+        FreezeCase{"UpZeroRipple",
+                   Tab::Up,
+                   C8,
+                   "0",
+                   C7,
+                   "1",
+                   {C16, C17},
+                   {{C19, "2,772727"}, {C21, "2,922727"}, {H23, "5003,891"}}},
         // No frequency: C16, C17 and C18 freeze, the currents follow C7.
         FreezeCase{"UpEmptyFrequency",
                    Tab::Up,
@@ -189,21 +201,41 @@ INSTANTIATE_TEST_SUITE_P(
                    C7,
                    "1",
                    {C16, C17, C18},
-                   {C19, C20, C21, C22, C23, C24, L22}},
+                   {{C19, "2,922727"},
+                    {C20, "2,622727"},
+                    {C21, "2,922727"},
+                    {C22, "2,622727"},
+                    {C23, "1430,39068882465"},
+                    {C24, "2,77407914381125"},
+                    {L22, "2,23169921806437"}}},
         // C22 and C21 depend on C7 and C8 alone.
-        FreezeCase{"DownEmptyVoltage",
-                   Tab::Down,
-                   C4,
-                   "",
-                   C7,
-                   "3",
-                   {C14, C17, C18},
-                   {C20, C19, C22, C21, C24}},
-        // An empty C8 freezes C16, C17, C22 and C21; C18, C20 and C19 follow C11.
         FreezeCase{
-            "DownEmptyRipple", Tab::Down, C8, "", C11, "50", {C16, C17, C22, C21}, {C18, C20, C19}},
+            "DownEmptyVoltage",
+            Tab::Down,
+            C4,
+            "",
+            C7,
+            "3",
+            {C14, C17, C18},
+            {{C20, "2,7"}, {C19, "3,3"}, {C22, "2,7"}, {C21, "3,3"}, {C24, "3,00499583867653"}}},
+        // An empty C8 freezes C16, C17, C22 and C21; C18, C20 and C19 follow C11.
+        FreezeCase{"DownEmptyRipple",
+                   Tab::Down,
+                   C8,
+                   "",
+                   C11,
+                   "50",
+                   {C16, C17, C22, C21},
+                   {{C18, "1,20000006452166"}, {C20, "5,4"}, {C19, "6,6"}}},
         // C5 equal to C9: step 2 divides by zero, C16 is recomputed from the kept C15.
-        FreezeCase{"DownHighLimitEqualsDrop", Tab::Down, C5, "1", C11, "50", {C15}, {C16, C18}}),
+        FreezeCase{"DownHighLimitEqualsDrop",
+                   Tab::Down,
+                   C5,
+                   "1",
+                   C11,
+                   "50",
+                   {C15},
+                   {{C16, "-43,840570247548"}, {C18, "-1,90909105920061"}}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(RecalculateTest, UpHighLimitEqualToDropGivesZeroInductance) {

@@ -1,6 +1,7 @@
 #include "about_test.h"
 
 #include "app/session.h"
+#include "project_version.h"
 #include "ui/about/about_controller.h"
 #include "ui/about/about_dialog.h"
 #include "ui/main/main_window.h"
@@ -47,6 +48,10 @@ const QString kCzechOwnDescription = QStringLiteral(
     "tedy její indukčnost, proud a rovněž magnetickou energii, kterou musí být schopna "
     "akumulovat.");
 
+// The version as the build gives it (project()): 1.0.15 for this build.
+const QString kVersion =
+    QString::fromLatin1(kProjectVersion.data(), static_cast<qsizetype>(kProjectVersion.size()));
+
 }  // namespace
 
 void AboutTest::showsTheLanguageTexts_data() {
@@ -57,13 +62,12 @@ void AboutTest::showsTheLanguageTexts_data() {
     QTest::addColumn<QString>("descriptionStart");
     QTest::newRow("cz") << QByteArray("cz") << "O programu..."
                         << "Návrh tlumivky Up / Down akumulačního měniče"
-                        << "Verze 1.0.15"
+                        << QStringLiteral("Verze ") + kVersion
                         << "Program po zadání požadovaných vstupních a výstupních parametrů měniče "
                            "vypočítá potřebnou střídu impulsů pro budící spínací tranzistor";
     QTest::newRow("en")
         << QByteArray("en") << "About..."
-        << "Up / Down converter choke design"
-        << "Version 1.0.15"
+        << "Up / Down converter choke design" << QStringLiteral("Version ") + kVersion
         << "By entering the required input and output parameters the program "
            "calculates the converter's required duty cycle pulse excitation and "
            "switching transistor parameters necessary for the basic choke design- "
@@ -154,7 +158,7 @@ void AboutTest::closeBoxDestroysItAndReopeningShowsItsOwnTexts() {
     });
     w->AboutItem()->trigger();
     QCOMPARE(seen.caption, QStringLiteral("O aplikaci"));
-    QCOMPARE(seen.version, QStringLiteral("Verze 1.0.15"));
+    QCOMPARE(seen.version, QStringLiteral("Verze ") + kVersion);
     QCOMPARE(seen.description, kCzechOwnDescription);
     QCOMPARE(seen.disclaimer, QString());
     QCOMPARE(seen.title, QStringLiteral("Up / Down converter choke design"));
@@ -167,7 +171,7 @@ void AboutTest::closeBoxDestroysItAndReopeningShowsItsOwnTexts() {
     });
     w->AboutItem()->trigger();
     QCOMPARE(seen.caption, QStringLiteral("About..."));
-    QCOMPARE(seen.version, QStringLiteral("Version 1.0.15"));
+    QCOMPARE(seen.version, QStringLiteral("Version ") + kVersion);
 
     // Closed by its close box, then a language choice creates it hidden again.
     QVERIFY(!Named<ui::AboutDialog>(*session->MainWindow(), QStringLiteral("frmAbout")));

@@ -12,6 +12,8 @@
 #include <QTabBar>
 #include <QTest>
 
+#include <nlohmann/json.hpp>
+
 #include <random>
 #include <sstream>
 
@@ -103,29 +105,22 @@ void RobustnessTest::randomKeysAcrossBothTabs() {
     args.insert(args.end(), edits.begin(), edits.end());
     std::ostringstream out, err;
     QCOMPARE(chokecalc::Run(args, out, err), 0);
-    const std::string json = out.str();
+    const auto json = nlohmann::json::parse(out.str());
     for (Tab tab : worksheet::kTabs) {
-        std::string labels = "\"labels\": {";
-        for (std::size_t i = 0; i < worksheet::kComputedCount; ++i) {
-            const Cell cell = worksheet::kComputedCells[i];
+        const auto& sheet = json[std::string(worksheet::TabName(tab))];
+        for (Cell cell : worksheet::kComputedCells) {
             const QString shown = w.ResultLabel(ui::Label3Index(tab, cell))->text();
-            labels += (i ? ", " : "") + chokecalc::JsonString(worksheet::CellName(cell)) + ": " +
-                      chokecalc::JsonString(shown.toStdString());
+            QCOMPARE(
+                QString::fromStdString(sheet["labels"][std::string(worksheet::CellName(cell))]),
+                shown);
         }
-        labels += "}";
-        QVERIFY2(json.find(labels) != std::string::npos, labels.c_str());
         for (Cell input : worksheet::kInputCells) {
-            const std::string cell =
-                chokecalc::JsonString(worksheet::CellName(input)) + ": " +
-                chokecalc::JsonString(w.Cell(tab, input)->text().toStdString());
-            QVERIFY2(json.find(cell) != std::string::npos, cell.c_str());
+            QCOMPARE(
+                QString::fromStdString(sheet["cells"][std::string(worksheet::CellName(input))]),
+                w.Cell(tab, input)->text());
         }
-        const std::string sizeLine =
-            "\"sizeLine\": " +
-            chokecalc::JsonString(
-                Named<QLabel>(w, QStringLiteral("velikost_%1").arg(worksheet::Index(tab)))
-                    ->text()
-                    .toStdString());
-        QVERIFY2(json.find(sizeLine) != std::string::npos, sizeLine.c_str());
+        const auto* sizeLine =
+            Named<QLabel>(w, QStringLiteral("velikost_%1").arg(worksheet::Index(tab)));
+        QCOMPARE(QString::fromStdString(sheet["sizeLine"]), sizeLine->text());
     }
 }
