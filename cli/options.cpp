@@ -24,6 +24,7 @@ struct FixedDecimal {
 
 // The languages by their codes for --lang, in the catalogue's order.
 constexpr std::array<std::string_view, texts::kLanguageCount> kLanguageCodes{"cz", "en"};
+static_assert(texts::EveryLanguageHasOne(kLanguageCodes));
 
 // Sweep numbers are scaled integers in 128 bits: 18 digits leave room for the
 // rescaling to a common number of fraction digits and for the steps.

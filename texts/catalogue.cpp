@@ -141,6 +141,18 @@ constexpr bool TextsInOrder() {
 }
 static_assert(TextsInOrder(), "row i holds text i");
 
+// A text is empty in every language or in none: a column left out shows up.
+constexpr bool EveryColumnFilled() {
+    for (std::size_t i = 0; i < kTexts.size(); ++i) {
+        const bool empty = kTexts[i].text[0].empty();
+        for (std::size_t l = 1; l < kLanguageCount; ++l) {
+            if (kTexts[i].text[l].empty() != empty) return false;
+        }
+    }
+    return true;
+}
+static_assert(EveryColumnFilled(), "every text has a column for every language");
+
 using worksheet::Cell;
 
 // clang-format off

@@ -13,4 +13,14 @@ inline constexpr std::array<Language, kLanguageCount> kLanguages{Language::Czech
 
 constexpr std::size_t Index(Language language) { return static_cast<std::size_t>(language); }
 
+// Whether a per-language table has a value for every language: a table written
+// before a language was added has default values in its last entries.
+template <typename T>
+constexpr bool EveryLanguageHasOne(const std::array<T, kLanguageCount>& values) {
+    for (const T& value : values) {
+        if (value == T{}) return false;
+    }
+    return true;
+}
+
 }  // namespace texts

@@ -1,22 +1,24 @@
 #include "ui/common/language_state.h"
 
 #include <array>
+#include <string_view>
 
 namespace ui {
 namespace {
 
 // The codes of lang.ini, in the order of the languages.
-const std::array<QString, texts::kLanguageCount> kCodes{QStringLiteral("cz"), QStringLiteral("en")};
+constexpr std::array<std::string_view, texts::kLanguageCount> kCodes{"cz", "en"};
+static_assert(texts::EveryLanguageHasOne(kCodes));
 
 }  // namespace
 
 std::optional<texts::Language> LanguageOfCode(const QString& code) {
     for (texts::Language language : texts::kLanguages) {
-        if (code == kCodes[texts::Index(language)]) return language;
+        if (code == QLatin1String(kCodes[texts::Index(language)])) return language;
     }
     return std::nullopt;
 }
 
-QString CodeOf(texts::Language language) { return kCodes[texts::Index(language)]; }
+QString CodeOf(texts::Language language) { return QLatin1String(kCodes[texts::Index(language)]); }
 
 }  // namespace ui

@@ -77,6 +77,7 @@ inline constexpr std::array<int, texts::kLanguageCount> kLabel1Left{870, 1013};
 inline constexpr int kLabel1Top = 50;
 inline constexpr std::array<int, texts::kLanguageCount> kLabel2Left{1800, 1840};
 inline constexpr int kLabel2Top = 80;
+static_assert(texts::EveryLanguageHasOne(kLabel1Left) && texts::EveryLanguageHasOne(kLabel2Left));
 
 inline constexpr int kLabel4Count = 172;
 inline constexpr int kLabel3Count = 34;

@@ -130,6 +130,7 @@ void MainWindow::BuildMenu() {
     // One item per language, in its own words; the items keep their captions.
     static constexpr std::array<std::string_view, texts::kLanguageCount> kItemNames{"opt_cesky",
                                                                                     "opt_anglicky"};
+    static_assert(texts::EveryLanguageHasOne(kItemNames));
     for (texts::Language language : texts::kLanguages) {
         QAction* item = languageMenu_->addAction(FromUtf8(texts::Text(TextId::OwnName, language)));
         item->setObjectName(FromUtf8(kItemNames[texts::Index(language)]));
