@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string_view>
 
 namespace texts {
 
@@ -14,11 +15,16 @@ inline constexpr std::array<Language, kLanguageCount> kLanguages{Language::Czech
 constexpr std::size_t Index(Language language) { return static_cast<std::size_t>(language); }
 
 // Whether a per-language table has a value for every language: a table written
-// before a language was added has default values in its last entries.
-template <typename T>
-constexpr bool EveryLanguageHasOne(const std::array<T, kLanguageCount>& values) {
-    for (const T& value : values) {
-        if (value == T{}) return false;
+// before a language was added has empty texts or zeros in its last entries.
+constexpr bool EveryLanguageHasOne(const std::array<std::string_view, kLanguageCount>& values) {
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (values[i].empty()) return false;
+    }
+    return true;
+}
+constexpr bool EveryLanguageHasOne(const std::array<int, kLanguageCount>& values) {
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (values[i] == 0) return false;
     }
     return true;
 }
