@@ -34,40 +34,41 @@ void SetUpApplication() {
 
 Session::Session() = default;
 
-ui::LanguageDialog* Session::LanguageDialog() const { return form2_.data(); }
+ui::LanguageDialog* Session::LanguageDialog() const { return languageDialog_.data(); }
 
 Session::~Session() {
     // The controllers refer to the main window; they go first.
     languageController_.reset();
     about_.reset();
-    form1_.reset();
-    delete form2_.data();
+    mainWindow_.reset();
+    delete languageDialog_.data();
 }
 
 void Session::Start() {
     // The language dialog's Load reads the file; when it yields a code the
     // dialog is never seen, so it is not even built.
-    language_.langCode = ui::ReadLanguageFile();
-    if (!language_.langCode.isEmpty()) {
+    language_.SetLangCode(ui::ReadLanguageFile());
+    if (!language_.langCode().isEmpty()) {
         OpenMainWindow();
         return;
     }
-    form2_ = new ui::LanguageDialog(language_);
-    connect(form2_, &ui::LanguageDialog::confirmed, this, [this] {
-        form2_->hide();
-        form2_->deleteLater();
+    languageDialog_ = new ui::LanguageDialog(language_);
+    connect(languageDialog_, &ui::LanguageDialog::confirmed, this, [this] {
+        languageDialog_->hide();
+        languageDialog_->deleteLater();
         OpenMainWindow();
     });
-    ui::CentreOnScreen(form2_);
-    form2_->show();
+    ui::CentreOnScreen(languageDialog_);
+    languageDialog_->show();
 }
 
 void Session::OpenMainWindow() {
-    form1_ = std::make_unique<ui::MainWindow>(language_);
-    about_ = std::make_unique<ui::AboutController>(*form1_);
-    languageController_ = std::make_unique<ui::LanguageController>(language_, *form1_, *about_);
-    form1_->Load();
-    form1_->show();
+    mainWindow_ = std::make_unique<ui::MainWindow>(language_);
+    about_ = std::make_unique<ui::AboutController>(*mainWindow_);
+    languageController_ =
+        std::make_unique<ui::LanguageController>(language_, *mainWindow_, *about_);
+    mainWindow_->Load();
+    mainWindow_->show();
 }
 
 }  // namespace app

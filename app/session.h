@@ -32,7 +32,7 @@ class Session : public QObject {
 
     ui::LanguageDialog* LanguageDialog() const;
     const ui::LanguageState& Language() const { return language_; }
-    ui::MainWindow* MainWindow() const { return form1_.get(); }
+    ui::MainWindow* MainWindow() const { return mainWindow_.get(); }
     ui::AboutController* About() const { return about_.get(); }
 
   private:
@@ -40,8 +40,8 @@ class Session : public QObject {
 
     // The language code and whether the menu changed it, for the whole run.
     ui::LanguageState language_;
-    QPointer<ui::LanguageDialog> form2_;
-    std::unique_ptr<ui::MainWindow> form1_;
+    QPointer<ui::LanguageDialog> languageDialog_;
+    std::unique_ptr<ui::MainWindow> mainWindow_;
     std::unique_ptr<ui::AboutController> about_;
     std::unique_ptr<ui::LanguageController> languageController_;
 };

@@ -42,7 +42,7 @@ void BM_Keystroke(benchmark::State& state) {
             SendKey(cell, Qt::Key_Backspace, QStringLiteral("\b"));
         }
         type = !type;
-        benchmark::DoNotOptimize(w.ResultLabel(2)->text());
+        benchmark::DoNotOptimize(w.ResultLabel(worksheet::Tab::Up, worksheet::Cell::C16)->text());
     }
     QDir::setCurrent(QDir::tempPath());
 }

@@ -28,18 +28,6 @@ constexpr auto kTexts = std::to_array<TextRow>({
         "necessary for the basic choke design- thus it's inductance, current, and also the "
         "magnetic energy, which must be able to accumulate."}},
     {AboutDisclaimer, {"", ""}},
-    // The dialog's own Load writes Czech whatever the language; its description
-    // reads "impulsů budících" where the language text reads "impulsů pro budící".
-    {AboutCaptionAtLoad, {"O aplikaci", "O aplikaci"}},
-    {AboutDescriptionAtLoad, {
-        "Program po zadání požadovaných vstupních a výstupních parametrů měniče vypočítá potřebnou "
-        "střídu impulsů budících spínací tranzistor a parametry nutné pro základní návrh tlumivky "
-        "- tedy její indukčnost, proud a rovněž magnetickou energii, kterou musí být schopna "
-        "akumulovat.",
-        "Program po zadání požadovaných vstupních a výstupních parametrů měniče vypočítá potřebnou "
-        "střídu impulsů budících spínací tranzistor a parametry nutné pro základní návrh tlumivky "
-        "- tedy její indukčnost, proud a rovněž magnetickou energii, kterou musí být schopna "
-        "akumulovat."}},
     {LanguageMenu, {"Jazyk", "Language"}},
     // The menu and the language dialog name each language in its own words.
     {OwnName, {"Česky", "English"}},
@@ -58,8 +46,6 @@ constexpr auto kTexts = std::to_array<TextRow>({
     {FrameCopper, {"Výpočet P    ", "Calculated P    "}},
     {CaptionSubscriptField, {"w", "w"}},
     {CaptionSubscriptCopper, {"cu", "cu"}},
-    {SizeLineDesign, {"Doporučená velikost tlumivky řady RILMO :",
-                      "Doporučená velikost tlumivky řady RILMO :"}},
     {SizeLinePrefix, {"Doporučená velikost tlumivky řady RILMO : ",
                       "Recommended RILMO choke series size : "}},
     {SymbolU, {"U", "U"}},
@@ -116,10 +102,7 @@ constexpr auto kTexts = std::to_array<TextRow>({
                              "Estimated transistor voltage drop"}},
     {ToolTipDiodeDrop, {"Odhadovaný úbytek napětí na diodě", "Estimated diode voltage drop"}},
     {ToolTipFrequency, {"Pracovní frekvence", "Working frequency"}},
-    // The window is created with these two wordings; the language texts replace them.
-    {ToolTipFrequencyDesign, {"Pracovní kmitočet", "Pracovní kmitočet"}},
     {ToolTipPermeability, {"Počáteční permeabilita jádra", "Core permeability"}},
-    {ToolTipPermeabilityDesign, {"Permeabilita jádra", "Permeabilita jádra"}},
     {ToolTipTurns, {"Počet závitů", "Number of turns"}},
     {ToolTipMagneticLength, {"Efektivní délka jádra", "Effective magnetic length of core"}},
     {ToolTipResistance, {"Stejnosměrný odpor vinutí", "DC resistance"}},
@@ -152,6 +135,38 @@ constexpr bool EveryColumnFilled() {
     return true;
 }
 static_assert(EveryColumnFilled(), "every text has a column for every language");
+
+struct DesignTextRow {
+    DesignTextId id;
+    std::string_view text;
+};
+
+// clang-format off
+constexpr auto kDesignTexts = std::to_array<DesignTextRow>({
+    // The About dialog's own Load: its description reads "impulsů budících"
+    // where the Czech language text reads "impulsů pro budící".
+    {DesignTextId::AboutCaption, "O aplikaci"},
+    {DesignTextId::AboutDescription,
+     "Program po zadání požadovaných vstupních a výstupních parametrů měniče vypočítá potřebnou "
+     "střídu impulsů budících spínací tranzistor a parametry nutné pro základní návrh tlumivky "
+     "- tedy její indukčnost, proud a rovněž magnetickou energii, kterou musí být schopna "
+     "akumulovat."},
+    // The size line before the first recalculation: no class, no blank.
+    {DesignTextId::SizeLine, "Doporučená velikost tlumivky řady RILMO :"},
+    // Two tool tips the window is created with, which the language texts replace.
+    {DesignTextId::ToolTipFrequency, "Pracovní kmitočet"},
+    {DesignTextId::ToolTipPermeability, "Permeabilita jádra"},
+});
+// clang-format on
+
+static_assert(kDesignTexts.size() == static_cast<std::size_t>(DesignTextId::Count));
+constexpr bool DesignTextsInOrder() {
+    for (std::size_t i = 0; i < kDesignTexts.size(); ++i) {
+        if (static_cast<std::size_t>(kDesignTexts[i].id) != i) return false;
+    }
+    return true;
+}
+static_assert(DesignTextsInOrder(), "row i holds design text i");
 
 using worksheet::Cell;
 
@@ -206,5 +221,9 @@ std::string_view Text(TextId id, Language language) {
 }
 
 const CellTexts& TextsOf(Cell cell) { return kCellTexts[worksheet::Index(cell)]; }
+
+std::string_view DesignText(DesignTextId id) {
+    return kDesignTexts[static_cast<std::size_t>(id)].text;
+}
 
 }  // namespace texts

@@ -17,8 +17,6 @@ enum class TextId : std::size_t {
     VersionPrefix,
     AboutDescription,
     AboutDisclaimer,
-    AboutCaptionAtLoad,      // the About dialog's own texts, before (or
-    AboutDescriptionAtLoad,  // without) the language texts
     LanguageMenu,
     OwnName,  // each language's name in its own words, whatever the language shown
     TabUp,
@@ -35,8 +33,7 @@ enum class TextId : std::size_t {
     FrameCopper,
     CaptionSubscriptField,
     CaptionSubscriptCopper,
-    // The size line: the window's design text, then the prefix of the class.
-    SizeLineDesign,
+    // The size line's prefix of the class.
     SizeLinePrefix,
     // Symbols.
     SymbolU,
@@ -95,9 +92,7 @@ enum class TextId : std::size_t {
     ToolTipTransistorDrop,
     ToolTipDiodeDrop,
     ToolTipFrequency,
-    ToolTipFrequencyDesign,  // as the window is created
     ToolTipPermeability,
-    ToolTipPermeabilityDesign,
     ToolTipTurns,
     ToolTipMagneticLength,
     ToolTipResistance,
@@ -112,6 +107,20 @@ enum class TextId : std::size_t {
 inline constexpr std::size_t kTextCount = static_cast<std::size_t>(TextId::Count);
 
 std::string_view Text(TextId id, Language language);
+
+// Texts the windows are created with and that no language column replaces at
+// once: the About dialog's own texts (before, or without, the language texts)
+// and the design wordings that differ from the Czech column.
+enum class DesignTextId : std::size_t {
+    AboutCaption,
+    AboutDescription,
+    SizeLine,
+    ToolTipFrequency,
+    ToolTipPermeability,
+    Count
+};
+
+std::string_view DesignText(DesignTextId id);
 
 // What the window shows in the row of a cell, and its tool tip (TextId::None
 // where the row has no such text).

@@ -7,10 +7,17 @@
 namespace texts {
 
 // The languages of the user interface; each is one column of the catalogue.
-enum class Language : std::size_t { Czech, English };
-inline constexpr std::size_t kLanguageCount = static_cast<std::size_t>(Language::English) + 1;
-inline constexpr std::array<Language, kLanguageCount> kLanguages{Language::Czech,
-                                                                 Language::English};
+enum class Language : std::size_t {
+    Czech,
+    English,
+    Count  // not a language: the number of languages
+};
+inline constexpr std::size_t kLanguageCount = static_cast<std::size_t>(Language::Count);
+inline constexpr auto kLanguages = [] {
+    std::array<Language, kLanguageCount> all{};
+    for (std::size_t i = 0; i < kLanguageCount; ++i) all[i] = static_cast<Language>(i);
+    return all;
+}();
 
 constexpr std::size_t Index(Language language) { return static_cast<std::size_t>(language); }
 

@@ -23,9 +23,10 @@ enum class Cell : std::size_t {
     C14, C15, C16, C17, C18, C19, C20, C21, C22, C23, C24,
     H22, H23, H24, H25, H26,
     L22,
+    Count  // not a cell: the number of cells
 };
 // clang-format on
-inline constexpr std::size_t kCellCount = static_cast<std::size_t>(Cell::L22) + 1;
+inline constexpr std::size_t kCellCount = static_cast<std::size_t>(Cell::Count);
 
 constexpr std::size_t Index(Cell cell) { return static_cast<std::size_t>(cell); }
 constexpr std::size_t Index(Tab tab) { return static_cast<std::size_t>(tab); }

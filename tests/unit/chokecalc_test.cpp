@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -213,6 +214,10 @@ TEST(ChokecalcTest, HelpAndVersion) {
     const Result version = RunWith({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "chokecalc " + std::string(kProjectVersion) + "\n");
+    // Three numbers without leading zeros, as the About dialog shows them.
+    EXPECT_TRUE(
+        std::regex_match(version.out, std::regex(R"(chokecalc (0|[1-9]\d*)(\.(0|[1-9]\d*)){2}\n)")))
+        << version.out;
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ INSTANTIATE_TEST_SUITE_P(Energies, SizeClassTest,
                                            SizeCase{"BeyondSingleRange", "1E+39", "1"}),
                          [](const auto& info) { return info.param.name; });
 
-// Every limit: the value just below it (the nearest float under the limit)
+// Every limit: a value just below it (a float a few steps under the limit)
 // keeps the lower class, the limit itself takes the higher one.
 struct LimitCase {
     const char* justBelow;

@@ -25,13 +25,13 @@ Seen Look(QWidget* modal, QWidget* mainWindow) {
     auto* dialog = qobject_cast<ui::AboutDialog*>(modal);
     if (!dialog) return {};
     return {dialog->windowTitle(),
-            dialog->LblTitle()->text(),
-            dialog->LblVersion()->text(),
-            dialog->LblDescription()->text(),
-            dialog->LblDisclaimer()->text(),
+            dialog->TitleLabel()->text(),
+            dialog->VersionLabel()->text(),
+            dialog->DescriptionLabel()->text(),
+            dialog->DisclaimerLabel()->text(),
             dialog->isModal(),
             dialog->parentWidget() == mainWindow,
-            dialog->CmdOK()->hasFocus() || dialog->focusWidget() == dialog->CmdOK(),
+            dialog->OkButton()->hasFocus() || dialog->focusWidget() == dialog->OkButton(),
             dialog->geometry().topLeft()};
 }
 
@@ -48,7 +48,7 @@ const QString kCzechOwnDescription = QStringLiteral(
     "tedy její indukčnost, proud a rovněž magnetickou energii, kterou musí být schopna "
     "akumulovat.");
 
-// The version as the build gives it (project()): 1.0.15 for this build.
+// The version as the build gives it, from project().
 const QString kVersion =
     QString::fromLatin1(kProjectVersion.data(), static_cast<qsizetype>(kProjectVersion.size()));
 
@@ -90,7 +90,7 @@ void AboutTest::showsTheLanguageTexts() {
     Seen seen;
     ExpectModal([&seen, w](QWidget* modal) {
         seen = Look(modal, w);
-        QTest::mouseClick(qobject_cast<ui::AboutDialog*>(modal)->CmdOK(), Qt::LeftButton);
+        QTest::mouseClick(qobject_cast<ui::AboutDialog*>(modal)->OkButton(), Qt::LeftButton);
     });
     w->AboutItem()->trigger();
     QCOMPARE(ModalsHandled(), 1);
@@ -119,7 +119,7 @@ void AboutTest::okEnterAndEscHideIt() {
     auto close = [key](QWidget* modal) {
         auto* dialog = qobject_cast<ui::AboutDialog*>(modal);
         if (key == 0) {
-            QTest::mouseClick(dialog->CmdOK(), Qt::LeftButton);
+            QTest::mouseClick(dialog->OkButton(), Qt::LeftButton);
         } else {
             QTest::keyClick(dialog, static_cast<Qt::Key>(key));
         }

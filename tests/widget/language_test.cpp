@@ -31,20 +31,22 @@ QStringList AllTexts(ui::MainWindow& w, ui::AboutController& about) {
     QStringList texts{w.windowTitle(), w.AboutItem()->text(), w.LanguageMenu()->title(),
                       w.TabRow()->tabText(0), w.TabRow()->tabText(1)};
     const ui::AboutDialog& dialog = about.Dialog();
-    texts << dialog.windowTitle() << dialog.LblTitle()->text() << dialog.LblVersion()->text()
-          << dialog.LblDescription()->text() << dialog.LblDisclaimer()->text();
+    texts << dialog.windowTitle() << dialog.TitleLabel()->text() << dialog.VersionLabel()->text()
+          << dialog.DescriptionLabel()->text() << dialog.DisclaimerLabel()->text();
     for (Tab tab : worksheet::kTabs) {
-        for (ui::FrameId frame : {ui::FrameId::Zadani, ui::FrameId::Vysledky, ui::FrameId::Tlumivka,
-                                  ui::FrameId::Frame2, ui::FrameId::Frame1}) {
+        for (ui::FrameId frame : {ui::FrameId::Inputs, ui::FrameId::Results, ui::FrameId::Choke,
+                                  ui::FrameId::Field, ui::FrameId::Copper}) {
             texts << w.Frame(frame, tab)->title();
         }
-        texts << QString::number(w.CopperSubscript(tab)->x())
-              << QString::number(w.FieldSubscript(tab)->x()) << w.ExitButton(tab)->text()
+        texts << QString::number(Member<QLabel>(w, "Label1", int(worksheet::Index(tab)))->x())
+              << QString::number(Member<QLabel>(w, "Label2", int(worksheet::Index(tab)))->x())
+              << w.ExitButton(tab)->text()
               << Named<QLabel>(w, QStringLiteral("velikost_%1").arg(worksheet::Index(tab)))->text();
         for (Cell input : worksheet::kInputCells) texts << w.Cell(tab, input)->toolTip();
     }
-    for (int i = 0; i < ui::kLabel4Count; ++i) texts << w.RowText(i);
-    for (int i = 0; i < ui::kLabel3Count; ++i) texts << w.ResultLabel(i)->toolTip();
+    for (int i = 0; i < ui::kRowTextCount; ++i) texts << w.RowText(i);
+    for (int i = 0; i < ui::kResultLabelCount; ++i)
+        texts << Member<QLabel>(w, "Label3", i)->toolTip();
     return texts;
 }
 
@@ -122,7 +124,7 @@ void LanguageTest::startReadsTheFirstLine() {
     }
 
     auto session = Start();
-    QCOMPARE(session->Language().langCode, code);
+    QCOMPARE(session->Language().langCode(), code);
     if (dialogShown) {
         QVERIFY(session->LanguageDialog() && session->LanguageDialog()->isVisible());
         QVERIFY(Option(session->LanguageDialog(), 0)->isChecked());
@@ -225,9 +227,9 @@ void LanguageTest::czechAfterEnglishGivesTheCzechTexts() {
              QStringLiteral("Počáteční permeabilita jádra"));
     QCOMPARE(Named<QLabel>(w, QStringLiteral("velikost_1"))->text(),
              QStringLiteral("Doporučená velikost tlumivky řady RILMO : >=4"));
-    QCOMPARE(w.Frame(ui::FrameId::Frame2, Tab::Up)->title(),
+    QCOMPARE(w.Frame(ui::FrameId::Field, Tab::Up)->title(),
              QStringLiteral("Podklady pro výpočet P   "));
-    QCOMPARE(w.CopperSubscript(Tab::Down)->x(), 58);  // 870 twips
+    QCOMPARE(Member<QLabel>(w, "Label1", int(worksheet::Index(Tab::Down)))->x(), 58);  // 870 twips
 }
 
 void LanguageTest::englishTexts() {
@@ -241,17 +243,17 @@ void LanguageTest::englishTexts() {
     QCOMPARE(w.AboutItem()->text(), QStringLiteral("About..."));
     QCOMPARE(w.TabRow()->tabText(0), QStringLiteral("Up"));
     QCOMPARE(w.TabRow()->tabText(1), QStringLiteral("Down"));
-    QCOMPARE(w.Frame(ui::FrameId::Frame1, Tab::Down)->title(), QStringLiteral("Calculated P    "));
-    QCOMPARE(w.Frame(ui::FrameId::Frame2, Tab::Down)->title(),
+    QCOMPARE(w.Frame(ui::FrameId::Copper, Tab::Down)->title(), QStringLiteral("Calculated P    "));
+    QCOMPARE(w.Frame(ui::FrameId::Field, Tab::Down)->title(),
              QStringLiteral("Data for calculation of P   "));
-    QCOMPARE(w.CopperSubscript(Tab::Up)->x(), 68);  // 1013 twips
-    QCOMPARE(w.FieldSubscript(Tab::Up)->x(), 123);  // 1840 twips
+    QCOMPARE(Member<QLabel>(w, "Label1", int(worksheet::Index(Tab::Up)))->x(), 68);   // 1013 twips
+    QCOMPARE(Member<QLabel>(w, "Label2", int(worksheet::Index(Tab::Up)))->x(), 123);  // 1840 twips
     QCOMPARE(w.ExitButton(Tab::Down)->text(), QStringLiteral("Exit"));
     QCOMPARE(w.Cell(Tab::Down, Cell::C5)->toolTip(), QStringLiteral("- it's high limit"));
     QCOMPARE(w.RowText(147), QStringLiteral("out"));
     QCOMPARE(w.RowText(114), QStringLiteral("Lmax(Uinmin)"));
-    QCOMPARE(w.ResultLabel(31)->toolTip(), QStringLiteral("Recommended inductance"));
-    QCOMPARE(w.ResultLabel(17)->toolTip(), QStringLiteral("Induction change"));
+    QCOMPARE(Member<QLabel>(w, "Label3", 31)->toolTip(), QStringLiteral("Recommended inductance"));
+    QCOMPARE(Member<QLabel>(w, "Label3", 17)->toolTip(), QStringLiteral("Induction change"));
     QCOMPARE(Named<QLabel>(w, QStringLiteral("velikost_0"))->text(),
              QStringLiteral("Recommended RILMO choke series size : 3-4"));
 }

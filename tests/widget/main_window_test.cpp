@@ -93,48 +93,41 @@ worksheet::Workbook Replay(Tab tab, Cell cell, const QStringList& texts) {
 
 }  // namespace
 
-void MainWindowTest::resultLabelsShowTheirCells_data() {
-    QTest::addColumn<int>("tabIndex");
-    QTest::addColumn<int>("cellIndex");
-    QTest::addColumn<QString>("label");  // the result label's design name
-    QTest::addColumn<QString>("shown");
-    // Tab 0 counts up with the rows; tab 1 counts down from 33, but for its
-    // field frame (21..17) and its copper-loss frame (22).
+// Every result label by its design name: tab 0 counts up with the rows; tab 1
+// counts down from 33, but for its field frame (21..17) and its copper-loss
+// frame (22). The figures are those of the default inputs.
+void MainWindowTest::everyResultLabelShowsItsCell() {
     const struct {
         Tab tab;
         Cell cell;
         int label3;
         const char* shown;
     } rows[] = {
-        {Tab::Up, Cell::C14, 0, "0,64"},     {Tab::Up, Cell::C16, 2, "334,89"},
-        {Tab::Up, Cell::C23, 9, "551"},      {Tab::Up, Cell::C24, 10, "1,666"},
-        {Tab::Up, Cell::H22, 11, "2591"},    {Tab::Up, Cell::H26, 15, "48"},
+        {Tab::Up, Cell::C14, 0, "0,64"},     {Tab::Up, Cell::C15, 1, "0,64"},
+        {Tab::Up, Cell::C16, 2, "334,89"},   {Tab::Up, Cell::C17, 3, "334,89"},
+        {Tab::Up, Cell::C18, 4, "0,300"},    {Tab::Up, Cell::C19, 5, "1,814"},
+        {Tab::Up, Cell::C20, 6, "1,514"},    {Tab::Up, Cell::C21, 7, "1,814"},
+        {Tab::Up, Cell::C22, 8, "1,514"},    {Tab::Up, Cell::C23, 9, "551"},
+        {Tab::Up, Cell::C24, 10, "1,666"},   {Tab::Up, Cell::H22, 11, "2591"},
+        {Tab::Up, Cell::H23, 12, "3105"},    {Tab::Up, Cell::H24, 13, "244"},
+        {Tab::Up, Cell::H25, 14, "293"},     {Tab::Up, Cell::H26, 15, "48"},
         {Tab::Up, Cell::L22, 16, "0,80"},    {Tab::Down, Cell::C14, 33, "0,24"},
-        {Tab::Down, Cell::C16, 31, "69,75"}, {Tab::Down, Cell::C24, 23, "6,002"},
-        {Tab::Down, Cell::H22, 21, "9759"},  {Tab::Down, Cell::H26, 17, "97"},
-        {Tab::Down, Cell::L22, 22, "10,45"},
+        {Tab::Down, Cell::C15, 32, "0,24"},  {Tab::Down, Cell::C16, 31, "69,75"},
+        {Tab::Down, Cell::C17, 30, "69,75"}, {Tab::Down, Cell::C18, 29, "0,600"},
+        {Tab::Down, Cell::C19, 28, "6,300"}, {Tab::Down, Cell::C20, 27, "5,700"},
+        {Tab::Down, Cell::C21, 26, "6,300"}, {Tab::Down, Cell::C22, 25, "5,700"},
+        {Tab::Down, Cell::C23, 24, "1384"},  {Tab::Down, Cell::C24, 23, "6,002"},
+        {Tab::Down, Cell::H22, 21, "9759"},  {Tab::Down, Cell::H23, 20, "10786"},
+        {Tab::Down, Cell::H24, 19, "920"},   {Tab::Down, Cell::H25, 18, "1017"},
+        {Tab::Down, Cell::H26, 17, "97"},    {Tab::Down, Cell::L22, 22, "10,45"},
     };
-    for (const auto& row : rows) {
-        const QString label = QStringLiteral("Label3_%1").arg(row.label3);
-        QTest::newRow(qPrintable(
-            QStringLiteral("%1 %2").arg(QLatin1String(worksheet::TabName(row.tab).data()),
-                                        QLatin1String(worksheet::CellName(row.cell).data()))))
-            << int(row.tab) << int(row.cell) << label << QString::fromUtf8(row.shown);
-    }
-}
-
-void MainWindowTest::resultLabelsShowTheirCells() {
-    QFETCH(int, tabIndex);
-    QFETCH(int, cellIndex);
-    QFETCH(QString, label);
-    QFETCH(QString, shown);
     auto session = StartCzech();
-    const auto* result = Named<QLabel>(*session->MainWindow(), label);
-    QVERIFY(result);
-    QCOMPARE(result->text(), shown);
-    QCOMPARE(QStringLiteral("Label3_%1")
-                 .arg(ui::Label3Index(static_cast<Tab>(tabIndex), static_cast<Cell>(cellIndex))),
-             label);
+    for (const auto& row : rows) {
+        const auto* label = Member<QLabel>(*session->MainWindow(), "Label3", row.label3);
+        QVERIFY(label);
+        QCOMPARE(label->text(), QString::fromUtf8(row.shown));
+        QCOMPARE(session->MainWindow()->ResultLabel(row.tab, row.cell), label);
+    }
 }
 
 void MainWindowTest::typingRecalculatesBothTabs_data() {
@@ -178,8 +171,8 @@ void MainWindowTest::typingRecalculatesBothTabs() {
     const worksheet::Workbook expected = Replay(tab, cell, texts);
     for (Tab t : worksheet::kTabs) {
         for (Cell computed : worksheet::kComputedCells) {
-            const int index = ui::Label3Index(t, computed);
-            QCOMPARE(w.ResultLabel(index)->text(),
+            const int index = ui::ResultLabelIndex(t, computed);
+            QCOMPARE(Member<QLabel>(w, "Label3", index)->text(),
                      QString::fromStdString(expected[t].Label(computed)));
         }
         QCOMPARE(Named<QLabel>(w, QStringLiteral("velikost_%1").arg(worksheet::Index(t)))->text(),
@@ -193,9 +186,9 @@ void MainWindowTest::textSetByTheProgramRecalculates() {
     ui::MainWindow& w = *session->MainWindow();
     w.Cell(Tab::Down, Cell::C7)->setText(QStringLiteral("3"));  // no keystroke: a paste, say
     const worksheet::Workbook expected = Replay(Tab::Down, Cell::C7, {QStringLiteral("3")});
-    QCOMPARE(w.ResultLabel(27)->text(),
+    QCOMPARE(Member<QLabel>(w, "Label3", 27)->text(),
              QString::fromStdString(expected[Tab::Down].Label(Cell::C20)));
-    QCOMPARE(w.ResultLabel(27)->text(), QStringLiteral("2,700"));
+    QCOMPARE(Member<QLabel>(w, "Label3", 27)->text(), QStringLiteral("2,700"));
 }
 
 void MainWindowTest::inputFilter_data() {
@@ -381,13 +374,13 @@ void MainWindowTest::tabSwitchEnablesOnlyTheShownTab() {
     auto check = [&w](Tab enabledTab) {
         for (Tab tab : worksheet::kTabs) {
             const bool enabled = tab == enabledTab;
-            QCOMPARE(w.Frame(ui::FrameId::Zadani, tab)->isEnabled(), enabled);
-            QCOMPARE(w.Frame(ui::FrameId::Tlumivka, tab)->isEnabled(), enabled);
+            QCOMPARE(w.Frame(ui::FrameId::Inputs, tab)->isEnabled(), enabled);
+            QCOMPARE(w.Frame(ui::FrameId::Choke, tab)->isEnabled(), enabled);
             QCOMPARE(w.ExitButton(tab)->isEnabled(), enabled);
             QCOMPARE(w.Cell(tab, Cell::H15)->isEnabled(), enabled);
             // The result frames are never disabled.
-            QVERIFY(w.Frame(ui::FrameId::Vysledky, tab)->isEnabled());
-            QVERIFY(w.Frame(ui::FrameId::Frame2, tab)->isEnabled());
+            QVERIFY(w.Frame(ui::FrameId::Results, tab)->isEnabled());
+            QVERIFY(w.Frame(ui::FrameId::Field, tab)->isEnabled());
         }
     };
     check(Tab::Up);  // after load
@@ -424,28 +417,30 @@ void MainWindowTest::everyBoxHasAnAccessibleName() {
              QStringLiteral("- it's low limit"));
     // A result's name holds its figure, which the name replaces for a screen
     // reader, and follows it.
-    QCOMPARE(w.ResultLabel(2)->accessibleName(), QStringLiteral("L max 334,89 µH"));
-    QCOMPARE(w.ResultLabel(2)->accessibleDescription(), QStringLiteral("Recommended inductance"));
-    QCOMPARE(w.ResultLabel(17)->accessibleName(), QStringLiteral("ΔB 97 mT"));
-    QCOMPARE(w.ResultLabel(0)->accessibleName(), QStringLiteral("δ max 0,64"));
+    QCOMPARE(Member<QLabel>(w, "Label3", 2)->accessibleName(), QStringLiteral("L max 334,89 µH"));
+    QCOMPARE(Member<QLabel>(w, "Label3", 2)->accessibleDescription(),
+             QStringLiteral("Recommended inductance"));
+    QCOMPARE(Member<QLabel>(w, "Label3", 17)->accessibleName(), QStringLiteral("ΔB 97 mT"));
+    QCOMPARE(Member<QLabel>(w, "Label3", 0)->accessibleName(), QStringLiteral("δ max 0,64"));
     w.Cell(Tab::Up, Cell::C11)->setText(QStringLiteral("140"));
-    QCOMPARE(w.ResultLabel(2)->accessibleName(), QStringLiteral("L max 167,45 µH"));
+    QCOMPARE(Member<QLabel>(w, "Label3", 2)->accessibleName(), QStringLiteral("L max 167,45 µH"));
     w.LanguageItem(texts::Language::Czech)->trigger();
-    QCOMPARE(w.ResultLabel(2)->accessibleName(), QStringLiteral("L max 167,45 µH"));
-    QCOMPARE(w.ResultLabel(4)->accessibleName(), QStringLiteral("ΔI výstmin 0,300 A"));
+    QCOMPARE(Member<QLabel>(w, "Label3", 2)->accessibleName(), QStringLiteral("L max 167,45 µH"));
+    QCOMPARE(Member<QLabel>(w, "Label3", 4)->accessibleName(),
+             QStringLiteral("ΔI výstmin 0,300 A"));
     for (Tab tab : worksheet::kTabs) {
         for (Cell input : worksheet::kInputCells)
             QVERIFY(!w.Cell(tab, input)->accessibleName().isEmpty());
     }
-    for (int i = 0; i < ui::kLabel3Count; ++i)
-        QVERIFY(!w.ResultLabel(i)->accessibleName().isEmpty());
+    for (int i = 0; i < ui::kResultLabelCount; ++i)
+        QVERIFY(!Member<QLabel>(w, "Label3", i)->accessibleName().isEmpty());
 }
 
 void MainWindowTest::frameOutlinesLieOnTheirEdges() {
     auto session = StartCzech();
     ui::MainWindow& w = *session->MainWindow();
-    for (ui::FrameId id : {ui::FrameId::Zadani, ui::FrameId::Vysledky, ui::FrameId::Tlumivka,
-                           ui::FrameId::Frame2, ui::FrameId::Frame1}) {
+    for (ui::FrameId id : {ui::FrameId::Inputs, ui::FrameId::Results, ui::FrameId::Choke,
+                           ui::FrameId::Field, ui::FrameId::Copper}) {
         QGroupBox* frame = w.Frame(id, Tab::Up);
         const QImage image = frame->grab().toImage();
         const QRgb line = frame->palette().color(QPalette::Mid).rgb();

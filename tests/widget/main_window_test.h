@@ -6,8 +6,7 @@ class MainWindowTest : public UiTestFixture {
     Q_OBJECT
 
   private slots:
-    void resultLabelsShowTheirCells_data();
-    void resultLabelsShowTheirCells();
+    void everyResultLabelShowsItsCell();
     void typingRecalculatesBothTabs_data();
     void typingRecalculatesBothTabs();
     void textSetByTheProgramRecalculates();

@@ -109,7 +109,8 @@ void RobustnessTest::randomKeysAcrossBothTabs() {
     for (Tab tab : worksheet::kTabs) {
         const auto& sheet = json[std::string(worksheet::TabName(tab))];
         for (Cell cell : worksheet::kComputedCells) {
-            const QString shown = w.ResultLabel(ui::Label3Index(tab, cell))->text();
+            const QString shown =
+                Member<QLabel>(w, "Label3", ui::ResultLabelIndex(tab, cell))->text();
             QCOMPARE(
                 QString::fromStdString(sheet["labels"][std::string(worksheet::CellName(cell))]),
                 shown);

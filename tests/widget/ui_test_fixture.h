@@ -17,6 +17,13 @@ T* Named(const QObject& root, const QString& name) {
     return root.findChild<T*>(name);
 }
 
+// A member of a control array by its design name and index: Member<QLabel>(w,
+// "Label3", 31) is the result label Label3(31).
+template <typename T = QWidget>
+T* Member(const QObject& root, const char* name, int index) {
+    return Named<T>(root, QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index));
+}
+
 // Base of every widget test class: each test runs in a fresh temporary working
 // directory on the offscreen platform, and a modal window that the test did
 // not announce fails the test and is closed, so nothing hangs.

@@ -2,7 +2,7 @@
 // as the first argument only that class runs (one CTest test per class); a
 // name that matches no class, or a class without a test function, fails the
 // run. "--check-classes A B ..." fails unless A B ... are exactly the classes
-// compiled in, so that CTest's list cannot miss one.
+// listed below, so that CTest's list and this one cannot drift apart.
 #include "about_test.h"
 #include "app/session.h"
 #include "high_dpi_test.h"

@@ -22,7 +22,7 @@ AboutDialog& AboutController::Dialog() {
 
 void AboutController::ShowModal() {
     AboutDialog& dialog = Dialog();
-    dialog.CmdOK()->setFocus();
+    dialog.OkButton()->setFocus();
     dialog.exec();
     // OK, Enter and Esc only hid it; the close box ends it, so the next opening
     // creates it anew with its own texts.

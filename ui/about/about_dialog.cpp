@@ -64,11 +64,11 @@ AboutDialog::AboutDialog(QWidget* owner, const QString& mainWindowCaption) : QDi
     setGeometry(Px(kScreenLeft), Px(kScreenTop), Px(kClientWidth), Px(kClientHeight));
     setModal(true);
 
-    cmdOK_ = new QPushButton(OwnText(texts::TextId::Ok), this);
-    cmdOK_->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK_->setGeometry(TwipRect(4245, 3120, 1260, 345));
-    cmdOK_->setDefault(true);
-    connect(cmdOK_, &QPushButton::clicked, this, &QDialog::hide);
+    okButton_ = new QPushButton(OwnText(texts::TextId::Ok), this);
+    okButton_->setObjectName(QStringLiteral("cmdOK"));
+    okButton_->setGeometry(TwipRect(4245, 3120, 1260, 345));
+    okButton_->setDefault(true);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::hide);
 
     image1_ = new ClickableLabel(this);
     image1_->setObjectName(QStringLiteral("Image1"));
@@ -81,41 +81,41 @@ AboutDialog::AboutDialog(QWidget* owner, const QString& mainWindowCaption) : QDi
 
     NewStroke(this, QRect(Px(90), Px(2445), Px(5654) - Px(90), 1), QColor(128, 128, 128));
 
-    lblDescription_ = new QLabel(this);
-    lblDescription_->setObjectName(QStringLiteral("lblDescription"));
-    lblDescription_->setGeometry(TwipRect(120, 1560, 5565, 810));
-    lblDescription_->setWordWrap(true);
-    lblDescription_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SetBlack(lblDescription_);
+    descriptionLabel_ = new QLabel(this);
+    descriptionLabel_->setObjectName(QStringLiteral("lblDescription"));
+    descriptionLabel_->setGeometry(TwipRect(120, 1560, 5565, 810));
+    descriptionLabel_->setWordWrap(true);
+    descriptionLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetBlack(descriptionLabel_);
 
-    lblTitle_ = new QLabel(this);
-    lblTitle_->setObjectName(QStringLiteral("lblTitle"));
-    lblTitle_->setGeometry(TwipRect(120, 0, 5565, 435));
-    lblTitle_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    SetBlack(lblTitle_);
+    titleLabel_ = new QLabel(this);
+    titleLabel_->setObjectName(QStringLiteral("lblTitle"));
+    titleLabel_->setGeometry(TwipRect(120, 0, 5565, 435));
+    titleLabel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    SetBlack(titleLabel_);
 
     NewStroke(this, QRect(Px(105), Px(2460), Px(5654) - Px(105), 2), QColor(255, 255, 255));
 
-    lblVersion_ = new QLabel(this);
-    lblVersion_->setObjectName(QStringLiteral("lblVersion"));
-    lblVersion_->move(TwipPoint(120, 3000));
-    lblDisclaimer_ = new QLabel(this);
-    lblDisclaimer_->setObjectName(QStringLiteral("lblDisclaimer"));
-    lblDisclaimer_->move(TwipPoint(120, 3240));
-    SetBlack(lblDisclaimer_);
+    versionLabel_ = new QLabel(this);
+    versionLabel_->setObjectName(QStringLiteral("lblVersion"));
+    versionLabel_->move(TwipPoint(120, 3000));
+    disclaimerLabel_ = new QLabel(this);
+    disclaimerLabel_->setObjectName(QStringLiteral("lblDisclaimer"));
+    disclaimerLabel_->move(TwipPoint(120, 3240));
+    SetBlack(disclaimerLabel_);
 
-    cmdOK_->setFocus();
+    okButton_->setFocus();
     Load(mainWindowCaption);
 }
 
 void AboutDialog::Load(const QString& mainWindowCaption) {
-    setWindowTitle(OwnText(texts::TextId::AboutCaptionAtLoad));
-    lblVersion_->setText(OwnText(texts::TextId::VersionPrefix) + VersionText());
-    lblVersion_->adjustSize();
-    lblTitle_->setText(mainWindowCaption);
-    lblDescription_->setText(OwnText(texts::TextId::AboutDescriptionAtLoad));
-    lblDisclaimer_->setText(OwnText(texts::TextId::AboutDisclaimer));
-    lblDisclaimer_->adjustSize();
+    setWindowTitle(FromUtf8(texts::DesignText(texts::DesignTextId::AboutCaption)));
+    versionLabel_->setText(OwnText(texts::TextId::VersionPrefix) + VersionText());
+    versionLabel_->adjustSize();
+    titleLabel_->setText(mainWindowCaption);
+    descriptionLabel_->setText(FromUtf8(texts::DesignText(texts::DesignTextId::AboutDescription)));
+    disclaimerLabel_->setText(OwnText(texts::TextId::AboutDisclaimer));
+    disclaimerLabel_->adjustSize();
 }
 
 void AboutDialog::showEvent(QShowEvent* event) {
@@ -124,10 +124,10 @@ void AboutDialog::showEvent(QShowEvent* event) {
     // The description has a fixed box; desktop fonts differ, so the text is set
     // a little smaller where the default font would overflow it.
     QFont font = this->font();
-    const QRect box = lblDescription_->rect();
+    const QRect box = descriptionLabel_->rect();
     auto height = [&](const QFont& f) {
         return QFontMetrics(f)
-            .boundingRect(box, Qt::TextWordWrap, lblDescription_->text())
+            .boundingRect(box, Qt::TextWordWrap, descriptionLabel_->text())
             .height();
     };
     while (height(font) > box.height()) {
@@ -139,7 +139,7 @@ void AboutDialog::showEvent(QShowEvent* event) {
             break;
         }
     }
-    lblDescription_->setFont(font);
+    descriptionLabel_->setFont(font);
     QDialog::showEvent(event);
 }
 

@@ -19,11 +19,11 @@ class AboutDialog : public QDialog {
     // window's caption as the title.
     AboutDialog(QWidget* owner, const QString& mainWindowCaption);
 
-    QLabel* LblTitle() const { return lblTitle_; }
-    QLabel* LblVersion() const { return lblVersion_; }
-    QLabel* LblDescription() const { return lblDescription_; }
-    QLabel* LblDisclaimer() const { return lblDisclaimer_; }
-    QPushButton* CmdOK() const { return cmdOK_; }
+    QLabel* TitleLabel() const { return titleLabel_; }
+    QLabel* VersionLabel() const { return versionLabel_; }
+    QLabel* DescriptionLabel() const { return descriptionLabel_; }
+    QLabel* DisclaimerLabel() const { return disclaimerLabel_; }
+    QPushButton* OkButton() const { return okButton_; }
 
     // Whether the close box ended it (the dialog is then to be destroyed).
     bool ClosedByCloseBox() const { return closedByCloseBox_; }
@@ -35,12 +35,12 @@ class AboutDialog : public QDialog {
   private:
     void Load(const QString& mainWindowCaption);
 
-    QPushButton* cmdOK_ = nullptr;
+    QPushButton* okButton_ = nullptr;
     ClickableLabel* image1_ = nullptr;
-    QLabel* lblDescription_ = nullptr;
-    QLabel* lblTitle_ = nullptr;
-    QLabel* lblVersion_ = nullptr;
-    QLabel* lblDisclaimer_ = nullptr;
+    QLabel* descriptionLabel_ = nullptr;
+    QLabel* titleLabel_ = nullptr;
+    QLabel* versionLabel_ = nullptr;
+    QLabel* disclaimerLabel_ = nullptr;
     bool closedByCloseBox_ = false;
 };
 

@@ -3,7 +3,6 @@
 #include "texts/catalogue.h"
 #include "ui/about/about_controller.h"
 #include "ui/about/about_dialog.h"
-#include "ui/common/twips.h"
 #include "ui/common/utf8.h"
 #include "ui/main/main_window.h"
 
@@ -36,24 +35,24 @@ enum class Target {
     AboutVersion,  // the text is the prefix of the version
     AboutDescription,
     AboutDisclaimer,
-    MenuJazyk,
-    FrameCaption,  // frame: both tabs
-    Label2Left,    // the Left of each language comes from the layout
-    Label1Left,
-    ExitCaptions,
-    CellToolTip,  // cell: both tabs, the cell's own tool tip
-    Label4Caption,
-    TabCaption,  // index: the tab
-    Label3ToolTip,
-    SizeLine,  // index: the tab; the text is the prefix of the size class
+    LanguageMenu,
+    FrameCaption,         // frame: both tabs
+    FieldSubscriptLeft,   // Label2: placed after the caption in the language
+    CopperSubscriptLeft,  // Label1
+    ExitButtons,
+    CellToolTip,    // cell: both tabs, the cell's own tool tip
+    Subscripts,     // cells: the subscript beside each, on both tabs (Label4)
+    TabCaption,     // index: the tab
+    ResultToolTip,  // cell: its result label on both tabs (Label3), its own tool tip
+    SizeLine,       // index: the tab; the text is the prefix of the size class
 };
 
 struct LanguageStep {
     Target target;
     TextId text = TextId::None;
-    FrameId frame = FrameId::Zadani;
-    Cell cell = Cell::C3;
-    std::array<int, 4> indices = {-1, -1, -1, -1};  // Label4, Label3 or the tab
+    FrameId frame = FrameId::Inputs;
+    std::array<Cell, 2> cells = {Cell::Count, Cell::Count};  // Cell::Count: none
+    int tab = 0;
 };
 
 constexpr LanguageStep Step(Target target, TextId text = TextId::None) { return {target, text}; }
@@ -61,14 +60,20 @@ constexpr LanguageStep FrameText(FrameId frame, TextId text) {
     return {Target::FrameCaption, text, frame};
 }
 constexpr LanguageStep Tip(Cell cell) {
-    return {Target::CellToolTip, TextId::None, FrameId::Zadani, cell};
+    return {Target::CellToolTip, TextId::None, FrameId::Inputs, {cell, Cell::Count}};
 }
-constexpr LanguageStep Indexed(Target target, std::array<int, 4> indices, TextId text) {
-    return {target, text, FrameId::Zadani, Cell::C3, indices};
+constexpr LanguageStep Subscripts(Cell first, Cell second = Cell::Count) {
+    return {Target::Subscripts, TextId::None, FrameId::Inputs, {first, second}};
+}
+constexpr LanguageStep ResultTip(Cell cell) {
+    return {Target::ResultToolTip, TextId::None, FrameId::Inputs, {cell, Cell::Count}};
+}
+constexpr LanguageStep ForTab(Target target, int tab, TextId text) {
+    return {target, text, FrameId::Inputs, {Cell::Count, Cell::Count}, tab};
 }
 
-// The routine's steps, in order; every language performs the same steps.
-// Label4 and Label3 members are named by their index in the window design.
+// The routine's steps, in order; every language performs the same steps. The
+// texts of a cell's row (tool tip, subscript) are the cell's own in the catalogue.
 constexpr auto kSteps = std::to_array<LanguageStep>({
     Step(Target::AppTitle, TextId::Title),
     Step(Target::Form1Caption, TextId::Title),
@@ -78,15 +83,15 @@ constexpr auto kSteps = std::to_array<LanguageStep>({
     Step(Target::AboutVersion, TextId::VersionPrefix),
     Step(Target::AboutDescription, TextId::AboutDescription),
     Step(Target::AboutDisclaimer, TextId::AboutDisclaimer),
-    Step(Target::MenuJazyk, TextId::LanguageMenu),
-    FrameText(FrameId::Zadani, TextId::FrameInput),
-    FrameText(FrameId::Vysledky, TextId::FrameResults),
-    FrameText(FrameId::Tlumivka, TextId::FrameChoke),
-    FrameText(FrameId::Frame2, TextId::FrameField),
-    Step(Target::Label2Left),
-    FrameText(FrameId::Frame1, TextId::FrameCopper),
-    Step(Target::Label1Left),
-    Step(Target::ExitCaptions, TextId::Exit),
+    Step(Target::LanguageMenu, TextId::LanguageMenu),
+    FrameText(FrameId::Inputs, TextId::FrameInput),
+    FrameText(FrameId::Results, TextId::FrameResults),
+    FrameText(FrameId::Choke, TextId::FrameChoke),
+    FrameText(FrameId::Field, TextId::FrameField),
+    Step(Target::FieldSubscriptLeft),
+    FrameText(FrameId::Copper, TextId::FrameCopper),
+    Step(Target::CopperSubscriptLeft),
+    Step(Target::ExitButtons, TextId::Exit),
     Tip(Cell::C3),
     Tip(Cell::C4),
     Tip(Cell::C5),
@@ -100,43 +105,38 @@ constexpr auto kSteps = std::to_array<LanguageStep>({
     Tip(Cell::H15),
     Tip(Cell::H16),
     Tip(Cell::H17),
-    Indexed(Target::Label4Caption, {3, 141, -1, -1}, TextId::SubscriptIn),
-    Indexed(Target::Label4Caption, {5, 143, -1, -1}, TextId::SubscriptInMin),
-    Indexed(Target::Label4Caption, {7, 145, -1, -1}, TextId::SubscriptInMax),
-    Indexed(Target::Label4Caption, {9, 11, 147, 149}, TextId::SubscriptOut),
-    Indexed(Target::Label4Caption, {1, 139, -1, -1}, TextId::SubscriptOutMax),
-    Indexed(Target::Label4Caption, {13, 151, -1, -1}, TextId::SubscriptDropT),
-    Indexed(Target::Label4Caption, {15, 153, -1, -1}, TextId::SubscriptDropD),
-    Indexed(Target::Label4Caption, {34, 112, -1, -1}, TextId::SubscriptOutMin),
-    Indexed(Target::Label4Caption, {36, 114, -1, -1}, TextId::SubscriptLMaxInMin),
-    Indexed(Target::Label4Caption, {38, 116, -1, -1}, TextId::SubscriptLMinInMin),
-    Indexed(Target::Label4Caption, {40, 118, -1, -1}, TextId::SubscriptLMaxInMax),
-    Indexed(Target::Label4Caption, {42, 120, -1, -1}, TextId::SubscriptLMinInMax),
-    Indexed(Target::TabCaption, {0, -1, -1, -1}, TextId::TabUp),
-    Indexed(Target::TabCaption, {1, -1, -1, -1}, TextId::TabDown),
-    Indexed(Target::Label3ToolTip, {31, 2, -1, -1}, TextId::ToolTipRecommendedInductance),
-    Indexed(Target::Label3ToolTip, {9, 24, -1, -1}, TextId::ToolTipEnergy),
-    Indexed(Target::Label3ToolTip, {10, 23, -1, -1}, TextId::ToolTipRmsCurrent),
-    Indexed(Target::Label3ToolTip, {14, 18, -1, -1}, TextId::ToolTipPeakInduction),
-    Indexed(Target::Label3ToolTip, {15, 17, -1, -1}, TextId::ToolTipInductionChange),
-    Indexed(Target::SizeLine, {0, -1, -1, -1}, TextId::SizeLinePrefix),
-    Indexed(Target::SizeLine, {1, -1, -1, -1}, TextId::SizeLinePrefix),
+    Subscripts(Cell::C3),
+    Subscripts(Cell::C4),
+    Subscripts(Cell::C5),
+    Subscripts(Cell::C6, Cell::C7),
+    Subscripts(Cell::C8),
+    Subscripts(Cell::C9),
+    Subscripts(Cell::C10),
+    Subscripts(Cell::C18),
+    Subscripts(Cell::C19),
+    Subscripts(Cell::C20),
+    Subscripts(Cell::C21),
+    Subscripts(Cell::C22),
+    ForTab(Target::TabCaption, 0, TextId::TabUp),
+    ForTab(Target::TabCaption, 1, TextId::TabDown),
+    ResultTip(Cell::C16),
+    ResultTip(Cell::C23),
+    ResultTip(Cell::C24),
+    ResultTip(Cell::H25),
+    ResultTip(Cell::H26),
+    ForTab(Target::SizeLine, 0, TextId::SizeLinePrefix),
+    ForTab(Target::SizeLine, 1, TextId::SizeLinePrefix),
 });
 static_assert(kSteps.size() == 51, "the routine has 51 steps");
 
-std::span<const int> Used(const std::array<int, 4>& indices) {
+std::span<const Cell> Used(const std::array<Cell, 2>& cells) {
     std::size_t n = 0;
-    while (n < indices.size() && indices[n] >= 0) ++n;
-    return std::span<const int>(indices.data(), n);
+    while (n < cells.size() && cells[n] != Cell::Count) ++n;
+    return std::span<const Cell>(cells.data(), n);
 }
 
-void MoveLeft(QLabel* label, int twips) { label->move(Px(twips), label->y()); }
-
 void Perform(const LanguageStep& step, Language language, MainWindow& w, AboutController& about) {
-    // A cell's tool tip is the cell's own text in the catalogue.
-    const TextId id =
-        step.target == Target::CellToolTip ? texts::TextsOf(step.cell).toolTip : step.text;
-    const QString text = FromUtf8(texts::Text(id, language));
+    const auto text = [language](TextId id) { return FromUtf8(texts::Text(id, language)); };
     switch (step.target) {
         case Target::AppTitle:
             // The desktop shows no application title of its own here: Qt's
@@ -145,62 +145,68 @@ void Perform(const LanguageStep& step, Language language, MainWindow& w, AboutCo
             // the step sets nothing. The window titles carry the text.
             break;
         case Target::Form1Caption:
-            w.setWindowTitle(text);
+            w.setWindowTitle(text(step.text));
             break;
         case Target::AboutTitle:
-            about.Dialog().LblTitle()->setText(text);
+            about.Dialog().TitleLabel()->setText(text(step.text));
             break;
         case Target::MenuAbout:
-            w.AboutItem()->setText(text);
+            w.AboutItem()->setText(text(step.text));
             break;
         case Target::AboutCaption:
-            about.Dialog().setWindowTitle(text);
+            about.Dialog().setWindowTitle(text(step.text));
             break;
         case Target::AboutVersion:
-            about.Dialog().LblVersion()->setText(text + VersionText());
-            about.Dialog().LblVersion()->adjustSize();
+            about.Dialog().VersionLabel()->setText(text(step.text) + VersionText());
+            about.Dialog().VersionLabel()->adjustSize();
             break;
         case Target::AboutDescription:
-            about.Dialog().LblDescription()->setText(text);
+            about.Dialog().DescriptionLabel()->setText(text(step.text));
             break;
         case Target::AboutDisclaimer:
-            about.Dialog().LblDisclaimer()->setText(text);
-            about.Dialog().LblDisclaimer()->adjustSize();
+            about.Dialog().DisclaimerLabel()->setText(text(step.text));
+            about.Dialog().DisclaimerLabel()->adjustSize();
             break;
-        case Target::MenuJazyk:
-            w.LanguageMenu()->setTitle(text);
+        case Target::LanguageMenu:
+            w.LanguageMenu()->setTitle(text(step.text));
             break;
         case Target::FrameCaption:
-            for (Tab tab : worksheet::kTabs) w.Frame(step.frame, tab)->setTitle(text);
+            for (Tab tab : worksheet::kTabs) w.Frame(step.frame, tab)->setTitle(text(step.text));
             break;
-        case Target::Label2Left:
-            for (Tab tab : worksheet::kTabs) {
-                MoveLeft(w.FieldSubscript(tab), kLabel2Left[texts::Index(language)]);
-            }
+        case Target::FieldSubscriptLeft:
+            w.PlaceFieldSubscript(language);
             break;
-        case Target::Label1Left:
-            for (Tab tab : worksheet::kTabs) {
-                MoveLeft(w.CopperSubscript(tab), kLabel1Left[texts::Index(language)]);
-            }
+        case Target::CopperSubscriptLeft:
+            w.PlaceCopperSubscript(language);
             break;
-        case Target::ExitCaptions:
-            for (Tab tab : worksheet::kTabs) w.ExitButton(tab)->setText(text);
+        case Target::ExitButtons:
+            for (Tab tab : worksheet::kTabs) w.ExitButton(tab)->setText(text(step.text));
             break;
         case Target::CellToolTip:
-            for (Tab tab : worksheet::kTabs) w.Cell(tab, step.cell)->setToolTip(text);
+            for (Cell cell : Used(step.cells)) {
+                for (Tab tab : worksheet::kTabs) {
+                    w.Cell(tab, cell)->setToolTip(text(texts::TextsOf(cell).toolTip));
+                }
+            }
             break;
-        case Target::Label4Caption:
-            for (int index : Used(step.indices)) w.SetRowText(index, text);
+        case Target::Subscripts:
+            for (Cell cell : Used(step.cells)) {
+                w.SetSubscript(cell, text(texts::TextsOf(cell).subscript));
+            }
             break;
         case Target::TabCaption:
-            w.TabRow()->setTabText(step.indices[0], text);
+            w.TabRow()->setTabText(step.tab, text(step.text));
             break;
-        case Target::Label3ToolTip:
-            for (int index : Used(step.indices)) w.ResultLabel(index)->setToolTip(text);
+        case Target::ResultToolTip:
+            for (Cell cell : Used(step.cells)) {
+                for (Tab tab : worksheet::kTabs) {
+                    w.ResultLabel(tab, cell)->setToolTip(text(texts::TextsOf(cell).toolTip));
+                }
+            }
             break;
         case Target::SizeLine: {
-            const Tab tab = step.indices[0] == 0 ? Tab::Up : Tab::Down;
-            w.SetSizeLine(tab, text + QString::fromStdString(w.SizeClass(tab)));
+            const Tab tab = step.tab == 0 ? Tab::Up : Tab::Down;
+            w.SetSizeLine(tab, text(step.text) + QString::fromStdString(w.SizeClass(tab)));
             break;
         }
     }

@@ -23,7 +23,7 @@ LanguageController::LanguageController(LanguageState& state, MainWindow& mainWin
 
 void LanguageController::Choose(texts::Language language) {
     state_.langChanged = true;
-    state_.langCode = CodeOf(language);
+    state_.SetLangCode(CodeOf(language));
     // The check mark moves to the chosen item, even when it already had it.
     for (texts::Language item : texts::kLanguages) {
         mainWindow_.LanguageItem(item)->setChecked(item == language);
@@ -32,13 +32,14 @@ void LanguageController::Choose(texts::Language language) {
 }
 
 void LanguageController::Apply() {
-    const texts::Language language = TextLanguage(state_.langCode);
+    const texts::Language language = state_.TextLanguage();
     ApplyLanguage(mainWindow_, about_, language);
     UseToolkitLanguage(language == texts::Language::Czech);
 }
 
 void LanguageController::SaveAtClosing() {
-    if (state_.langChanged) WriteLanguageFile(&mainWindow_, state_.langCode);
+    if (state_.langChanged)
+        WriteLanguageFile(&mainWindow_, state_.langCode(), state_.TextLanguage());
 }
 
 }  // namespace ui

@@ -37,18 +37,18 @@ LanguageDialog::LanguageDialog(LanguageState& state, QWidget* parent)
         options_[i] = option;
     }
     // Neither default nor cancel: Enter works on the options and on the focused button.
-    koneclangu_ =
+    okButton_ =
         new EnterButton(FromUtf8(texts::Text(texts::TextId::Ok, texts::Language::Czech)), frame);
-    koneclangu_->setObjectName(QStringLiteral("koneclangu"));
-    koneclangu_->setGeometry(TwipRect(2040, 480, 855, 375));
+    okButton_->setObjectName(QStringLiteral("koneclangu"));
+    okButton_->setGeometry(TwipRect(2040, 480, 855, 375));
 
     for (QRadioButton* option : options_) option->installEventFilter(this);
     for (std::size_t i = 1; i < options_.size(); ++i) setTabOrder(options_[i - 1], options_[i]);
-    setTabOrder(options_.back(), koneclangu_);
+    setTabOrder(options_.back(), okButton_);
     // The focus starts on "Česky", and an option that takes the focus is selected.
     options_[0]->setChecked(true);
     options_[0]->setFocus();
-    connect(koneclangu_, &QPushButton::clicked, this, &LanguageDialog::OnOk);
+    connect(okButton_, &QPushButton::clicked, this, &LanguageDialog::OnOk);
 }
 
 bool LanguageDialog::eventFilter(QObject* watched, QEvent* event) {
@@ -77,9 +77,9 @@ void LanguageDialog::keyPressEvent(QKeyEvent* event) {
 void LanguageDialog::OnOk() {
     // With no option selected the code stays as it was.
     for (texts::Language language : texts::kLanguages) {
-        if (options_[texts::Index(language)]->isChecked()) state_.langCode = CodeOf(language);
+        if (options_[texts::Index(language)]->isChecked()) state_.SetLangCode(CodeOf(language));
     }
-    WriteLanguageFile(this, state_.langCode);
+    WriteLanguageFile(this, state_.langCode(), state_.TextLanguage());
     emit confirmed();
 }
 

@@ -34,7 +34,7 @@ class LanguageDialog : public QDialog {
 
     LanguageState& state_;
     std::array<QRadioButton*, texts::kLanguageCount> options_{};  // Option1, one per language
-    QPushButton* koneclangu_ = nullptr;
+    QPushButton* okButton_ = nullptr;
 };
 
 }  // namespace ui

@@ -27,13 +27,12 @@ QString ReadLanguageFile() {
     return line ? QString::fromLatin1(*line) : QString();
 }
 
-bool WriteLanguageFile(QWidget* parent, const QString& code) {
+bool WriteLanguageFile(QWidget* parent, const QString& code, texts::Language language) {
     const auto result = platform::WriteLine(kLanguageFileName, code.toLatin1());
     if (result.ok) return true;
     const QString path = PathAtStart().isEmpty()
                              ? QDir::current().absoluteFilePath(kLanguageFileName)
                              : PathAtStart();
-    const texts::Language language = TextLanguage(code);
     const auto text = [language](texts::TextId id) { return FromUtf8(texts::Text(id, language)); };
     QMessageBox::warning(parent, text(texts::TextId::ErrorCaption),
                          text(texts::TextId::LanguageFileNotSaved).arg(path, result.error));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "texts/language.h"
+
 #include <QString>
 
 class QWidget;
@@ -15,8 +17,8 @@ QString ReadLanguageFile();
 
 // Replaces lang.ini with code and CR LF. The write is atomic; when it fails,
 // the old file stays as it was and a message naming the file and the reason is
-// shown (owned by parent, in the language of the code), and the program carries
-// on. Returns whether it was written.
-bool WriteLanguageFile(QWidget* parent, const QString& code);
+// shown (owned by parent, in the language given), and the program carries on.
+// Returns whether it was written.
+bool WriteLanguageFile(QWidget* parent, const QString& code, texts::Language language);
 
 }  // namespace ui

@@ -9,7 +9,7 @@ using texts::TextId;
 
 // clang-format off
 // Input frame: converter requirements.
-constexpr auto kZadani = std::to_array<RowLayout>({
+constexpr auto kInputRows = std::to_array<RowLayout>({
     {C3, 240, C::Red, true, true, true, {{{2, 3, 25}, {140, 141, 163}}}},
     {C4, 600, C::Red, false, false, false, {{{4, 5, 24}, {142, 143, 162}}}},
     {C5, 960, C::Red, false, false, false, {{{6, 7, 23}, {144, 145, 161}}}},
@@ -22,7 +22,7 @@ constexpr auto kZadani = std::to_array<RowLayout>({
 });
 
 // Choke frame: the candidate choke.
-constexpr auto kTlumivka = std::to_array<RowLayout>({
+constexpr auto kChokeRows = std::to_array<RowLayout>({
     {H14, 240, C::Red, false, false, false, {{{60}, {164}}}},
     {H15, 600, C::Red, false, false, false, {{{61}, {165}}}},
     {H16, 960, C::Red, false, false, false, {{{62, 63, 66}, {166, 167, 170}}}},
@@ -30,7 +30,7 @@ constexpr auto kTlumivka = std::to_array<RowLayout>({
 });
 
 // Results frame; bold rows have a bold symbol, unit and result label.
-constexpr auto kVysledky = std::to_array<RowLayout>({
+constexpr auto kResultRows = std::to_array<RowLayout>({
     {C14, 240, C::Black, false, false, false, {{{26, 27}, {104, 105}}}, {0, 33}},
     {C15, 600, C::Black, false, false, false, {{{28, 29}, {106, 107}}}, {1, 32}},
     {C16, 960, C::Black, true, true, true, {{{30, 31, 48, 49}, {108, 109, 126, 127}}}, {2, 31}},
@@ -45,7 +45,7 @@ constexpr auto kVysledky = std::to_array<RowLayout>({
 });
 
 // Field and flux frame (rows start lower, at 360); ΔB is Δ and B, two labels.
-constexpr auto kFrame2 = std::to_array<RowLayout>({
+constexpr auto kFieldRows = std::to_array<RowLayout>({
     {H22, 360, C::Black, false, false, false, {{{68, 69, 76}, {86, 87, 95}}}, {11, 21}},
     {H23, 720, C::Black, false, false, false, {{{70, 71, 78}, {88, 89, 96}}}, {12, 20}},
     {H24, 1080, C::Black, false, false, false, {{{72, 73, 79}, {90, 91, 97}}}, {13, 19}},
@@ -53,16 +53,16 @@ constexpr auto kFrame2 = std::to_array<RowLayout>({
     {H26, 1800, C::Black, true, true, true, {{{77, -1, 81, -1, 85}, {94, -1, 99, -1, 100}}}, {15, 17}},
 });
 
-constexpr auto kFrame1 = std::to_array<RowLayout>({
+constexpr auto kCopperRows = std::to_array<RowLayout>({
     {L22, 240, C::Black, true, true, true, {{{82, 83, 84}, {101, 102, 103}}}, {16, 22}},
 });
 
 constexpr std::array<FrameLayout, kFrameCount> kFrames{{
-    {FrameId::Zadani, TextId::FrameInput, 120, 480, 2415, 3615, 1035, 1970, kZadani},
-    {FrameId::Vysledky, TextId::FrameResults, 2640, 480, 2895, 4335, 1440, 2520, kVysledky},
-    {FrameId::Tlumivka, TextId::FrameChoke, 5640, 480, 2175, 1815, 600, 1560, kTlumivka},
-    {FrameId::Frame2, TextId::FrameField, 5640, 2400, 2175, 2415, 600, 1560, kFrame2},
-    {FrameId::Frame1, TextId::FrameCopper, 7920, 480, 1935, 735, 600, 1560, kFrame1},
+    {FrameId::Inputs, "zadani", TextId::FrameInput, 120, 480, 2415, 3615, 1035, 1970, kInputRows},
+    {FrameId::Results, "vysledky", TextId::FrameResults, 2640, 480, 2895, 4335, 1440, 2520, kResultRows},
+    {FrameId::Choke, "tlumivka", TextId::FrameChoke, 5640, 480, 2175, 1815, 600, 1560, kChokeRows},
+    {FrameId::Field, "Frame2", TextId::FrameField, 5640, 2400, 2175, 2415, 600, 1560, kFieldRows},
+    {FrameId::Copper, "Frame1", TextId::FrameCopper, 7920, 480, 1935, 735, 600, 1560, kCopperRows},
 }};
 // clang-format on
 
@@ -70,13 +70,13 @@ constexpr std::array<FrameLayout, kFrameCount> kFrames{{
 // and the result labels of a tab are all different.
 constexpr bool EveryCellHasOneRow() {
     std::array<int, worksheet::kCellCount> rows{};
-    std::array<int, kLabel3Count> labels{};
+    std::array<int, kResultLabelCount> labels{};
     for (const FrameLayout& frame : kFrames) {
         for (const RowLayout& row : frame.rows) {
             ++rows[worksheet::Index(row.cell)];
-            for (int index : row.label3) {
+            for (int index : row.resultLabel) {
                 if (worksheet::IsInput(row.cell) != (index < 0)) return false;
-                if (index >= kLabel3Count) return false;
+                if (index >= kResultLabelCount) return false;
                 if (index >= 0) ++labels[static_cast<std::size_t>(index)];
             }
         }
@@ -98,7 +98,7 @@ constexpr auto kLabel3ByCell = [] {
         for (const RowLayout& row : frame.rows) {
             for (worksheet::Tab tab : worksheet::kTabs) {
                 table[worksheet::Index(tab)][worksheet::Index(row.cell)] =
-                    row.label3[worksheet::Index(tab)];
+                    row.resultLabel[worksheet::Index(tab)];
             }
         }
     }
@@ -125,14 +125,15 @@ QColor ColourOf(RowColour colour) {
 
 std::span<const FrameLayout> Frames() { return kFrames; }
 
-texts::TextId DesignToolTip(worksheet::Cell input) {
-    // The window is created with two wordings that its language texts replace.
-    if (input == C11) return TextId::ToolTipFrequencyDesign;
-    if (input == H14) return TextId::ToolTipPermeabilityDesign;
-    return texts::TextsOf(input).toolTip;
+std::string_view DesignToolTip(worksheet::Cell input) {
+    // The window is created with two wordings of its own; the others are the
+    // Czech language texts.
+    if (input == C11) return texts::DesignText(texts::DesignTextId::ToolTipFrequency);
+    if (input == H14) return texts::DesignText(texts::DesignTextId::ToolTipPermeability);
+    return texts::Text(texts::TextsOf(input).toolTip, texts::Language::Czech);
 }
 
-int Label3Index(worksheet::Tab tab, worksheet::Cell computed) {
+int ResultLabelIndex(worksheet::Tab tab, worksheet::Cell computed) {
     return kLabel3ByCell[worksheet::Index(tab)][worksheet::Index(computed)];
 }
 

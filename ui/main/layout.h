@@ -10,8 +10,9 @@
 
 namespace ui {
 
-// The frames of a tab page, in the order they are created.
-enum class FrameId { Zadani, Vysledky, Tlumivka, Frame2, Frame1 };
+// The frames of a tab page, in the order they are created; their design names
+// are zadani, vysledky, tlumivka, Frame2 and Frame1.
+enum class FrameId { Inputs, Results, Choke, Field, Copper };
 inline constexpr std::size_t kFrameCount = 5;
 
 enum class RowColour { Red, Blue, Green, Magenta, Black };
@@ -38,11 +39,12 @@ struct RowLayout {
     bool boldBox;
     std::array<RowLabels, worksheet::kTabCount> labels;  // tab 0, tab 1
     // The result label (member of Label3) on each tab; -1 for an input cell.
-    std::array<int, worksheet::kTabCount> label3 = {-1, -1};
+    std::array<int, worksheet::kTabCount> resultLabel = {-1, -1};
 };
 
 struct FrameLayout {
     FrameId id;
+    std::string_view designName;  // the object name, with the tab: "zadani_0"
     texts::TextId caption;
     int left, top, width, height;
     int boxLeft;
@@ -53,12 +55,12 @@ struct FrameLayout {
 std::span<const FrameLayout> Frames();
 
 // The tool tip an input cell is created with (the language texts replace it).
-texts::TextId DesignToolTip(worksheet::Cell input);
+std::string_view DesignToolTip(worksheet::Cell input);
 
 // The result label that shows a computed cell on a tab. Tab 0 counts up from 0
 // with the rows; tab 1 counts down from 33, except that its field frame holds
 // 21..17 and its copper-loss frame 22.
-int Label3Index(worksheet::Tab tab, worksheet::Cell computed);
+int ResultLabelIndex(worksheet::Tab tab, worksheet::Cell computed);
 
 // Boxes and the parts of a row, in twips.
 inline constexpr int kBoxWidth = 855;
@@ -73,13 +75,14 @@ inline constexpr int kUnitDrop = 80;
 
 // The small texts on the caption lines of Frame1 ("cu") and Frame2 ("w"): their
 // Left in each language follows the caption's length, their top is fixed.
-inline constexpr std::array<int, texts::kLanguageCount> kLabel1Left{870, 1013};
-inline constexpr int kLabel1Top = 50;
-inline constexpr std::array<int, texts::kLanguageCount> kLabel2Left{1800, 1840};
-inline constexpr int kLabel2Top = 80;
-static_assert(texts::EveryLanguageHasOne(kLabel1Left) && texts::EveryLanguageHasOne(kLabel2Left));
+inline constexpr std::array<int, texts::kLanguageCount> kCopperSubscriptLeft{870, 1013};
+inline constexpr int kCopperSubscriptTop = 50;
+inline constexpr std::array<int, texts::kLanguageCount> kFieldSubscriptLeft{1800, 1840};
+inline constexpr int kFieldSubscriptTop = 80;
+static_assert(texts::EveryLanguageHasOne(kCopperSubscriptLeft) &&
+              texts::EveryLanguageHasOne(kFieldSubscriptLeft));
 
-inline constexpr int kLabel4Count = 172;
-inline constexpr int kLabel3Count = 34;
+inline constexpr int kRowTextCount = 172;
+inline constexpr int kResultLabelCount = 34;
 
 }  // namespace ui

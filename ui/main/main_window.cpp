@@ -34,11 +34,11 @@ using worksheet::Tab;
 // Client area of Form1 and the header and tab control inside it, in twips.
 constexpr int kClientWidth = 10005;
 constexpr int kClientHeight = 6495;
-constexpr int kListaTop = 960;
-constexpr int kListaHeight = 5535;
-constexpr int kImage4Width = 1605;
+constexpr int kTabControlTop = 960;
+constexpr int kTabControlHeight = 5535;
+constexpr int kPhotoWidth = 1605;
 // The photograph's right edge stays this far inside the window's outer width.
-constexpr int kImage4RightMargin = 110;
+constexpr int kPhotoRightMargin = 110;
 
 // The window is created with its Czech design texts; the language texts
 // replace them before it is first shown.
@@ -103,7 +103,7 @@ MainWindow::MainWindow(const LanguageState& language, QWidget* parent)
     BuildHeader(client);
 
     tabControl_ = new QWidget(client);
-    tabControl_->setGeometry(TwipRect(0, kListaTop, kClientWidth, kListaHeight));
+    tabControl_->setGeometry(TwipRect(0, kTabControlTop, kClientWidth, kTabControlHeight));
     tabRow_ = new QTabBar(tabControl_);
     tabRow_->setObjectName(QStringLiteral("lista"));
     tabRow_->setExpanding(true);
@@ -145,7 +145,7 @@ void MainWindow::BuildHeader(QWidget* client) {
     banner_ = NewPicture(client, QStringLiteral("Image2"), "banner.png", TwipRect(0, 0, 6210, 930),
                          QFrame::Box | QFrame::Plain, 1);
     photo_ = NewPicture(client, QStringLiteral("Image4"), "photo.png",
-                        TwipRect(8120, 0, kImage4Width, 900), QFrame::Box | QFrame::Plain, 1);
+                        TwipRect(8120, 0, kPhotoWidth, 900), QFrame::Box | QFrame::Plain, 1);
     QFont linkFont = ArialPx(kWindowFontPx);  // a copy: underlined
     linkFont.setUnderline(true);
     mailLink_ = new ClickableLabel(kMakerMail, client);
@@ -188,7 +188,7 @@ void MainWindow::BuildPage(Tab tab) {
         NewPicture(page, MemberName("Image1", t), tab == Tab::Up ? "boost.png" : nullptr,
                    TwipRect(7920, 1320, 1980, 2235), QFrame::Panel | QFrame::Sunken, 2);
 
-    sizeLines_[t] = new QLabel(DesignText(TextId::SizeLineDesign), page);
+    sizeLines_[t] = new QLabel(FromUtf8(texts::DesignText(texts::DesignTextId::SizeLine)), page);
     sizeLines_[t]->setObjectName(MemberName("velikost", t));
     sizeLines_[t]->setFont(ArialPx(kWindowFontPx, true));
     SetTextColour(sizeLines_[t], QPalette::WindowText, Qt::black);
@@ -265,9 +265,7 @@ void MainWindow::BuildFrame(Tab tab, const FrameLayout& frameLayout, QWidget* pa
     frame->setGeometry(
         TwipRect(frameLayout.left, frameLayout.top, frameLayout.width, frameLayout.height));
     frames_[t][static_cast<std::size_t>(frameLayout.id)] = frame;
-    static constexpr std::array<std::string_view, kFrameCount> kFrameNames{
-        "zadani", "vysledky", "tlumivka", "Frame2", "Frame1"};
-    frame->setObjectName(MemberName(kFrameNames[static_cast<std::size_t>(frameLayout.id)], t));
+    frame->setObjectName(MemberName(frameLayout.designName, t));
 
     for (const RowLayout& row : frameLayout.rows) {
         BuildRowTexts(tab, frameLayout, row, frame);
@@ -280,7 +278,7 @@ void MainWindow::BuildFrame(Tab tab, const FrameLayout& frameLayout, QWidget* pa
             if (row.boldBox) cell->setFont(ArialPx(kWindowFontPx, true));
             SetTextColour(cell, QPalette::Text, ColourOf(row.colour));
             cell->setText(FromUtf8(worksheet::DefaultText(tab, row.cell)));
-            cell->setToolTip(DesignText(DesignToolTip(row.cell)));
+            cell->setToolTip(FromUtf8(DesignToolTip(row.cell)));
             cells_[t][worksheet::Index(row.cell)] = cell;
             const worksheet::Cell input = row.cell;
             connect(cell, &QLineEdit::textChanged, this, [this, tab, input](const QString& text) {
@@ -289,7 +287,7 @@ void MainWindow::BuildFrame(Tab tab, const FrameLayout& frameLayout, QWidget* pa
             });
             connect(cell, &InputCell::gotFocus, this, [this, input] { SelectBoth(input); });
         } else {
-            const int index = row.label3[t];
+            const int index = row.resultLabel[t];
             auto* result = new QLabel(frame);
             result->setObjectName(MemberName("Label3", static_cast<std::size_t>(index)));
             result->setGeometry(box);
@@ -304,16 +302,16 @@ void MainWindow::BuildFrame(Tab tab, const FrameLayout& frameLayout, QWidget* pa
 
     // The small subscripts laid over the caption line, just after its "P".
     const auto design = texts::Language::Czech;
-    if (frameLayout.id == FrameId::Frame1) {
+    if (frameLayout.id == FrameId::Copper) {
         auto* label = new QLabel(DesignText(TextId::CaptionSubscriptCopper), frame);
         label->setObjectName(MemberName("Label1", t));
-        label->move(TwipPoint(kLabel1Left[texts::Index(design)], kLabel1Top));
+        label->move(TwipPoint(kCopperSubscriptLeft[texts::Index(design)], kCopperSubscriptTop));
         label->adjustSize();
         copperSubscripts_[t] = label;
-    } else if (frameLayout.id == FrameId::Frame2) {
+    } else if (frameLayout.id == FrameId::Field) {
         auto* label = new QLabel(DesignText(TextId::CaptionSubscriptField), frame);
         label->setObjectName(MemberName("Label2", t));
-        label->move(TwipPoint(kLabel2Left[texts::Index(design)], kLabel2Top));
+        label->move(TwipPoint(kFieldSubscriptLeft[texts::Index(design)], kFieldSubscriptTop));
         label->adjustSize();
         fieldSubscripts_[t] = label;
     }
@@ -337,42 +335,54 @@ QLineEdit* MainWindow::Cell(Tab tab, worksheet::Cell input) const {
     return cells_[worksheet::Index(tab)][worksheet::Index(input)];
 }
 
-QLabel* MainWindow::ResultLabel(int index) const {
-    return resultLabels_.at(static_cast<std::size_t>(index));
+QLabel* MainWindow::ResultLabel(Tab tab, worksheet::Cell computed) const {
+    return resultLabels_[static_cast<std::size_t>(ResultLabelIndex(tab, computed))];
 }
 
 QString MainWindow::RowText(int index) const {
     return rowTexts_.at(static_cast<std::size_t>(index))->text();
 }
 
-void MainWindow::SetRowText(int index, const QString& text) {
-    rowTexts_.at(static_cast<std::size_t>(index))->setText(text);
+void MainWindow::SetSubscript(worksheet::Cell cell, const QString& text) {
+    for (const FrameLayout& frameLayout : Frames()) {
+        for (const RowLayout& row : frameLayout.rows) {
+            if (row.cell != cell) continue;
+            for (Tab tab : worksheet::kTabs) {
+                const int index = row.labels[worksheet::Index(tab)].subscript;
+                if (index >= 0) rowTexts_[static_cast<std::size_t>(index)]->setText(text);
+            }
+        }
+    }
 }
 
 QGroupBox* MainWindow::Frame(FrameId frame, Tab tab) const {
     return frames_[worksheet::Index(tab)][static_cast<std::size_t>(frame)];
 }
 
-QLabel* MainWindow::CopperSubscript(Tab tab) const {
-    return copperSubscripts_[worksheet::Index(tab)];
+void MainWindow::PlaceCopperSubscript(texts::Language language) {
+    // Its Left follows the length of the caption in the language.
+    for (QLabel* label : copperSubscripts_) {
+        label->move(Px(kCopperSubscriptLeft[texts::Index(language)]), label->y());
+    }
 }
 
-QLabel* MainWindow::FieldSubscript(Tab tab) const {
-    return fieldSubscripts_[worksheet::Index(tab)];
+void MainWindow::PlaceFieldSubscript(texts::Language language) {
+    for (QLabel* label : fieldSubscripts_) {
+        label->move(Px(kFieldSubscriptLeft[texts::Index(language)]), label->y());
+    }
 }
 
 QPushButton* MainWindow::ExitButton(Tab tab) const { return exitButtons_[worksheet::Index(tab)]; }
 
 void MainWindow::Load() {
     // Only a code that names a language exactly gets a check mark; none is cleared.
-    if (const auto language = LanguageOfCode(language_.langCode)) {
+    if (const auto language = language_.NamedLanguage()) {
         LanguageItem(*language)->setChecked(true);
     }
 
     // The photograph's Left: the outer width of the window, frame included,
     // minus the picture and its margin.
-    photo_->move(Px(Twips(frameGeometry().width()) - kImage4Width - kImage4RightMargin),
-                 photo_->y());
+    photo_->move(Px(Twips(frameGeometry().width()) - kPhotoWidth - kPhotoRightMargin), photo_->y());
 
     emit applyLanguageRequested();
     OnTabSwitch();
@@ -389,7 +399,7 @@ void MainWindow::Load() {
 void MainWindow::Recalculate() {
     worksheet::Recalculate(book_);
     // The size lines follow only a code that names a language exactly.
-    if (const auto language = LanguageOfCode(language_.langCode)) {
+    if (const auto language = language_.NamedLanguage()) {
         const std::string_view prefix = texts::Text(texts::TextId::SizeLinePrefix, *language);
         for (Tab tab : worksheet::kTabs) {
             sizeLineText_[worksheet::Index(tab)].assign(prefix).append(book_[tab].sizeClass);
@@ -402,7 +412,7 @@ void MainWindow::ShowResults() {
     for (Tab tab : worksheet::kTabs) {
         const worksheet::Sheet& sheet = book_[tab];
         for (worksheet::Cell cell : worksheet::kComputedCells) {
-            const auto index = static_cast<std::size_t>(Label3Index(tab, cell));
+            const auto index = static_cast<std::size_t>(ResultLabelIndex(tab, cell));
             const std::string& text = sheet.Label(cell);
             if (shown_[index] != text) {
                 shown_[index] = text;
@@ -438,11 +448,11 @@ void MainWindow::OnTabSwitch() {
     pages_[static_cast<std::size_t>(1 - t)]->hide();
     const Tab shown = t == 0 ? Tab::Up : Tab::Down;
     const Tab other = t == 0 ? Tab::Down : Tab::Up;
-    Frame(FrameId::Zadani, other)->setEnabled(false);
-    Frame(FrameId::Tlumivka, other)->setEnabled(false);
+    Frame(FrameId::Inputs, other)->setEnabled(false);
+    Frame(FrameId::Choke, other)->setEnabled(false);
     ExitButton(other)->setEnabled(false);
-    Frame(FrameId::Zadani, shown)->setEnabled(true);
-    Frame(FrameId::Tlumivka, shown)->setEnabled(true);
+    Frame(FrameId::Inputs, shown)->setEnabled(true);
+    Frame(FrameId::Choke, shown)->setEnabled(true);
     ExitButton(shown)->setEnabled(true);
 }
 
@@ -476,7 +486,7 @@ void MainWindow::RefreshAccessibility() {
                     cell->setAccessibleName(parts.join(u' '));
                     cell->setAccessibleDescription(cell->toolTip());
                 } else {
-                    const auto index = static_cast<std::size_t>(Label3Index(tab, row.cell));
+                    const auto index = static_cast<std::size_t>(ResultLabelIndex(tab, row.cell));
                     resultSymbol_[index] = symbol.join(u' ');
                     resultUnit_[index] = unit;
                     ShowAccessibleResult(index);

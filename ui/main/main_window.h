@@ -40,15 +40,17 @@ class MainWindow : public QMainWindow {
     void Load();
 
     // The controls the language texts and the other windows address.
-    QLineEdit* Cell(worksheet::Tab tab, worksheet::Cell input) const;  // C3_0 ... H17_1
-    QLabel* ResultLabel(int index) const;                              // Label3(index)
+    QLineEdit* Cell(worksheet::Tab tab, worksheet::Cell input) const;         // C3_0 ... H17_1
+    QLabel* ResultLabel(worksheet::Tab tab, worksheet::Cell computed) const;  // Label3_n
     // Label4(index): a symbol, subscript or unit of a row.
     QString RowText(int index) const;
-    void SetRowText(int index, const QString& text);
+    // The subscript beside a cell, on both tabs.
+    void SetSubscript(worksheet::Cell cell, const QString& text);
     QGroupBox* Frame(FrameId frame, worksheet::Tab tab) const;
-    QLabel* CopperSubscript(worksheet::Tab tab) const;     // Label1: "cu" on Frame1's caption
-    QLabel* FieldSubscript(worksheet::Tab tab) const;      // Label2: "w" on Frame2's caption
-    QLabel* SizeLine(worksheet::Tab tab) const;            // velikost
+    // Label1 ("cu") and Label2 ("w") on the caption lines of Frame1 and Frame2,
+    // placed after the P of the caption in a language.
+    void PlaceCopperSubscript(texts::Language language);
+    void PlaceFieldSubscript(texts::Language language);
     QPushButton* ExitButton(worksheet::Tab tab) const;     // Command1, Command2
     QTabBar* TabRow() const { return tabRow_; }            // lista
     QMenu* LanguageMenu() const { return languageMenu_; }  // mnuJazyk
@@ -98,15 +100,15 @@ class MainWindow : public QMainWindow {
     const LanguageState& language_;
     worksheet::Workbook book_ = worksheet::NewWorkbook();
     std::array<std::array<InputCell*, worksheet::kInputCount>, worksheet::kTabCount> cells_{};
-    std::array<QLabel*, kLabel3Count> resultLabels_{};
+    std::array<QLabel*, kResultLabelCount> resultLabels_{};
     // What each result label and size line shows, to skip updates that change nothing.
-    std::array<std::string, kLabel3Count> shown_{};
+    std::array<std::string, kResultLabelCount> shown_{};
     std::array<std::string, worksheet::kTabCount> sizeLineText_{};
     std::array<std::string, worksheet::kTabCount> shownSizeLine_{};
     // Symbol with subscript and unit of each result label, for its accessible name.
-    std::array<QString, kLabel3Count> resultSymbol_{};
-    std::array<QString, kLabel3Count> resultUnit_{};
-    std::array<StaticText*, kLabel4Count> rowTexts_{};
+    std::array<QString, kResultLabelCount> resultSymbol_{};
+    std::array<QString, kResultLabelCount> resultUnit_{};
+    std::array<StaticText*, kRowTextCount> rowTexts_{};
     std::array<std::array<QGroupBox*, kFrameCount>, worksheet::kTabCount> frames_{};
     std::array<QLabel*, worksheet::kTabCount> copperSubscripts_{};
     std::array<QLabel*, worksheet::kTabCount> fieldSubscripts_{};
