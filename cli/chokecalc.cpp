@@ -64,7 +64,7 @@ void WriteBook(std::ostream& out, const worksheet::Workbook& book, const Options
             out << "{\"lang\": " << JsonString(LanguageCode(options.lang));
             for (Tab tab : worksheet::kTabs) {
                 out << ", " << JsonString(worksheet::TabName(tab)) << ": ";
-                WriteJsonTab(out, book[tab], options.lang);
+                WriteJsonTab(out, book[tab], tab, options.lang);
             }
             out << "}\n";
             break;
@@ -95,7 +95,7 @@ void WriteSweep(std::ostream& out, worksheet::Workbook& book, const Options& opt
                     << "{\"lang\": " << JsonString(LanguageCode(options.lang))
                     << ", \"value\": " << JsonString(value) << ", "
                     << JsonString(worksheet::TabName(sweep.tab)) << ": ";
-                WriteJsonTab(out, sheet, options.lang);
+                WriteJsonTab(out, sheet, sweep.tab, options.lang);
                 out << "}";
                 break;
             case Format::Csv:

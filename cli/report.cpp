@@ -1,9 +1,13 @@
 #include "cli/report.h"
 
+#include "analysis/analysis.h"
 #include "cli/safe_text.h"
 #include "texts/catalogue.h"
+#include "texts/check_texts.h"
+#include "worksheet/conversions.h"
 
 #include <array>
+#include <charconv>
 #include <cstdio>
 
 namespace chokecalc {
@@ -65,6 +69,31 @@ std::string CsvField(std::string_view raw) {
     return quoted + "\"";
 }
 
+// The six figures of the analysis, in their output order.
+struct Figure {
+    std::string_view name;
+    std::optional<double> analysis::Result::*value;
+};
+
+constexpr std::array<Figure, 6> kFigures{{
+    {"worstInput", &analysis::Result::worstInput},
+    {"inductanceNeeded", &analysis::Result::inductanceNeeded},
+    {"rippleMax", &analysis::Result::rippleMax},
+    {"peakCurrentMax", &analysis::Result::peakCurrentMax},
+    {"criticalCurrent", &analysis::Result::criticalCurrent},
+    {"fluxSwingMax", &analysis::Result::fluxSwingMax},
+}};
+
+constexpr std::array<std::string_view, 3> kSeverityNames{"info", "warning", "error"};
+
+// A JSON number in full double precision: the shortest text that reads back
+// as the same double.
+std::string JsonNumber(double value) {
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return std::string(buffer, end);
+}
+
 }  // namespace
 
 std::string JsonString(std::string_view raw) {
@@ -107,9 +136,21 @@ void WriteTextTab(std::ostream& out, const Sheet& sheet, Tab tab, Language lang)
         }
     }
     out << "  " << SizeLine(sheet, lang) << '\n';
+
+    // The design checks over the whole input range.
+    const analysis::Result result = analysis::Analyse(sheet, tab);
+    out << "  " << texts::Text(TextId::ChecksHeading, lang) << '\n';
+    if (result.unavailable) {
+        out << "    - " << texts::UnavailableText(*result.unavailable, lang) << '\n';
+    } else if (result.checks.empty()) {
+        out << "    - " << texts::Text(TextId::NoChecks, lang) << '\n';
+    }
+    for (const analysis::Check& check : result.checks) {
+        out << "    - " << texts::CheckText(result, check, lang) << '\n';
+    }
 }
 
-void WriteJsonTab(std::ostream& out, const Sheet& sheet, Language lang) {
+void WriteJsonTab(std::ostream& out, const Sheet& sheet, Tab tab, Language lang) {
     out << "{\"cells\": {";
     for (std::size_t i = 0; i < worksheet::kCellCount; ++i) {
         const auto cell = static_cast<Cell>(i);
@@ -123,7 +164,25 @@ void WriteJsonTab(std::ostream& out, const Sheet& sheet, Language lang) {
             << JsonString(sheet.Label(cell));
     }
     out << "}, \"sizeClass\": " << JsonString(sheet.sizeClass)
-        << ", \"sizeLine\": " << JsonString(SizeLine(sheet, lang)) << "}";
+        << ", \"sizeLine\": " << JsonString(SizeLine(sheet, lang));
+
+    const analysis::Result result = analysis::Analyse(sheet, tab);
+    out << ", \"analysis\": {";
+    for (const Figure& figure : kFigures) {
+        const auto& value = result.*figure.value;
+        out << JsonString(figure.name) << ": " << (value ? JsonNumber(*value) : "null") << ", ";
+    }
+    out << "\"unavailable\": "
+        << (result.unavailable ? JsonString(worksheet::CellName(*result.unavailable)) : "null")
+        << ", \"checks\": [";
+    for (std::size_t i = 0; i < result.checks.size(); ++i) {
+        const analysis::Check& check = result.checks[i];
+        out << (i ? ", " : "") << "{\"id\": " << JsonString(analysis::CheckName(check.id))
+            << ", \"severity\": "
+            << JsonString(kSeverityNames[static_cast<std::size_t>(check.severity)])
+            << ", \"text\": " << JsonString(texts::CheckText(result, check, lang)) << "}";
+    }
+    out << "]}}";
 }
 
 void WriteCsvHeader(std::ostream& out) {
@@ -132,14 +191,28 @@ void WriteCsvHeader(std::ostream& out) {
         out << ';' << worksheet::CellName(static_cast<Cell>(i));
     }
     for (Cell cell : worksheet::kComputedCells) out << ";label " << worksheet::CellName(cell);
-    out << ";sizeClass;sizeLine\n";
+    out << ";sizeClass;sizeLine";
+    for (const Figure& figure : kFigures) out << ';' << figure.name;
+    out << ";checks\n";
 }
 
 void WriteCsvRow(std::ostream& out, const Sheet& sheet, Tab tab, Language lang) {
     out << worksheet::TabName(tab);
     for (const std::string& text : sheet.cells) out << ';' << CsvField(text);
     for (const std::string& label : sheet.labels) out << ';' << CsvField(label);
-    out << ';' << CsvField(sheet.sizeClass) << ';' << CsvField(SizeLine(sheet, lang)) << '\n';
+    out << ';' << CsvField(sheet.sizeClass) << ';' << CsvField(SizeLine(sheet, lang));
+    // The figures as the cells write numbers (decimal comma), empty when null.
+    const analysis::Result result = analysis::Analyse(sheet, tab);
+    for (const Figure& figure : kFigures) {
+        const auto& value = result.*figure.value;
+        out << ';' << (value ? worksheet::WriteDouble(*value) : std::string());
+    }
+    std::string ids;
+    for (const analysis::Check& check : result.checks) {
+        if (!ids.empty()) ids += ',';
+        ids += analysis::CheckName(check.id);
+    }
+    out << ';' << CsvField(ids) << '\n';
 }
 
 }  // namespace chokecalc

@@ -14,14 +14,17 @@ namespace chokecalc {
 std::string SizeLine(const worksheet::Sheet& sheet, texts::Language lang);
 
 // Readable report of one tab: each row with symbol, subscript, shown value and
-// unit, then the size line, in the language.
+// unit, then the size line and the design checks, in the language.
 void WriteTextTab(std::ostream& out, const worksheet::Sheet& sheet, worksheet::Tab tab,
                   texts::Language lang);
 
-// {"cells": {...}, "labels": {...}, "sizeClass": "...", "sizeLine": "..."}
-void WriteJsonTab(std::ostream& out, const worksheet::Sheet& sheet, texts::Language lang);
+// {"cells": {...}, "labels": {...}, "sizeClass": "...", "sizeLine": "...",
+//  "analysis": {the six figures, "unavailable", "checks": [{"id", "severity", "text"}]}}
+void WriteJsonTab(std::ostream& out, const worksheet::Sheet& sheet, worksheet::Tab tab,
+                  texts::Language lang);
 
-// Semicolon-separated: a header row, then one row per tab.
+// Semicolon-separated: a header row, then one row per tab; the analysis's
+// figures and the ids of its checks (joined by ',') close each row.
 void WriteCsvHeader(std::ostream& out);
 void WriteCsvRow(std::ostream& out, const worksheet::Sheet& sheet, worksheet::Tab tab,
                  texts::Language lang);

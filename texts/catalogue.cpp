@@ -112,6 +112,53 @@ constexpr auto kTexts = std::to_array<TextRow>({
     {ToolTipPeakInduction, {"Maximální hodnota indukce v jádře",
                             "Peak value of magnetic induction"}},
     {ToolTipInductionChange, {"Zdvih indukce", "Induction change"}},
+    {CheckRippleAboveEntered, {
+        "Při %1 V dosáhne zvlnění %2 A, %3krát více než zadaných %4 A. Zvlnění v celém rozsahu "
+        "vstupního napětí udrží %5 µH.",
+        "At %1 V the ripple reaches %2 A, %3 times the %4 A entered. %5 µH keeps the ripple "
+        "within %4 A over the whole input range."}},
+    {CheckDiscontinuous, {
+        "Pod výstupním proudem %1 A klesá proud tlumivkou v každé periodě na nulu (zadáno %2 A); "
+        "zobrazené hodnoty předpokládají nepřerušovaný proud.",
+        "Below an output current of %1 A the choke current falls to zero each period (%2 A "
+        "entered); the figures shown assume continuous conduction."}},
+    {CheckNoRegulation, {
+        "Měnič nemůže v celém rozsahu vstupního napětí dosáhnout výstupního napětí: střída by "
+        "vyšla mimo 0 až 1.",
+        "The converter cannot reach the output voltage over the whole input range: the duty "
+        "cycle would lie outside 0 to 1."}},
+    {CheckFluxSwingTwoPoints, {
+        "ΔB porovnává dva pracovní body (dolní a horní mez vstupního napětí); zdvih indukce "
+        "během jedné periody je nejvýše %1 mT.",
+        "ΔB compares two operating points (the low and the high input limit); the flux swing "
+        "within one period is at most %1 mT."}},
+    {AnalysisUnavailable, {"Rozbor není k dispozici: %1 nemá použitelnou hodnotu.",
+                           "No analysis: %1 holds no usable value."}},
+    {IndicatorOneWarning, {"1 upozornění", "1 warning"}},
+    {IndicatorWarnings, {"%1 upozornění", "%1 warnings"}},
+    {IndicatorError, {"Chyba návrhu", "Design error"}},
+    {AnalysisMenu, {"Rozbor...", "Analysis..."}},
+    {AnalysisTitle, {"Rozbor návrhu", "Design analysis"}},
+    {WaveformPlot, {"Proud tlumivkou během dvou period", "Choke current over two periods"}},
+    {RangePlot, {"V rozsahu vstupního napětí", "Over the input voltage"}},
+    {ChecksHeading, {"Kontroly", "Checks"}},
+    {NoChecks, {"Žádné upozornění.", "No warnings."}},
+    {AxisTime, {"t (µs)", "t (µs)"}},
+    {AxisCurrent, {"I (A)", "I (A)"}},
+    {AxisFlux, {"B (mT)", "B (mT)"}},
+    {AxisInput, {"Uvst (V)", "Uin (V)"}},
+    {AxisInductance, {"L (µH)", "L (µH)"}},
+    {AxisRipple, {"ΔI (A)", "ΔI (A)"}},
+    {AtLowLimit, {"dolní mez %1 V", "low limit %1 V"}},
+    {AtHighLimit, {"horní mez %1 V", "high limit %1 V"}},
+    {AtWorstInput, {"nejhorší bod %1 V", "worst point %1 V"}},
+    {PeakMark, {"vrchol", "peak"}},
+    {ValleyMark, {"minimum", "valley"}},
+    {NotPhysical, {"pod nulou: nefyzikální", "below zero: not physical"}},
+    {EnteredRange, {"zadaný rozsah", "entered range"}},
+    {NeededInductance, {"L potřebná pro ΔI", "L needed for ΔI"}},
+    {RippleWithRecommended, {"ΔI s doporučenou L", "ΔI with the recommended L"}},
+    {WorstPoint, {"nejhorší bod", "worst point"}},
 });
 // clang-format on
 

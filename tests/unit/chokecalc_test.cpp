@@ -107,6 +107,60 @@ TEST(ChokecalcTest, JsonReproducesTheDefaultWorksheet) {
     EXPECT_EQ(json.size(), 3u);  // lang, up, down
 }
 
+// The boost case whose ripple peaks inside the range: 120 µH needed at 12 V.
+const std::vector<std::string> kBoost = {"up.C4=8",   "up.C5=20", "up.C6=24", "up.C7=1",
+                                         "up.C8=0,5", "up.C9=0",  "up.C10=0", "up.C11=100"};
+
+TEST(ChokecalcTest, JsonCarriesTheAnalysisOfEachTab) {
+    std::vector<std::string> args{"--format", "json", "--lang", "cz"};
+    args.insert(args.end(), kBoost.begin(), kBoost.end());
+    const Result r = RunWith(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto up = nlohmann::json::parse(r.out)["up"]["analysis"];
+    EXPECT_DOUBLE_EQ(up["worstInput"].get<double>(), 12);
+    EXPECT_NEAR(up["inductanceNeeded"].get<double>(), 120, 1E-4);
+    EXPECT_NEAR(up["rippleMax"].get<double>(), 0.9, 1E-6);
+    EXPECT_TRUE(up["unavailable"].is_null());
+    ASSERT_EQ(up["checks"].size(), 2u);
+    EXPECT_EQ(up["checks"][0]["id"], "ripple-above-entered");
+    EXPECT_EQ(up["checks"][0]["severity"], "warning");
+    EXPECT_EQ(up["checks"][0]["text"],
+              "Při 12,00 V dosáhne zvlnění 0,900 A, 1,80krát více než zadaných 0,500 A. Zvlnění "
+              "v celém rozsahu vstupního napětí udrží 120,00 µH.");
+    EXPECT_EQ(up["checks"][1]["id"], "flux-swing-two-points");
+    EXPECT_EQ(up["checks"][1]["severity"], "info");
+
+    // An unavailable analysis: null figures and the cell named.
+    const auto down = nlohmann::json::parse(RunWith({"--format=json", "down.C8=0"}).out)["down"];
+    EXPECT_TRUE(down["analysis"]["worstInput"].is_null());
+    EXPECT_TRUE(down["analysis"]["fluxSwingMax"].is_null());
+    EXPECT_EQ(down["analysis"]["unavailable"], "C8");
+    EXPECT_TRUE(down["analysis"]["checks"].empty());
+}
+
+TEST(ChokecalcTest, TextAndCsvListTheChecks) {
+    std::vector<std::string> args{"--format", "csv"};
+    args.insert(args.end(), kBoost.begin(), kBoost.end());
+    const Result csv = RunWith(args);
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    std::istringstream lines(csv.out);
+    std::string header, up;
+    std::getline(lines, header);
+    std::getline(lines, up);
+    EXPECT_NE(header.find(";sizeLine;worstInput;inductanceNeeded;rippleMax;peakCurrentMax;"
+                          "criticalCurrent;fluxSwingMax;checks"),
+              std::string::npos)
+        << header;
+    EXPECT_EQ(up.substr(up.rfind(';') + 1), "ripple-above-entered,flux-swing-two-points");
+    EXPECT_NE(up.find(";12;120;"), std::string::npos) << up;
+
+    const Result text = RunWith({"--lang", "en", "down.C7=0,2"});
+    EXPECT_NE(text.out.find("  Checks\n    - Below an output current of 0,300 A the choke current "
+                            "falls to zero each period (0,200 A entered)"),
+              std::string::npos)
+        << text.out;
+}
+
 TEST(ChokecalcTest, EditsApplyInOrderAndKeptValuesComeOut) {
     // The window after emptying C4 and then setting C5: C14 keeps its old text.
     const Result r = RunWith({"--format=json", "up.C4=", "UP.c5=15", "up.C3=x"});

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "worksheet/workbook.h"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace analysis {
+
+// What a careful designer checks beyond the worksheet: the whole input range,
+// not only its two ends, and whether the choke current stays continuous. Read
+// from a tab's cells as the worksheet reads them, in the worksheet's units
+// (V, A, µH, mT) and with its drop model (transistor drop C9, diode drop C10).
+// The worksheet's own cells stay as they are.
+
+enum class Severity { Info, Warning, Error };
+
+enum class CheckId {
+    RippleAboveEntered,  // the entered ripple C8 is exceeded inside the range
+    Discontinuous,       // below the critical output current the current stops each period
+    NoRegulation,        // the converter cannot reach the output somewhere in the range
+    FluxSwingTwoPoints,  // Up tab: the ΔB result spans two operating points
+};
+
+struct Check {
+    CheckId id;
+    Severity severity;
+};
+
+std::string_view CheckName(CheckId id);  // "ripple-above-entered", ...
+Severity SeverityOf(CheckId id);
+
+// The converter on one tab, from its input cells and the recommended inductance.
+struct Model {
+    worksheet::Tab tab;
+    double low;         // V: the lower of the two input limits C4 and C5
+    double high;        // V: the higher one
+    double output;      // V: C6
+    double current;     // A: C7
+    double ripple;      // A: C8, the entered ripple
+    double dropT;       // V: C9
+    double dropD;       // V: C10
+    double frequency;   // Hz: C11 kHz
+    double inductance;  // H: C16 µH
+    // The core H14, H15, H16, when readable and with a length.
+    struct Core {
+        double permeability;
+        double turns;
+        double length;  // mm
+    };
+    std::optional<Core> core;
+
+    // At input voltage v: the duty cycle, the mean choke current, the ripple
+    // with the recommended inductance (A), the inductance that keeps the
+    // entered ripple (µH), and the flux swing of the ripple (mT).
+    double Duty(double v) const;
+    double Current(double v) const;
+    double Ripple(double v) const;
+    double Needed(double v) const;
+    double Peak(double v) const { return Current(v) + Ripple(v) / 2; }
+    double Valley(double v) const { return Current(v) - Ripple(v) / 2; }
+    // The flux density (mT) of a current, as the worksheet computes B from H;
+    // the core must be known.
+    double Flux(double amps) const;
+    // The span of input voltages where the topology converts (D strictly between 0 and 1).
+    double ConvertsFrom() const;
+    double ConvertsTo() const;
+};
+
+struct Result {
+    // The six figures over the range; null when the analysis is unavailable
+    // (or the converter cannot regulate).
+    std::optional<double> worstInput;        // V: where the needed inductance is largest
+    std::optional<double> inductanceNeeded;  // µH: that inductance
+    std::optional<double> rippleMax;         // A: the largest ripple with C16
+    std::optional<double> peakCurrentMax;    // A: the largest peak current with C16
+    std::optional<double> criticalCurrent;   // A: the output current below which the valley
+                                             //    reaches zero somewhere in the range
+    std::optional<double> fluxSwingMax;      // mT: the largest flux swing in one period
+    // The first cell that makes the analysis impossible, or null.
+    std::optional<worksheet::Cell> unavailable;
+    std::vector<Check> checks;
+    // The model the figures come from, for the waveforms; null when unavailable.
+    std::optional<Model> model;
+};
+
+// The analysis of one tab after a Recalculate.
+Result Analyse(const worksheet::Sheet& sheet, worksheet::Tab tab);
+
+}  // namespace analysis

@@ -1,0 +1,57 @@
+"""chokecalc's outputs against the files in golden/, written by the program
+before the design checks were added: everything those files hold must come out
+byte for byte; the checks may only be added (the "analysis" object of each tab
+in JSON, the checks under each tab in the text report, the columns after
+sizeLine in CSV). Usage: golden_check.py CHOKECALC"""
+import json
+import pathlib
+import re
+import subprocess
+import sys
+
+here = pathlib.Path(__file__).parent
+chokecalc = sys.argv[1]
+
+
+def without_analysis(value):
+    if isinstance(value, dict):
+        return {k: without_analysis(v) for k, v in value.items() if k != "analysis"}
+    if isinstance(value, list):
+        return [without_analysis(v) for v in value]
+    return value
+
+
+def without_checks(text):
+    # The checks follow each tab's size line: a heading and lines "    - ...".
+    return re.sub(r"(?m)^  (Kontroly|Checks)\n(    - .*\n)+", "", text)
+
+
+def old_columns(csv, count):
+    return "".join(";".join(line.split(";")[:count]) + "\n" for line in csv.splitlines())
+
+
+failed = checked = 0
+for line in (here / "golden" / "cases").read_text().splitlines():
+    if not line.strip() or line.startswith("#"):
+        continue
+    name, *args = line.split()
+    expected = (here / "golden" / name).read_text(encoding="utf-8")
+    out = subprocess.run([chokecalc, *args], capture_output=True, check=True).stdout.decode()
+    if name.endswith(".json"):
+        same = json.dumps(without_analysis(json.loads(out)), ensure_ascii=False) == json.dumps(
+            json.loads(expected), ensure_ascii=False)
+        # The old content keeps its bytes too: removing the added objects gives the old text.
+        same = same and re.sub(r', "analysis": \{.*?\]\}', "", out) == expected
+    elif name.endswith(".csv"):
+        columns = len(expected.splitlines()[0].split(";"))
+        same = old_columns(out, columns) == expected
+    else:
+        same = without_checks(out) == expected
+    checked += 1
+    if not same:
+        failed += 1
+        print(f"FAIL: {name} differs from the golden file")
+if checked == 0:
+    sys.exit("no case checked")
+print(f"{checked} outputs checked")
+sys.exit(1 if failed else 0)
