@@ -2,6 +2,7 @@
 
 #include "project_version.h"
 #include "ui/about/about_controller.h"
+#include "ui/analysis/analysis_controller.h"
 #include "ui/common/artwork.h"
 #include "ui/common/centre_window.h"
 #include "ui/common/fonts.h"
@@ -38,6 +39,7 @@ ui::LanguageDialog* Session::LanguageDialog() const { return languageDialog_.dat
 
 Session::~Session() {
     // The controllers refer to the main window; they go first.
+    analysis_.reset();
     languageController_.reset();
     about_.reset();
     mainWindow_.reset();
@@ -67,6 +69,7 @@ void Session::OpenMainWindow() {
     about_ = std::make_unique<ui::AboutController>(*mainWindow_);
     languageController_ =
         std::make_unique<ui::LanguageController>(language_, *mainWindow_, *about_);
+    analysis_ = std::make_unique<ui::AnalysisController>(language_, *mainWindow_);
     mainWindow_->Load();
     mainWindow_->show();
 }

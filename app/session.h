@@ -9,6 +9,7 @@
 
 namespace ui {
 class AboutController;
+class AnalysisController;
 class LanguageController;
 class LanguageDialog;
 class MainWindow;
@@ -44,6 +45,7 @@ class Session : public QObject {
     std::unique_ptr<ui::MainWindow> mainWindow_;
     std::unique_ptr<ui::AboutController> about_;
     std::unique_ptr<ui::LanguageController> languageController_;
+    std::unique_ptr<ui::AnalysisController> analysis_;
 };
 
 // Application name, version, style, font and icon, set before any window exists.

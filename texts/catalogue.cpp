@@ -158,6 +158,7 @@ constexpr auto kTexts = std::to_array<TextRow>({
     {EnteredRange, {"zadaný rozsah", "entered range"}},
     {NeededInductance, {"L potřebná pro ΔI", "L needed for ΔI"}},
     {RippleWithRecommended, {"ΔI s doporučenou L", "ΔI with the recommended L"}},
+    {RecommendedInductance, {"doporučená L (Lmax)", "recommended L (Lmax)"}},
     {WorstPoint, {"nejhorší bod", "worst point"}},
 });
 // clang-format on

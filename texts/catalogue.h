@@ -132,6 +132,7 @@ enum class TextId : std::size_t {
     EnteredRange,
     NeededInductance,
     RippleWithRecommended,
+    RecommendedInductance,
     WorstPoint,
     Count
 };

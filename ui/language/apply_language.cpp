@@ -217,6 +217,7 @@ void Perform(const LanguageStep& step, Language language, MainWindow& w, AboutCo
 void ApplyLanguage(MainWindow& mainWindow, AboutController& about, Language language) {
     for (const LanguageStep& step : kSteps) Perform(step, language, mainWindow, about);
     mainWindow.RefreshAccessibility();
+    mainWindow.ApplyAddedTexts(language);
 }
 
 }  // namespace ui

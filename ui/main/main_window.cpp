@@ -1,7 +1,9 @@
 #include "ui/main/main_window.h"
 
+#include "analysis/analysis.h"
 #include "platform/url_opener.h"
 #include "texts/catalogue.h"
+#include "texts/check_texts.h"
 #include "ui/common/artwork.h"
 #include "ui/common/centre_window.h"
 #include "ui/common/clickable_label.h"
@@ -23,7 +25,9 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabBar>
+#include <QToolButton>
 
 namespace ui {
 namespace {
@@ -139,6 +143,9 @@ void MainWindow::BuildMenu() {
     }
     aboutItem_ = menuBar()->addAction(DesignText(TextId::AboutMenu));
     aboutItem_->setObjectName(QStringLiteral("mnuAbout"));
+    // The analysis window: a command on the bar after the designed ones.
+    analysisItem_ = menuBar()->addAction(DesignText(TextId::AnalysisMenu));
+    analysisItem_->setObjectName(QStringLiteral("mnuAnalysis"));
 }
 
 void MainWindow::BuildHeader(QWidget* client) {
@@ -196,6 +203,20 @@ void MainWindow::BuildPage(Tab tab) {
     sizeLines_[t]->adjustSize();
     sizeLineText_[t] = sizeLines_[t]->text().toStdString();
     shownSizeLine_[t] = sizeLineText_[t];
+
+    // The warnings of the tab's checks, in the free space below its input
+    // frame: shown only when a warning or an error fires. It takes no focus,
+    // so the designed focus order stays.
+    auto* indicator = new QToolButton(page);
+    indicator->setObjectName(MemberName("checks", t));
+    indicator->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    indicator->setAutoRaise(true);
+    indicator->setFocusPolicy(Qt::NoFocus);
+    indicator->setCursor(Qt::PointingHandCursor);
+    indicator->setGeometry(TwipRect(120, 4200, 2415, 330));
+    indicator->hide();
+    connect(indicator, &QToolButton::clicked, this, &MainWindow::analysisRequested);
+    checkIndicators_[t] = indicator;
 
     // Not the default button: Enter clicks it only while it has the focus.
     exitButtons_[t] = new EnterButton(DesignText(TextId::Exit), page);
@@ -406,6 +427,46 @@ void MainWindow::Recalculate() {
         }
     }
     ShowResults();
+    ShowChecks();
+    emit recalculated();
+}
+
+void MainWindow::ShowChecks() {
+    const texts::Language language = language_.TextLanguage();
+    for (Tab tab : worksheet::kTabs) {
+        const std::size_t t = worksheet::Index(tab);
+        const analysis::Result result = analysis::Analyse(book_[tab], tab);
+        const QString text = FromUtf8(texts::IndicatorText(result, language));
+        if (text == shownIndicator_[t]) continue;
+        shownIndicator_[t] = text;
+        QToolButton* indicator = checkIndicators_[t];
+        if (text.isEmpty()) {
+            indicator->hide();
+            continue;
+        }
+        // The tool tip holds every warning and error; notes stay in the window.
+        QStringList lines;
+        bool error = false;
+        for (const analysis::Check& check : result.checks) {
+            if (check.severity == analysis::Severity::Info) continue;
+            error = error || check.severity == analysis::Severity::Error;
+            lines << FromUtf8(texts::CheckText(result, check, language));
+        }
+        indicator->setIcon(style()->standardIcon(error ? QStyle::SP_MessageBoxCritical
+                                                       : QStyle::SP_MessageBoxWarning));
+        indicator->setText(text);
+        indicator->setToolTip(lines.join(u'\n'));
+        indicator->setAccessibleName(text);
+        indicator->setAccessibleDescription(lines.join(u' '));
+        indicator->show();
+    }
+}
+
+void MainWindow::ApplyAddedTexts(texts::Language language) {
+    analysisItem_->setText(FromUtf8(texts::Text(TextId::AnalysisMenu, language)));
+    shownIndicator_ = {};  // the indicators are written anew in the language
+    ShowChecks();
+    emit languageApplied();
 }
 
 void MainWindow::ShowResults() {

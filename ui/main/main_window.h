@@ -15,6 +15,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTabBar;
+class QToolButton;
 
 namespace ui {
 
@@ -58,7 +59,8 @@ class MainWindow : public QMainWindow {
     QAction* LanguageItem(texts::Language language) const {
         return languageItems_[texts::Index(language)];
     }
-    QAction* AboutItem() const { return aboutItem_; }  // mnuAbout
+    QAction* AboutItem() const { return aboutItem_; }        // mnuAbout
+    QAction* AnalysisItem() const { return analysisItem_; }  // after the designed items
 
     // The size line of a tab: its text, and the class it shows last.
     void SetSizeLine(worksheet::Tab tab, const QString& text);
@@ -66,11 +68,21 @@ class MainWindow : public QMainWindow {
 
     // Recomputes both worksheets and shows every result.
     void Recalculate();
+    const worksheet::Workbook& Book() const { return book_; }
+    // The texts the window has beyond its designed ones (the analysis item,
+    // the check indicators), in a language.
+    void ApplyAddedTexts(texts::Language language);
     // Accessible names and descriptions from the current symbols, subscripts,
     // units and tool tips; a result's name also holds its figure.
     void RefreshAccessibility();
 
   signals:
+    // Every recalculation has shown its results.
+    void recalculated();
+    // A check indicator was clicked.
+    void analysisRequested();
+    // The language texts have been applied.
+    void languageApplied();
     // The load sequence asks for the language texts here.
     void applyLanguageRequested();
     // Unload, first step: the save at closing.
@@ -96,6 +108,7 @@ class MainWindow : public QMainWindow {
     void OnTabSwitch();
     void SelectBoth(worksheet::Cell input);
     void ShowAccessibleResult(std::size_t index);
+    void ShowChecks();
 
     const LanguageState& language_;
     worksheet::Workbook book_ = worksheet::NewWorkbook();
@@ -121,6 +134,10 @@ class MainWindow : public QMainWindow {
     QMenu* languageMenu_ = nullptr;
     std::array<QAction*, texts::kLanguageCount> languageItems_{};
     QAction* aboutItem_ = nullptr;
+    QAction* analysisItem_ = nullptr;
+    // Below each tab's input frame: the warnings or the error of its checks.
+    std::array<QToolButton*, worksheet::kTabCount> checkIndicators_{};
+    std::array<QString, worksheet::kTabCount> shownIndicator_{};
     ClickableLabel* banner_ = nullptr;    // Image2
     ClickableLabel* photo_ = nullptr;     // Image4
     ClickableLabel* mailLink_ = nullptr;  // lblMail

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+namespace ui {
+
+class AnalysisWindow;
+class LanguageState;
+class MainWindow;
+
+// The analysis window's life: built when first asked for (from its menu item or
+// the main window's check indicator), then kept up to date with every
+// recalculation, tab switch and language while it is open.
+class AnalysisController : public QObject {
+    Q_OBJECT
+
+  public:
+    AnalysisController(const LanguageState& language, MainWindow& mainWindow);
+    ~AnalysisController() override;
+
+    void Open();
+
+  private:
+    void Refresh();
+
+    const LanguageState& language_;
+    MainWindow& mainWindow_;
+    QPointer<AnalysisWindow> window_;
+};
+
+}  // namespace ui
