@@ -4,6 +4,7 @@
 // run. "--check-classes A B ..." fails unless A B ... are exactly the classes
 // listed below, so that CTest's list and this one cannot drift apart.
 #include "about_test.h"
+#include "analysis_test.h"
 #include "app/session.h"
 #include "high_dpi_test.h"
 #include "language_test.h"
@@ -61,7 +62,7 @@ int main(int argc, char** argv) {
     const TestClass classes[] = {
         Class<MainWindowTest>("MainWindowTest"), Class<LanguageTest>("LanguageTest"),
         Class<AboutTest>("AboutTest"),           Class<RobustnessTest>("RobustnessTest"),
-        Class<HighDpiTest>("HighDpiTest"),
+        Class<HighDpiTest>("HighDpiTest"),       Class<AnalysisTest>("AnalysisTest"),
     };
 
     if (argc > 1 && std::strcmp(argv[1], "--check-classes") == 0) {

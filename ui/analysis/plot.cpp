@@ -27,6 +27,11 @@ struct Range {
             r.from -= std::max(1.0, std::abs(r.from)) * 0.1;
             r.to += std::max(1.0, std::abs(r.to)) * 0.1;
         }
+        // Room above and below the data, so that no marker sits on the frame;
+        // a range that starts or ends at zero keeps that end.
+        const double pad = (r.to - r.from) * 0.08;
+        if (r.to != 0) r.to += pad;
+        if (r.from != 0) r.from -= pad;
         const auto ticks = NiceTicks(r.from, r.to, count);
         const double step = ticks.size() > 1 ? ticks[1] - ticks[0] : (r.to - r.from);
         return {std::floor(r.from / step) * step, std::ceil(r.to / step) * step};
@@ -49,9 +54,11 @@ std::vector<double> NiceTicks(double from, double to, int count) {
     const double raw = (to - from) / count;
     const double power = std::pow(10.0, std::floor(std::log10(raw)));
     double step = power;
+    // The first of 1, 2, 5, 10 times the power that gives at most half as many
+    // ticks again as asked for.
     for (double factor : {1.0, 2.0, 5.0, 10.0}) {
         step = factor * power;
-        if (step >= raw) break;
+        if (step >= raw / 1.5) break;
     }
     for (double t = std::ceil(from / step - 1E-9) * step; t <= to + step * 1E-9; t += step) {
         ticks.push_back(std::abs(t) < step * 1E-9 ? 0.0 : t);

@@ -437,25 +437,29 @@ void MainWindow::ShowChecks() {
         const std::size_t t = worksheet::Index(tab);
         const analysis::Result result = analysis::Analyse(book_[tab], tab);
         const QString text = FromUtf8(texts::IndicatorText(result, language));
-        if (text == shownIndicator_[t]) continue;
+        // The tool tip holds every warning and error; notes stay in the window.
+        QStringList lines;
+        bool error = false;
+        if (!text.isEmpty()) {
+            for (const analysis::Check& check : result.checks) {
+                if (check.severity == analysis::Severity::Info) continue;
+                error = error || check.severity == analysis::Severity::Error;
+                lines << FromUtf8(texts::CheckText(result, check, language));
+            }
+        }
+        const QString toolTip = lines.join(u'\n');
+        if (text == shownIndicator_[t] && toolTip == shownIndicatorTip_[t]) continue;
         shownIndicator_[t] = text;
+        shownIndicatorTip_[t] = toolTip;
         QToolButton* indicator = checkIndicators_[t];
         if (text.isEmpty()) {
             indicator->hide();
             continue;
         }
-        // The tool tip holds every warning and error; notes stay in the window.
-        QStringList lines;
-        bool error = false;
-        for (const analysis::Check& check : result.checks) {
-            if (check.severity == analysis::Severity::Info) continue;
-            error = error || check.severity == analysis::Severity::Error;
-            lines << FromUtf8(texts::CheckText(result, check, language));
-        }
         indicator->setIcon(style()->standardIcon(error ? QStyle::SP_MessageBoxCritical
                                                        : QStyle::SP_MessageBoxWarning));
         indicator->setText(text);
-        indicator->setToolTip(lines.join(u'\n'));
+        indicator->setToolTip(toolTip);
         indicator->setAccessibleName(text);
         indicator->setAccessibleDescription(lines.join(u' '));
         indicator->show();
@@ -465,6 +469,7 @@ void MainWindow::ShowChecks() {
 void MainWindow::ApplyAddedTexts(texts::Language language) {
     analysisItem_->setText(FromUtf8(texts::Text(TextId::AnalysisMenu, language)));
     shownIndicator_ = {};  // the indicators are written anew in the language
+    shownIndicatorTip_ = {};
     ShowChecks();
     emit languageApplied();
 }

@@ -138,6 +138,7 @@ class MainWindow : public QMainWindow {
     // Below each tab's input frame: the warnings or the error of its checks.
     std::array<QToolButton*, worksheet::kTabCount> checkIndicators_{};
     std::array<QString, worksheet::kTabCount> shownIndicator_{};
+    std::array<QString, worksheet::kTabCount> shownIndicatorTip_{};
     ClickableLabel* banner_ = nullptr;    // Image2
     ClickableLabel* photo_ = nullptr;     // Image4
     ClickableLabel* mailLink_ = nullptr;  // lblMail

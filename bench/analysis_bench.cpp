@@ -1,0 +1,63 @@
+// The design checks of both tabs, and one update of the open analysis window
+// with its repaint (offscreen: the window painted into an image).
+#include "analysis/analysis.h"
+#include "texts/language.h"
+#include "ui/analysis/analysis_window.h"
+#include "worksheet/workbook.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The boost case that fires checks, on the Up tab; the defaults on the Down tab.
+worksheet::Workbook Book() {
+    worksheet::Workbook book = worksheet::NewWorkbook();
+    const std::pair<worksheet::Cell, const char*> edits[] = {
+        {worksheet::Cell::C4, "8"},  {worksheet::Cell::C5, "20"},   {worksheet::Cell::C6, "24"},
+        {worksheet::Cell::C7, "1"},  {worksheet::Cell::C8, "0,5"},  {worksheet::Cell::C9, "0"},
+        {worksheet::Cell::C10, "0"}, {worksheet::Cell::C11, "100"},
+    };
+    for (const auto& [cell, text] : edits) book[worksheet::Tab::Up][cell] = text;
+    worksheet::Recalculate(book);
+    return book;
+}
+
+void BM_AnalyseBothTabs(benchmark::State& state) {
+    const worksheet::Workbook book = Book();
+    for (auto _ : state) {
+        for (worksheet::Tab tab : worksheet::kTabs) {
+            benchmark::DoNotOptimize(analysis::Analyse(book[tab], tab));
+        }
+    }
+}
+BENCHMARK(BM_AnalyseBothTabs);
+
+void BM_AnalysisWindowUpdate(benchmark::State& state) {
+    const worksheet::Workbook book = Book();
+    ui::AnalysisWindow window(nullptr);
+    window.resize(window.sizeHint());
+    window.show();
+    bool up = true;
+    for (auto _ : state) {
+        // Alternately the tabs, so that every update changes every plot.
+        const worksheet::Tab tab = up ? worksheet::Tab::Up : worksheet::Tab::Down;
+        window.Show(book[tab], tab, texts::Language::Czech);
+        // Painted as the screen would be: every widget of the window, into an image.
+        benchmark::DoNotOptimize(window.grab());
+        up = !up;
+    }
+}
+BENCHMARK(BM_AnalysisWindowUpdate)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,150 @@
+#include "analysis_test.h"
+
+#include "app/session.h"
+#include "ui/main/main_window.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTest>
+#include <QToolButton>
+
+using worksheet::Cell;
+using worksheet::Tab;
+
+namespace {
+
+std::unique_ptr<app::Session> Start(const QByteArray& code) {
+    UiTestFixture::WriteLangFile(code + "\r\n");
+    auto session = std::make_unique<app::Session>();
+    session->Start();
+    return session;
+}
+
+// The boost whose ripple peaks inside its range: 120 µH needed at 12 V.
+void TypeBoost(ui::MainWindow& w) {
+    const std::pair<Cell, const char*> edits[] = {
+        {Cell::C4, "8"},   {Cell::C5, "20"}, {Cell::C6, "24"}, {Cell::C7, "1"},
+        {Cell::C8, "0,5"}, {Cell::C9, "0"},  {Cell::C10, "0"}, {Cell::C11, "100"}};
+    for (const auto& [cell, text] : edits) w.Cell(Tab::Up, cell)->setText(QString::fromUtf8(text));
+}
+
+}  // namespace
+
+void AnalysisTest::indicatorShowsWarningsAndErrors_data() {
+    QTest::addColumn<QByteArray>("code");
+    QTest::addColumn<int>("tabIndex");
+    QTest::addColumn<QString>("edits");  // cell=text;... on that tab, or "boost"
+    QTest::addColumn<QString>("text");   // the indicator; empty: hidden
+    QTest::addColumn<QString>("toolTipStart");
+
+    QTest::newRow("default tabs: none") << QByteArray("cz") << 0 << ""
+                                        << ""
+                                        << "";
+    QTest::newRow("boost ripple: one warning, the note left out")
+        << QByteArray("cz") << 0 << "boost"
+        << "1 upozornění"
+        << "Při 12,00 V dosáhne zvlnění 0,900 A";
+    QTest::newRow("buck at 0,2 A: discontinuous") << QByteArray("en") << 1 << "C7=0,2"
+                                                  << "1 warning"
+                                                  << "Below an output current of 0,300 A";
+    // A buck is worst at its highest input; with the limits swapped the
+    // worksheet recommends its inductance at the lower one.
+    QTest::newRow("two warnings") << QByteArray("en") << 1 << "C7=0,2;C4=40;C5=20"
+                                  << "2 warnings"
+                                  << "At 40,00 V the ripple reaches";
+    QTest::newRow("boost input above its output: the error")
+        << QByteArray("en") << 0 << "C5=40"
+        << "Design error"
+        << "The converter cannot reach the output voltage";
+}
+
+void AnalysisTest::indicatorShowsWarningsAndErrors() {
+    QFETCH(QByteArray, code);
+    QFETCH(int, tabIndex);
+    QFETCH(QString, edits);
+    QFETCH(QString, text);
+    QFETCH(QString, toolTipStart);
+    auto session = Start(code);
+    ui::MainWindow& w = *session->MainWindow();
+    const auto tab = static_cast<Tab>(tabIndex);
+    w.TabRow()->setCurrentIndex(tabIndex);
+    if (edits == QLatin1String("boost")) {
+        TypeBoost(w);
+    } else if (!edits.isEmpty()) {
+        for (const QString& edit : edits.split(u';')) {
+            const QStringList parts = edit.split(u'=');
+            const auto cell = worksheet::CellByName(parts[0].toStdString());
+            QVERIFY(cell);
+            w.Cell(tab, *cell)->setText(parts[1]);
+        }
+    }
+    auto* indicator = Member<QToolButton>(w, "checks", tabIndex);
+    QVERIFY(indicator);
+    QCOMPARE(indicator->isVisible(), !text.isEmpty());
+    // The other tab's results did not change, so its indicator stays hidden.
+    QVERIFY(!Member<QToolButton>(w, "checks", 1 - tabIndex)->isVisible());
+    if (text.isEmpty()) return;
+    QCOMPARE(indicator->text(), text);
+    QVERIFY2(indicator->toolTip().startsWith(toolTipStart), qPrintable(indicator->toolTip()));
+    QVERIFY(!indicator->toolTip().contains(QStringLiteral("ΔB")));  // notes stay in the window
+    QCOMPARE(indicator->accessibleName(), text);
+    QVERIFY(indicator->focusPolicy() == Qt::NoFocus);  // the designed focus order stays
+}
+
+void AnalysisTest::indicatorOpensTheAnalysisWindow() {
+    auto session = Start("cz");
+    ui::MainWindow& w = *session->MainWindow();
+    QVERIFY(!Named(w, QStringLiteral("analysisWindow")));  // built when first asked for
+    TypeBoost(w);
+    auto* indicator = Member<QToolButton>(w, "checks", 0);
+    QVERIFY(indicator->isVisible());
+    QTest::mouseClick(indicator, Qt::LeftButton);
+    QWidget* window = Named(w, QStringLiteral("analysisWindow"));
+    QVERIFY(window && window->isVisible());
+    QVERIFY(!window->isModal());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Rozbor návrhu"));
+    // The indicator hides again once the ripple is within the entered one.
+    w.Cell(Tab::Up, Cell::C4)->setText(QStringLiteral("20"));
+    QVERIFY(!indicator->isVisible());
+}
+
+void AnalysisTest::windowFollowsTabsEditsAndTheLanguage() {
+    auto session = Start("cz");
+    ui::MainWindow& w = *session->MainWindow();
+    w.AnalysisItem()->trigger();
+    QWidget* window = Named(w, QStringLiteral("analysisWindow"));
+    QVERIFY(window && window->isVisible());
+    auto heading = [window] {
+        return Named<QLabel>(*window, QStringLiteral("analysisHeading"))->text();
+    };
+    auto checks = [window] {
+        return Named<QLabel>(*window, QStringLiteral("analysisChecks"))->text();
+    };
+    QCOMPARE(heading(), QStringLiteral("Vzestupný"));
+    QCOMPARE(checks(), QStringLiteral("Kontroly:\n• Žádné upozornění."));
+
+    w.TabRow()->setCurrentIndex(1);
+    QCOMPARE(heading(), QStringLiteral("Sestupný"));
+    w.Cell(Tab::Down, Cell::C7)->setText(QStringLiteral("0,2"));
+    QVERIFY2(checks().contains(QStringLiteral("Pod výstupním proudem 0,300 A")),
+             qPrintable(checks()));
+
+    w.LanguageItem(texts::Language::English)->trigger();
+    QCOMPARE(window->windowTitle(), QStringLiteral("Design analysis"));
+    QCOMPARE(heading(), QStringLiteral("Down"));
+    QVERIFY2(checks().contains(QStringLiteral("Below an output current of 0,300 A")),
+             qPrintable(checks()));
+    QCOMPARE(w.AnalysisItem()->text(), QStringLiteral("Analysis..."));
+
+    // An unavailable analysis names the row of the cell.
+    w.Cell(Tab::Down, Cell::C11)->setText(QString());
+    QCOMPARE(checks(), QStringLiteral("Checks:\n• No analysis: f holds no usable value."));
+
+    // Closed, it is no longer updated; opened again, it shows the present state.
+    window->close();
+    w.Cell(Tab::Down, Cell::C11)->setText(QStringLiteral("100"));
+    w.AnalysisItem()->trigger();
+    QVERIFY2(checks().contains(QStringLiteral("Below an output current")), qPrintable(checks()));
+}

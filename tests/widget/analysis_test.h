@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ui_test_fixture.h"
+
+class AnalysisTest : public UiTestFixture {
+    Q_OBJECT
+
+  private slots:
+    void indicatorShowsWarningsAndErrors_data();
+    void indicatorShowsWarningsAndErrors();
+    void indicatorOpensTheAnalysisWindow();
+    void windowFollowsTabsEditsAndTheLanguage();
+};
