@@ -126,9 +126,11 @@ Result Analyse(const worksheet::Sheet& sheet, Tab tab) {
     std::array<double, kInputs.size()> in{};
     for (std::size_t i = 0; i < kInputs.size(); ++i) {
         const auto value = worksheet::ReadSingle(sheet[kInputs[i]]);
-        const bool zero =
-            value && *value == 0 && (kInputs[i] == Cell::C8 || kInputs[i] == Cell::C11);
-        if (!value || zero) {
+        // A ripple or frequency of zero leaves nothing to compute; a negative
+        // one (which no cell can be typed to hold, but a file or the command
+        // line can) would turn every maximum into a minimum.
+        const bool positive = kInputs[i] != Cell::C8 && kInputs[i] != Cell::C11;
+        if (!value || (!positive && !(*value > 0))) {
             result.unavailable = kInputs[i];
             return result;
         }
@@ -150,6 +152,8 @@ Result Analyse(const worksheet::Sheet& sheet, Tab tab) {
     const double s = m.output + m.dropD;
     const double xLow = m.low - m.dropT, xHigh = m.high - m.dropT;
     const bool regulates = tab == Tab::Up ? s > 0 && xLow > 0 && xHigh < s : s > 0 && xLow > s;
+    // Where the converter regulates at all, the plots still show it.
+    if (s > 0) result.model = m;
     if (!regulates) {
         result.checks.push_back({CheckId::NoRegulation, SeverityOf(CheckId::NoRegulation)});
         return result;

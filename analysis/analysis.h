@@ -42,7 +42,7 @@ struct Model {
     double dropT;       // V: C9
     double dropD;       // V: C10
     double frequency;   // Hz: C11 kHz
-    double inductance;  // H: C16 µH
+    double inductance;  // H: C16 µH; 0 when C16 holds no usable inductance
     // The core H14, H15, H16, when readable and with a length.
     struct Core {
         double permeability;
@@ -78,10 +78,15 @@ struct Result {
     std::optional<double> criticalCurrent;   // A: the output current below which the valley
                                              //    reaches zero somewhere in the range
     std::optional<double> fluxSwingMax;      // mT: the largest flux swing in one period
-    // The first cell that makes the analysis impossible, or null.
+    // The first cell that makes the analysis impossible, or null: C4 to C11
+    // unreadable, C8 or C11 not above zero, or C16 not a positive inductance.
     std::optional<worksheet::Cell> unavailable;
     std::vector<Check> checks;
-    // The model the figures come from, for the waveforms; null when unavailable.
+    // The model the figures come from, for the plots: also without the figures
+    // when the converter does not regulate over the whole range or C16 is
+    // unusable (its inductance then 0); null when the inputs are unusable
+    // (C4 to C11 unreadable, C8 or C11 not above zero) or s = C6 + C10 is not
+    // above zero.
     std::optional<Model> model;
 };
 

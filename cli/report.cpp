@@ -8,6 +8,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
 namespace chokecalc {
@@ -89,6 +90,7 @@ constexpr std::array<std::string_view, 3> kSeverityNames{"info", "warning", "err
 // A JSON number in full double precision: the shortest text that reads back
 // as the same double.
 std::string JsonNumber(double value) {
+    if (!std::isfinite(value)) return "null";  // JSON has no infinity
     char buffer[32];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
     return std::string(buffer, end);

@@ -118,10 +118,11 @@ constexpr auto kTexts = std::to_array<TextRow>({
         "At %1 V the ripple reaches %2 A, %3 times the %4 A entered. %5 µH keeps the ripple "
         "within %4 A over the whole input range."}},
     {CheckDiscontinuous, {
-        "Pod výstupním proudem %1 A klesá proud tlumivkou v každé periodě na nulu (zadáno %2 A); "
-        "zobrazené hodnoty předpokládají nepřerušovaný proud.",
-        "Below an output current of %1 A the choke current falls to zero each period (%2 A "
-        "entered); the figures shown assume continuous conduction."}},
+        "Pod výstupním proudem %1 A klesá proud tlumivkou v části rozsahu vstupního napětí "
+        "v každé periodě na nulu (zadáno %2 A); zobrazené hodnoty předpokládají nepřerušovaný "
+        "proud.",
+        "Below an output current of %1 A the choke current falls to zero each period somewhere "
+        "in the input range (%2 A entered); the figures shown assume continuous conduction."}},
     {CheckNoRegulation, {
         "Měnič nemůže v celém rozsahu vstupního napětí dosáhnout výstupního napětí: střída by "
         "vyšla mimo 0 až 1.",

@@ -68,6 +68,36 @@ TEST(AnalysisTest, BoostRippleAboveTheEnteredInsideTheRange) {
               (std::vector<CheckId>{CheckId::RippleAboveEntered, CheckId::FluxSwingTwoPoints}));
 }
 
+// A light load on the same boost from 4 V: the peak current 1,2/x +
+// x(1 - x/24)/13,333 (L = 66,67 µH) gives 0,55 A at 4 V and 0,31 A at 20 V,
+// but 0,557532 A inside, at x = 10,128 V, where 2x³ - 24x² + 2·L·f·I·24² = 0
+// (found by a fine sampling, 1,6 million points).
+TEST(AnalysisTest, BoostPeakCurrentInsideTheRange) {
+    const auto sheet = After(Tab::Up, {{Cell::C4, "4"},
+                                       {Cell::C5, "20"},
+                                       {Cell::C6, "24"},
+                                       {Cell::C7, "0,05"},
+                                       {Cell::C8, "0,5"},
+                                       {Cell::C9, "0"},
+                                       {Cell::C10, "0"},
+                                       {Cell::C11, "100"}});
+    const Result r = Analyse(sheet, Tab::Up);
+    ExpectClose(r.peakCurrentMax, 0.5575322125712687, "peak");
+    ExpectClose(r.criticalCurrent, 0.8 * 16 / 48, "critical current");
+    // 0,05 A lies below it: discontinuous.
+    EXPECT_EQ(Ids(r), (std::vector<CheckId>{CheckId::RippleAboveEntered, CheckId::Discontinuous,
+                                            CheckId::FluxSwingTwoPoints}));
+}
+
+// The buck's figures all lie at the high limit: with the defaults (24 V into
+// 5 V, 0,6 A ripple) peak 6 + 0,6/2 = 6,3 A and critical current 0,6/2 = 0,3 A.
+TEST(AnalysisTest, BuckFiguresAtTheHighLimit) {
+    const Result r = Analyse(After(Tab::Down, {}), Tab::Down);
+    ExpectClose(r.rippleMax, 0.6, "ripple");
+    ExpectClose(r.peakCurrentMax, 6.3, "peak");
+    ExpectClose(r.criticalCurrent, 0.3, "critical current");
+}
+
 struct Case {
     const char* name;
     Tab tab;
@@ -170,6 +200,15 @@ INSTANTIATE_TEST_SUITE_P(
         // Unavailable: the first unreadable or zero cell of C4 to C11 is named.
         Case{"ZeroRipple", Tab::Up, {{C::C8, "0"}}, {}, {}, {}, C::C8},
         Case{"EmptyFrequency", Tab::Down, {{C::C11, ""}}, {}, {}, {}, C::C11},
+        // Negative ripple and frequency (possible from a file, not from typing)
+        // would turn the maxima into minima.
+        Case{"NegativeRippleAndFrequency",
+             Tab::Up,
+             {{C::C8, "-0,3"}, {C::C11, "-70"}},
+             {},
+             {},
+             {},
+             C::C8},
         Case{"FirstUnreadableNamed", Tab::Up, {{C::C10, "1,2,3"}, {C::C5, ""}}, {}, {}, {}, C::C5}),
     [](const auto& info) { return std::string(info.param.name); });
 

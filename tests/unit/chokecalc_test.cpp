@@ -156,7 +156,8 @@ TEST(ChokecalcTest, TextAndCsvListTheChecks) {
 
     const Result text = RunWith({"--lang", "en", "down.C7=0,2"});
     EXPECT_NE(text.out.find("  Checks\n    - Below an output current of 0,300 A the choke current "
-                            "falls to zero each period (0,200 A entered)"),
+                            "falls to zero each period somewhere in the input range (0,200 A "
+                            "entered)"),
               std::string::npos)
         << text.out;
 }

@@ -84,7 +84,7 @@ void AnalysisTest::indicatorShowsWarningsAndErrors() {
     QVERIFY(indicator);
     QCOMPARE(indicator->isVisible(), !text.isEmpty());
     // The other tab's results did not change, so its indicator stays hidden.
-    QVERIFY(!Member<QToolButton>(w, "checks", 1 - tabIndex)->isVisible());
+    QVERIFY(Member<QToolButton>(w, "checks", 1 - tabIndex)->isHidden());
     if (text.isEmpty()) return;
     QCOMPARE(indicator->text(), text);
     QVERIFY2(indicator->toolTip().startsWith(toolTipStart), qPrintable(indicator->toolTip()));
@@ -141,6 +141,15 @@ void AnalysisTest::windowFollowsTabsEditsAndTheLanguage() {
     // An unavailable analysis names the row of the cell.
     w.Cell(Tab::Down, Cell::C11)->setText(QString());
     QCOMPARE(checks(), QStringLiteral("Checks:\n• No analysis: f holds no usable value."));
+
+    // A converter that cannot regulate: the error, and the plots of what is left.
+    w.TabRow()->setCurrentIndex(0);
+    w.Cell(Tab::Up, Cell::C5)->setText(QStringLiteral("40"));
+    QVERIFY2(checks().contains(QStringLiteral("The converter cannot reach the output voltage")),
+             qPrintable(checks()));
+    QVERIFY(!window->grab().isNull());
+    w.Cell(Tab::Up, Cell::C5)->setText(QStringLiteral("12"));
+    w.TabRow()->setCurrentIndex(1);
 
     // Closed, it is no longer updated; opened again, it shows the present state.
     window->close();

@@ -47,20 +47,21 @@ QSize PlotWidget::sizeHint() const { return {620, 290}; }
 
 void PlotWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    // Black on white whatever the desktop's colours, as a printed plot.
     painter.fillRect(rect(), Qt::white);
-    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setPen(Qt::black);
     PaintPlot(painter, QRectF(rect()).adjusted(4, 4, -4, -4), plot_);
 }
 
-Plot WaveformPlot(const worksheet::Sheet& sheet, worksheet::Tab tab, texts::Language language) {
+Plot WaveformPlot(const analysis::Result& result, texts::Language language) {
     Plot plot;
     plot.title = Tr(TextId::WaveformPlot, language);
     plot.xLabel = Tr(TextId::AxisTime, language);
     plot.yLabel = Tr(TextId::AxisCurrent, language);
     plot.belowZeroLabel = Tr(TextId::NotPhysical, language);
     plot.zeroLine = true;
-    const analysis::Result result = analysis::Analyse(sheet, tab);
-    if (!result.model) return plot;
+    // The current needs the recommended inductance and a regulating converter.
+    if (!result.model || !result.worstInput) return plot;
     const analysis::Model& m = *result.model;
     if (m.core) {
         plot.rightLabel = Tr(TextId::AxisFlux, language);
@@ -81,19 +82,21 @@ Plot WaveformPlot(const worksheet::Sheet& sheet, worksheet::Tab tab, texts::Lang
     return plot;
 }
 
-Plot RangePlot(const worksheet::Sheet& sheet, worksheet::Tab tab, texts::Language language) {
+Plot RangePlot(const analysis::Result& result, texts::Language language) {
     Plot plot;
     plot.title = Tr(TextId::RangePlot, language);
     plot.xLabel = Tr(TextId::AxisInput, language);
     plot.yLabel = Tr(TextId::AxisInductance, language);
-    plot.rightLabel = Tr(TextId::AxisRipple, language);
-    const analysis::Result result = analysis::Analyse(sheet, tab);
     if (!result.model) return plot;
     const analysis::Model& m = *result.model;
     const auto [from, to] = analysis::PlotSpan(m);
     constexpr int kPoints = 161;
     plot.series.push_back({Tr(TextId::NeededInductance, language), kLowColour,
                            Points(analysis::NeededInductanceOver(m, from, to, kPoints))});
+    plot.bands.push_back({m.low, m.high, Tr(TextId::EnteredRange, language)});
+    // Without a usable recommended inductance only the needed one is drawn.
+    if (!(m.inductance > 0)) return plot;
+    plot.rightLabel = Tr(TextId::AxisRipple, language);
     plot.series.push_back({Tr(TextId::RippleWithRecommended, language), kHighColour,
                            Points(analysis::RippleOver(m, from, to, kPoints)), true});
     // The recommended inductance for comparison: wherever the needed one lies
@@ -102,9 +105,10 @@ Plot RangePlot(const worksheet::Sheet& sheet, worksheet::Tab tab, texts::Languag
     plot.series.push_back({Tr(TextId::RecommendedInductance, language),
                            QColor(110, 110, 110),
                            {QPointF(from, recommended), QPointF(to, recommended)}});
-    plot.bands.push_back({m.low, m.high, Tr(TextId::EnteredRange, language)});
-    plot.markers.push_back({QPointF(*result.worstInput, *result.inductanceNeeded),
-                            Tr(TextId::WorstPoint, language), kWorstColour});
+    if (result.worstInput) {
+        plot.markers.push_back({QPointF(*result.worstInput, *result.inductanceNeeded),
+                                Tr(TextId::WorstPoint, language), kWorstColour});
+    }
     return plot;
 }
 
@@ -135,10 +139,10 @@ void AnalysisWindow::Show(const worksheet::Sheet& sheet, worksheet::Tab tab,
                           texts::Language language) {
     setWindowTitle(Tr(TextId::AnalysisTitle, language));
     heading_->setText(Tr(tab == worksheet::Tab::Up ? TextId::TabUp : TextId::TabDown, language));
-    waveform_->SetPlot(WaveformPlot(sheet, tab, language));
-    range_->SetPlot(RangePlot(sheet, tab, language));
-
     const analysis::Result result = analysis::Analyse(sheet, tab);
+    waveform_->SetPlot(WaveformPlot(result, language));
+    range_->SetPlot(RangePlot(result, language));
+
     QStringList lines{Tr(TextId::ChecksHeading, language) + u':'};
     if (result.unavailable) {
         lines << QStringLiteral("• ") +

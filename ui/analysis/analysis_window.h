@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/analysis.h"
 #include "texts/language.h"
 #include "ui/analysis/plot.h"
 #include "worksheet/workbook.h"
@@ -31,8 +32,8 @@ class PlotWidget : public QWidget {
 // the ends of the input range and at its worst point, and over the input
 // voltage the inductance that keeps the entered ripple and the ripple with the
 // recommended inductance.
-Plot WaveformPlot(const worksheet::Sheet& sheet, worksheet::Tab tab, texts::Language language);
-Plot RangePlot(const worksheet::Sheet& sheet, worksheet::Tab tab, texts::Language language);
+Plot WaveformPlot(const analysis::Result& result, texts::Language language);
+Plot RangePlot(const analysis::Result& result, texts::Language language);
 
 // The design analysis of the shown tab: the two plots and the checks with
 // their texts. Not modal; the main window keeps it up to date while it is open.

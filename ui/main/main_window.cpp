@@ -17,6 +17,7 @@
 #include "ui/main/input_cell.h"
 #include "ui/main/static_text.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -463,6 +464,9 @@ void MainWindow::ShowChecks() {
         indicator->setAccessibleName(text);
         indicator->setAccessibleDescription(lines.join(u' '));
         indicator->show();
+        // A screen reader hears it appear, not only when it is reached.
+        QAccessibleEvent alert(indicator, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
     }
 }
 
