@@ -3,7 +3,9 @@
 #include "cli/options.h"
 #include "cli/report.h"
 #include "cli/safe_text.h"
+#include "design/design_file.h"
 #include "project_version.h"
+#include "texts/design_texts.h"
 #include "worksheet/workbook.h"
 
 #include <cerrno>
@@ -16,8 +18,8 @@ namespace {
 using worksheet::Tab;
 
 constexpr std::string_view kUsage =
-    R"(Usage: chokecalc [--lang cz|en] [--format text|json|csv]
-                 [--sweep TAB.CELL=FROM:TO:STEP] [TAB.CELL=TEXT ...]
+    R"(Usage: chokecalc [--lang cz|en] [--format text|json|csv] [--design FILE]
+                 [--save FILE] [--sweep TAB.CELL=FROM:TO:STEP] [TAB.CELL=TEXT ...]
 
 Calculates the storage choke of a boost (up) and a buck (down) DC/DC converter
 exactly as the Choke Designer window does. It starts from the default inputs of
@@ -35,6 +37,9 @@ cell followed by a recalculation.
 Options:
   --lang cz|en       language of captions and size line (default en)
   --format FORMAT    text (default), json, or csv (';'-separated)
+  --design FILE      start from the inputs of a design file (.choke) instead of
+                     the defaults, as the window opens it; the edits follow
+  --save FILE        write the design (the inputs after the edits) to FILE
   --sweep TAB.CELL=FROM:TO:STEP
                      after the edits, set the cell to each value from FROM to
                      TO by STEP (decimal comma, at most 100000 points) and print
@@ -139,10 +144,32 @@ int Run(const std::vector<std::string_view>& args, std::ostream& out, std::ostre
         return Finish(out, err);
     }
 
-    // As the window opens: default inputs, one recalculation, then each edit.
+    // As the window opens: default inputs, one recalculation, the design file
+    // if any, then each edit.
     worksheet::Workbook book = worksheet::NewWorkbook();
     worksheet::Recalculate(book);
+    if (options.design) {
+        const auto read = design::ReadFile(*options.design);
+        if (const auto* problem = std::get_if<design::Error>(&read)) {
+            err << "chokecalc: "
+                << Printable(texts::DesignProblemText(*problem, *options.design, options.lang))
+                << '\n';
+            return 2;
+        }
+        design::Apply(std::get<design::Design>(read), book);
+    }
     for (const Assignment& a : options.assignments) Apply(book, a.tab, a.cell, a.text);
+    if (options.save) {
+        const std::string program = "chokecalc " + std::string(kProjectVersion);
+        const std::string reason =
+            design::WriteFile(*options.save, design::Write(design::DesignOf(book), program));
+        if (!reason.empty()) {
+            err << "chokecalc: "
+                << Printable(texts::DesignNotSavedText(*options.save, reason, options.lang))
+                << '\n';
+            return 1;
+        }
+    }
 
     if (options.sweep) {
         WriteSweep(out, book, options);

@@ -197,6 +197,14 @@ std::variant<Options, UsageError> ParseArguments(const std::vector<std::string_v
                 return UsageError{"unknown format " + Quoted(*value) +
                                   " for '--format' (use text, json or csv)"};
             }
+        } else if (isOption("--design") || isOption("--save")) {
+            const bool design = isOption("--design");
+            const auto value = optionValue(design ? "--design" : "--save");
+            if (!value || value->empty()) {
+                return UsageError{std::string("option '") + (design ? "--design" : "--save") +
+                                  "' needs a FILE"};
+            }
+            (design ? options.design : options.save) = std::string(*value);
         } else if (isOption("--sweep")) {
             const auto value = optionValue("--sweep");
             if (!value) return UsageError{"option '--sweep' needs TAB.CELL=FROM:TO:STEP"};

@@ -34,6 +34,8 @@ struct Options {
     Format format = Format::Text;
     std::vector<Assignment> assignments;
     std::optional<Sweep> sweep;
+    std::optional<std::string> design;  // --design FILE: start from it, not the defaults
+    std::optional<std::string> save;    // --save FILE: the design after the edits
 };
 
 // A rejected command line: one line that names the offending argument.

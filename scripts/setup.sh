@@ -6,11 +6,11 @@ set -euo pipefail
 
 run_packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev libgl-dev qt6-translations-l10n
+    qt6-base-dev libgl-dev qt6-translations-l10n nlohmann-json3-dev
     fonts-liberation
 )
 test_packages=(
-    libgtest-dev libbenchmark-dev nlohmann-json3-dev
+    libgtest-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils imagemagick openbox
     dbus-daemon at-spi2-core python3-pyatspi
     fonts-dejavu-core

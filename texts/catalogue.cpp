@@ -161,6 +161,16 @@ constexpr auto kTexts = std::to_array<TextRow>({
     {RippleWithRecommended, {"ΔI s doporučenou L", "ΔI with the recommended L"}},
     {RecommendedInductance, {"doporučená L (Lmax)", "recommended L (Lmax)"}},
     {WorstPoint, {"nejhorší bod", "worst point"}},
+    {DesignFileProblem, {"Soubor \"%1\" %2", "The file \"%1\" %2"}},
+    {DesignNotJson, {"není soubor návrhu.", "is not a design file."}},
+    {DesignNewerFormat, {"zapsala novější verze programu.", "was written by a newer version of the program."}},
+    {DesignMissingKey, {"postrádá %1.", "lacks %1."}},
+    {DesignExtraKey, {"obsahuje %1, což soubor návrhu neobsahuje.", "holds %1, which a design file does not."}},
+    {DesignNotText, {"má u %1 jinou hodnotu než text.", "holds something other than text at %1."}},
+    {DesignTooLarge, {"je větší než 1 MiB.", "is larger than 1 MiB."}},
+    {DesignUnreadable, {"nelze přečíst: %1", "cannot be read: %1"}},
+    {DesignNotAFile, {"není obyčejný soubor.", "is not a regular file."}},
+    {DesignNotSaved, {"nelze uložit: %1", "cannot be saved: %1"}},
 });
 // clang-format on
 

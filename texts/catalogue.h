@@ -134,6 +134,17 @@ enum class TextId : std::size_t {
     RippleWithRecommended,
     RecommendedInductance,
     WorstPoint,
+    // Design files: "%1" the file; the problems follow it.
+    DesignFileProblem,
+    DesignNotJson,
+    DesignNewerFormat,
+    DesignMissingKey,
+    DesignExtraKey,
+    DesignNotText,
+    DesignTooLarge,
+    DesignUnreadable,
+    DesignNotAFile,
+    DesignNotSaved,
     Count
 };
 

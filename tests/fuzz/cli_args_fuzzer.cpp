@@ -31,6 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto parsed = chokecalc::ParseArguments(views);
     if (const auto* options = std::get_if<chokecalc::Options>(&parsed)) {
         if (options->sweep && options->sweep->values.size() > 200) return 0;
+        // Files are the design reader's fuzzer's; this one must not read or write any.
+        if (options->design || options->save) return 0;
     }
     std::ostringstream out;
     std::ostringstream err;

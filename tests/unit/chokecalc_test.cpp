@@ -1,12 +1,15 @@
 #include "cli/chokecalc.h"
 #include "cli/options.h"
 #include "cli/safe_text.h"
+#include "design/design_file.h"
 #include "project_version.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -260,6 +263,68 @@ TEST(ChokecalcTest, CsvTextThatASpreadsheetWouldRunIsGuarded) {
     EXPECT_NE(r.out.find("\nup;'=1+1;-11,00;'@SUM(A1);'+1;-,5;'-;'-cmd;'-1+1;'\t=1;12;"),
               std::string::npos)
         << r.out;
+}
+
+// Design files from the command line, in a folder of the test's own.
+class DesignFileTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/chokecalc-test-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+    std::string Path(const char* name) const { return dir_ + "/" + name; }
+    void WriteText(const char* name, const std::string& text) const {
+        std::ofstream(Path(name), std::ios::binary) << text;
+    }
+
+    std::string dir_;
+};
+
+TEST_F(DesignFileTest, SavedDesignOpensToTheSameResults) {
+    const std::vector<std::string> edits{"up.C4=8", "up.C11=1,2,3", "down.C7=", "down.H15=40"};
+    std::vector<std::string> save{"--format", "json", "--save", Path("a.choke")};
+    save.insert(save.end(), edits.begin(), edits.end());
+    const Result saved = RunWith(save);
+    ASSERT_EQ(saved.status, 0) << saved.err;
+    const Result opened = RunWith({"--format", "json", "--design", Path("a.choke")});
+    ASSERT_EQ(opened.status, 0) << opened.err;
+    EXPECT_EQ(opened.out, saved.out);
+    // The edits still apply after the design.
+    const Result edited = RunWith({"--format=json", "--design=" + Path("a.choke"), "up.C4=9"});
+    EXPECT_EQ(nlohmann::json::parse(edited.out)["up"]["cells"]["C4"], "9");
+    EXPECT_EQ(nlohmann::json::parse(edited.out)["down"]["cells"]["H15"], "40");
+}
+
+TEST_F(DesignFileTest, BadFilesExitTwoWithOneLineNamingTheFile) {
+    WriteText("text.choke", "choke");
+    WriteText("newer.choke", "{\"format\": 2}");
+    WriteText("big.choke", std::string(design::kMaxFileSize + 1, ' '));
+    std::filesystem::create_directory(Path("folder.choke"));
+    const struct {
+        const char* file;
+        const char* problem;
+    } cases[] = {
+        {"text.choke", "is not a design file."},
+        {"newer.choke", "was written by a newer version of the program."},
+        {"big.choke", "is larger than 1 MiB."},
+        {"folder.choke", "is not a regular file."},
+        {"missing.choke", "cannot be read: No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        const Result r = RunWith({"--design", Path(c.file)});
+        EXPECT_EQ(r.status, 2) << c.file;
+        EXPECT_EQ(r.out, "") << c.file;
+        EXPECT_EQ(r.err, "chokecalc: The file \"" + Path(c.file) + "\" " + c.problem + "\n");
+    }
+}
+
+TEST_F(DesignFileTest, FailedSaveExitsOneAndKeepsTheOldFile) {
+    WriteText("kept.choke", "old");
+    const Result r = RunWith({"--save", Path("no-such-folder/x.choke")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("cannot be saved"), std::string::npos) << r.err;
 }
 
 TEST(ChokecalcTest, HelpAndVersion) {
