@@ -7,6 +7,7 @@
 #include "ui/common/centre_window.h"
 #include "ui/common/fonts.h"
 #include "ui/common/window_style.h"
+#include "ui/design/design_controller.h"
 #include "ui/language/language_controller.h"
 #include "ui/language/language_dialog.h"
 #include "ui/language/language_file.h"
@@ -39,6 +40,7 @@ ui::LanguageDialog* Session::LanguageDialog() const { return languageDialog_.dat
 
 Session::~Session() {
     // The controllers refer to the main window; they go first.
+    designs_.reset();
     analysis_.reset();
     languageController_.reset();
     about_.reset();
@@ -46,7 +48,8 @@ Session::~Session() {
     delete languageDialog_.data();
 }
 
-void Session::Start() {
+void Session::Start(const QString& designFile) {
+    designToOpen_ = designFile;
     // The language dialog's Load reads the file; when it yields a code the
     // dialog is never seen, so it is not even built.
     language_.SetLangCode(ui::ReadLanguageFile());
@@ -70,8 +73,10 @@ void Session::OpenMainWindow() {
     languageController_ =
         std::make_unique<ui::LanguageController>(language_, *mainWindow_, *about_);
     analysis_ = std::make_unique<ui::AnalysisController>(language_, *mainWindow_);
+    designs_ = std::make_unique<ui::DesignController>(language_, *mainWindow_);
     mainWindow_->Load();
     mainWindow_->show();
+    if (!designToOpen_.isEmpty()) designs_->OpenFile(designToOpen_);
 }
 
 }  // namespace app

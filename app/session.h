@@ -10,6 +10,7 @@
 namespace ui {
 class AboutController;
 class AnalysisController;
+class DesignController;
 class LanguageController;
 class LanguageDialog;
 class MainWindow;
@@ -28,8 +29,10 @@ class Session : public QObject {
     ~Session() override;
 
     // Reads lang.ini; opens the main window directly when it yields a code,
-    // otherwise shows the language dialog.
-    void Start();
+    // otherwise shows the language dialog. A design file given opens in the
+    // main window once it is shown.
+    void Start(const QString& designFile = {});
+    ui::DesignController* Designs() const { return designs_.get(); }
 
     ui::LanguageDialog* LanguageDialog() const;
     const ui::LanguageState& Language() const { return language_; }
@@ -46,6 +49,8 @@ class Session : public QObject {
     std::unique_ptr<ui::AboutController> about_;
     std::unique_ptr<ui::LanguageController> languageController_;
     std::unique_ptr<ui::AnalysisController> analysis_;
+    std::unique_ptr<ui::DesignController> designs_;
+    QString designToOpen_;
 };
 
 // Application name, version, style, font and icon, set before any window exists.

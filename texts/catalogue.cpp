@@ -171,6 +171,12 @@ constexpr auto kTexts = std::to_array<TextRow>({
     {DesignUnreadable, {"nelze přečíst: %1", "cannot be read: %1"}},
     {DesignNotAFile, {"není obyčejný soubor.", "is not a regular file."}},
     {DesignNotSaved, {"nelze uložit: %1", "cannot be saved: %1"}},
+    {DesignMenu, {"Návrh", "Design"}},
+    {DesignOpen, {"Otevřít...", "Open..."}},
+    {DesignSave, {"Uložit", "Save"}},
+    {DesignSaveAs, {"Uložit jako...", "Save as..."}},
+    {CopyResults, {"Kopírovat výsledky", "Copy results"}},
+    {DesignFileFilter, {"Návrhy tlumivky (*.choke)", "Choke designs (*.choke)"}},
 });
 // clang-format on
 

@@ -145,6 +145,13 @@ enum class TextId : std::size_t {
     DesignUnreadable,
     DesignNotAFile,
     DesignNotSaved,
+    // The design menu.
+    DesignMenu,
+    DesignOpen,
+    DesignSave,
+    DesignSaveAs,
+    CopyResults,
+    DesignFileFilter,
     Count
 };
 

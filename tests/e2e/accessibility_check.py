@@ -2,7 +2,8 @@
 label announces symbol, figure and unit, the size line its text, and an edit
 is followed by name-change events carrying the new figures.
 
-Usage: accessibility_check.py (the program must be running with accessibility on)
+Usage: accessibility_check.py [--expect LABEL] (the program must be running with
+accessibility on); with --expect only that a label reads LABEL is checked.
 """
 import sys
 import time
@@ -38,6 +39,15 @@ def descendants(node, role):
 
 app = find_app("Choke Designer")
 labels = [label.name for label in descendants(app, pyatspi.ROLE_LABEL)]
+if len(sys.argv) > 2 and sys.argv[1] == "--expect":
+    # Only that a label reads the given text (a design opened at start).
+    for _ in range(50):
+        if sys.argv[2] in labels:
+            print("found " + sys.argv[2])
+            sys.exit(0)
+        time.sleep(0.1)
+        labels = [label.name for label in descendants(app, pyatspi.ROLE_LABEL)]
+    fail("no label reads %r; labels: %r" % (sys.argv[2], labels))
 for expected in ("L max 334,89 µH", "W L 551 µJ", "ΔB 48 mT", "P cu 0,80 W", "δ max 0,64",
                  "Recommended RILMO choke series size : 3-4"):
     if expected not in labels:

@@ -27,5 +27,18 @@ disown "$app_pid"
 # Debian's own Python, which has the AT-SPI bindings.
 timeout 120 /usr/bin/python3 "$here/accessibility_check.py"
 status=$?
+[[ $status -eq 0 ]] || { sed 's/^/  app: /' "$work/app.log"; exit $status; }
+kill -9 "$app_pid"
+app_pid=""
+
+# A design file named on the command line opens at start: 140 kHz halves the
+# recommended inductance of the Up tab.
+"$bin/chokecalc" --save "$work/fast.choke" up.C11=140 >/dev/null || exit 1
+(cd "$work" && QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec "$bin/chokedesigner" \
+    "$work/fast.choke") >"$work/app.log" 2>&1 &
+app_pid=$!
+disown "$app_pid"
+timeout 120 /usr/bin/python3 "$here/accessibility_check.py" --expect "L max 167,45 µH"
+status=$?
 [[ $status -eq 0 ]] || sed 's/^/  app: /' "$work/app.log"
 exit $status

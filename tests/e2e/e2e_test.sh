@@ -44,12 +44,15 @@ wait_title() {
 # Prints the ids of the program's visible windows.
 app_windows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null; }
 
-# Waits up to 10 s for the program to end; prints its exit status.
+# Waits up to 10 s for the program to end and sets exit_status. It runs in the
+# shell that started the program (not in a command substitution), so that
+# wait reports the status of its own child.
+exit_status=""
 wait_exit() {
     for _ in $(seq 100); do
         if ! kill -0 "$app_pid" 2>/dev/null; then
             wait "$app_pid"
-            echo $?
+            exit_status=$?
             app_pid=""
             return 0
         fi
@@ -123,7 +126,8 @@ first_start() {
     stamp=$(stat -c %Y.%s "$dir/lang.ini")
     sleep 1
     click_exit "$main"
-    status=$(wait_exit) || { fail "Exit did not end the program"; return 1; }
+    wait_exit || { fail "Exit did not end the program"; return 1; }
+    status=$exit_status
     [[ $status == 0 ]] || { fail "exit status $status"; return 1; }
     [[ $(stat -c %Y.%s "$dir/lang.ini") == "$stamp" ]] || { fail "lang.ini touched at exit"; return 1; }
     [[ $(bytes "$dir/lang.ini") == "63 7a 0d 0a" ]] || { fail "lang.ini changed"; return 1; }
@@ -155,7 +159,8 @@ next_start_and_english() {
     xdotool key Escape
     for _ in $(seq 50); do [[ -z $(app_windows | grep -v "^${main}\$") ]] && break; sleep 0.1; done
     click_exit "$main"
-    status=$(wait_exit) || { fail "Exit did not end the program"; return 1; }
+    wait_exit || { fail "Exit did not end the program"; return 1; }
+    status=$exit_status
     [[ $status == 0 ]] || { fail "exit status $status"; return 1; }
     [[ $(bytes "$dir/lang.ini") == "65 6e 0d 0a" ]] || { fail "lang.ini is $(bytes "$dir/lang.ini")"; return 1; }
 }
@@ -187,7 +192,8 @@ unwritable_directory() {
     box=$(wait_title '^Error$') || { fail "no message titled exactly 'Error' at closing"; return 1; }
     xdotool windowfocus --sync "$box"
     xdotool key Return
-    status=$(wait_exit) || { fail "Exit did not end the program"; return 1; }
+    wait_exit || { fail "Exit did not end the program"; return 1; }
+    status=$exit_status
     [[ $status == 0 ]] || { fail "exit status $status"; return 1; }
     [[ -d $dir/lang.ini ]] || { fail "lang.ini replaced"; return 1; }
 }

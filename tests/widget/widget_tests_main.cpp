@@ -6,6 +6,7 @@
 #include "about_test.h"
 #include "analysis_test.h"
 #include "app/session.h"
+#include "design_test.h"
 #include "high_dpi_test.h"
 #include "language_test.h"
 #include "main_window_test.h"
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
         Class<MainWindowTest>("MainWindowTest"), Class<LanguageTest>("LanguageTest"),
         Class<AboutTest>("AboutTest"),           Class<RobustnessTest>("RobustnessTest"),
         Class<HighDpiTest>("HighDpiTest"),       Class<AnalysisTest>("AnalysisTest"),
+        Class<DesignTest>("DesignTest"),
     };
 
     if (argc > 1 && std::strcmp(argv[1], "--check-classes") == 0) {

@@ -20,11 +20,14 @@
 #include <QAccessible>
 #include <QAction>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QStyle>
 #include <QTabBar>
@@ -147,6 +150,23 @@ void MainWindow::BuildMenu() {
     // The analysis window: a command on the bar after the designed ones.
     analysisItem_ = menuBar()->addAction(DesignText(TextId::AnalysisMenu));
     analysisItem_->setObjectName(QStringLiteral("mnuAnalysis"));
+    // Design files and the results to the clipboard; the usual shortcuts work
+    // anywhere in the window (the cells keep discarding control characters).
+    designMenu_ = menuBar()->addMenu(DesignText(TextId::DesignMenu));
+    designMenu_->setObjectName(QStringLiteral("mnuDesign"));
+    const auto item = [this](TextId text, const char* name, QKeySequence shortcut) {
+        QAction* action = designMenu_->addAction(DesignText(text));
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(shortcut);
+        action->setShortcutContext(Qt::WindowShortcut);
+        return action;
+    };
+    openItem_ = item(TextId::DesignOpen, "mnuOpen", QKeySequence::Open);
+    saveItem_ = item(TextId::DesignSave, "mnuSave", QKeySequence::Save);
+    saveAsItem_ =
+        item(TextId::DesignSaveAs, "mnuSaveAs", QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    copyItem_ = item(TextId::CopyResults, "mnuCopyResults", QKeySequence());
+    setAcceptDrops(true);
 }
 
 void MainWindow::BuildHeader(QWidget* client) {
@@ -471,7 +491,13 @@ void MainWindow::ShowChecks() {
 }
 
 void MainWindow::ApplyAddedTexts(texts::Language language) {
-    analysisItem_->setText(FromUtf8(texts::Text(TextId::AnalysisMenu, language)));
+    const auto text = [language](TextId id) { return FromUtf8(texts::Text(id, language)); };
+    analysisItem_->setText(text(TextId::AnalysisMenu));
+    designMenu_->setTitle(text(TextId::DesignMenu));
+    openItem_->setText(text(TextId::DesignOpen));
+    saveItem_->setText(text(TextId::DesignSave));
+    saveAsItem_->setText(text(TextId::DesignSaveAs));
+    copyItem_->setText(text(TextId::CopyResults));
     shownIndicator_ = {};  // the indicators are written anew in the language
     shownIndicatorTip_ = {};
     ShowChecks();
@@ -573,6 +599,41 @@ void MainWindow::ShowAccessibleResult(std::size_t index) {
     QStringList parts{resultSymbol_[index], resultLabels_[index]->text(), resultUnit_[index]};
     parts.removeAll(QString());
     resultLabels_[index]->setAccessibleName(parts.join(u' '));
+}
+
+void MainWindow::SetInputs(const design::Design& design) {
+    for (Tab tab : worksheet::kTabs) {
+        for (std::size_t i = 0; i < worksheet::kInputCount; ++i) {
+            // setText changes nothing, and so recalculates nothing, for an equal text.
+            Cell(tab, worksheet::kInputCells[i])
+                ->setText(FromUtf8(design.inputs[worksheet::Index(tab)][i]));
+        }
+    }
+}
+
+Tab MainWindow::ShownTab() const { return tabRow_->currentIndex() == 1 ? Tab::Down : Tab::Up; }
+
+namespace {
+
+// The one local .choke file a drag carries, or an empty text.
+QString DroppedDesign(const QMimeData* mime) {
+    if (!mime || !mime->hasUrls() || mime->urls().size() != 1) return {};
+    const QUrl url = mime->urls().front();
+    if (!url.isLocalFile() || !url.toLocalFile().endsWith(QLatin1String(".choke"))) return {};
+    return url.toLocalFile();
+}
+
+}  // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedDesign(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QString path = DroppedDesign(event->mimeData());
+    if (path.isEmpty()) return;
+    event->acceptProposedAction();
+    emit designDropped(path);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

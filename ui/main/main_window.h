@@ -1,5 +1,6 @@
 #pragma once
 
+#include "design/design_file.h"
 #include "ui/main/layout.h"
 #include "worksheet/workbook.h"
 
@@ -61,6 +62,16 @@ class MainWindow : public QMainWindow {
     }
     QAction* AboutItem() const { return aboutItem_; }        // mnuAbout
     QAction* AnalysisItem() const { return analysisItem_; }  // after the designed items
+    // The design menu: open, save, save as, copy the shown tab's results.
+    QAction* OpenItem() const { return openItem_; }
+    QAction* SaveItem() const { return saveItem_; }
+    QAction* SaveAsItem() const { return saveAsItem_; }
+    QAction* CopyItem() const { return copyItem_; }
+    // Sets the input cells of both tabs to a design's texts, tab 0 first, each
+    // changed cell recalculating as an edit does.
+    void SetInputs(const design::Design& design);
+    // The tab shown.
+    worksheet::Tab ShownTab() const;
 
     // The size line of a tab: its text, and the class it shows last.
     void SetSizeLine(worksheet::Tab tab, const QString& text);
@@ -83,6 +94,8 @@ class MainWindow : public QMainWindow {
     void analysisRequested();
     // The language texts have been applied.
     void languageApplied();
+    // A design file was dropped on the window.
+    void designDropped(const QString& path);
     // The load sequence asks for the language texts here.
     void applyLanguageRequested();
     // Unload, first step: the save at closing.
@@ -92,6 +105,8 @@ class MainWindow : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     void BuildMenu();
@@ -135,6 +150,11 @@ class MainWindow : public QMainWindow {
     std::array<QAction*, texts::kLanguageCount> languageItems_{};
     QAction* aboutItem_ = nullptr;
     QAction* analysisItem_ = nullptr;
+    QMenu* designMenu_ = nullptr;
+    QAction* openItem_ = nullptr;
+    QAction* saveItem_ = nullptr;
+    QAction* saveAsItem_ = nullptr;
+    QAction* copyItem_ = nullptr;
     // Below each tab's input frame: the warnings or the error of its checks.
     std::array<QToolButton*, worksheet::kTabCount> checkIndicators_{};
     std::array<QString, worksheet::kTabCount> shownIndicator_{};

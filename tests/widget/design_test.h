@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ui_test_fixture.h"
+
+class DesignTest : public UiTestFixture {
+    Q_OBJECT
+
+  private slots:
+    void savedAndOpenedGivesTheSameFigures_data();
+    void savedAndOpenedGivesTheSameFigures();
+    void badFileLeavesTheWindowAsItWas_data();
+    void badFileLeavesTheWindowAsItWas();
+    void shortcutsWorkFromTheCells();
+    void droppedFileOpens();
+    void commandLineFileOpens();
+    void copyResultsGivesATable();
+};
