@@ -22,7 +22,8 @@ dpkg-deb -x "$deb" "$root"
 app_id=example.rilmo.ChokeDesigner
 desktop=$root/usr/share/applications/$app_id.desktop
 for f in usr/bin/chokedesigner usr/bin/chokecalc "usr/share/icons/hicolor/16x16/apps/$app_id.png" \
-         "usr/share/metainfo/$app_id.metainfo.xml" usr/share/man/man1/chokecalc.1; do
+         "usr/share/metainfo/$app_id.metainfo.xml" usr/share/man/man1/chokecalc.1 \
+         usr/share/man/man1/chokedesigner.1 "usr/share/mime/packages/$app_id.xml"; do
     [[ -f $root/$f ]] || fail "missing $f"
 done
 for size in 16 22 24 32 48 64 128 256; do
@@ -37,6 +38,9 @@ grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/$app_id.metain
 exec_name=$(sed -n 's/^Exec=//p' "$desktop" | cut -d' ' -f1)
 [[ -x $root/usr/bin/$exec_name ]] || fail "menu entry starts $exec_name, which is not installed"
 grep -q '^Icon=example.rilmo.ChokeDesigner$' "$desktop" || fail "menu entry icon"
+grep -q '^MimeType=application/x-choke-design;$' "$desktop" || fail "menu entry lacks the design type"
+grep -q 'type="application/x-choke-design"' "$root/usr/share/mime/packages/$app_id.xml" ||
+    fail "no design file type"
 grep -q "chokecalc $version" "$root/usr/share/man/man1/chokecalc.1" || fail "man page version"
 "$root/usr/bin/chokecalc" --help | grep -q '^Usage: chokecalc' || fail "installed chokecalc --help"
 [[ $("$root/usr/bin/chokecalc" --version) == "chokecalc $version" ]] || fail "installed chokecalc --version"
