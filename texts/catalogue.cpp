@@ -176,6 +176,9 @@ constexpr auto kTexts = std::to_array<TextRow>({
     {DesignSave, {"Uložit", "Save"}},
     {DesignSaveAs, {"Uložit jako...", "Save as..."}},
     {CopyResults, {"Kopírovat výsledky", "Copy results"}},
+    {ExportReport, {"Exportovat zprávu (PDF)...", "Export report (PDF)..."}},
+    {PrintReport, {"Tisk...", "Print..."}},
+    {ReportFileFilter, {"Dokumenty PDF (*.pdf)", "PDF documents (*.pdf)"}},
     {DesignFileFilter, {"Návrhy tlumivky (*.choke)", "Choke designs (*.choke)"}},
 });
 // clang-format on

@@ -151,6 +151,9 @@ enum class TextId : std::size_t {
     DesignSave,
     DesignSaveAs,
     CopyResults,
+    ExportReport,
+    PrintReport,
+    ReportFileFilter,
     DesignFileFilter,
     Count
 };

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QProcess>
 #include <QTabBar>
 #include <QTest>
 #include <QUrl>
@@ -200,4 +201,38 @@ void DesignTest::copyResultsGivesATable() {
     w.CopyItem()->trigger();
     QVERIFY(QGuiApplication::clipboard()->text().split(u'\n').contains(
         QStringLiteral("L max\t69,75\tµH")));
+}
+
+// The report's text as a PDF reader extracts it (pdftotext), in both languages.
+void DesignTest::reportReadsWellInBothLanguages() {
+    auto session = Start();
+    ui::MainWindow& w = *session->MainWindow();
+    const std::pair<Cell, const char*> boost[] = {
+        {Cell::C4, "8"},   {Cell::C5, "20"}, {Cell::C6, "24"}, {Cell::C7, "1"},
+        {Cell::C8, "0,5"}, {Cell::C9, "0"},  {Cell::C10, "0"}, {Cell::C11, "100"}};
+    for (const auto& [cell, text] : boost) w.Cell(Tab::Up, cell)->setText(QString::fromUtf8(text));
+    const auto extract = [](const QString& pdf) {
+        QProcess process;
+        process.start(QStringLiteral("pdftotext"),
+                      {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        if (!process.waitForFinished(30000)) return QString();
+        return QString::fromUtf8(process.readAllStandardOutput());
+    };
+    QVERIFY(session->Designs()->ExportReportTo(QStringLiteral("en.pdf")));
+    const QString english = extract(QStringLiteral("en.pdf"));
+    for (const char* expected :
+         {"Up / Down converter choke design", "Input", "Results", "66,67", "µH",
+          "Recommended RILMO choke series size : 3", "At 12,00 V the ripple reaches 0,900 A",
+          "Choke current over two periods", "Over the input voltage"}) {
+        QVERIFY2(english.contains(QString::fromUtf8(expected)), qPrintable(english));
+    }
+    w.LanguageItem(texts::Language::Czech)->trigger();
+    QVERIFY(session->Designs()->ExportReportTo(QStringLiteral("cz.pdf")));
+    const QString czech = extract(QStringLiteral("cz.pdf"));
+    for (const char* expected :
+         {"Návrh tlumivky Up / Down akumulačního měniče", "Zadání", "Výsledky",
+          "Doporučená velikost tlumivky řady RILMO : 3", "Při 12,00 V dosáhne zvlnění",
+          "Proud tlumivkou během dvou period"}) {
+        QVERIFY2(czech.contains(QString::fromUtf8(expected)), qPrintable(czech));
+    }
 }

@@ -14,4 +14,5 @@ class DesignTest : public UiTestFixture {
     void droppedFileOpens();
     void commandLineFileOpens();
     void copyResultsGivesATable();
+    void reportReadsWellInBothLanguages();
 };

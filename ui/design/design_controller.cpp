@@ -7,6 +7,7 @@
 #include "texts/results_table.h"
 #include "ui/common/language_state.h"
 #include "ui/common/utf8.h"
+#include "ui/design/report.h"
 #include "ui/main/main_window.h"
 
 #include <QAction>
@@ -15,6 +16,9 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 
 namespace ui {
 
@@ -24,6 +28,8 @@ DesignController::DesignController(const LanguageState& language, MainWindow& ma
     connect(mainWindow.SaveItem(), &QAction::triggered, this, &DesignController::Save);
     connect(mainWindow.SaveAsItem(), &QAction::triggered, this, &DesignController::SaveAs);
     connect(mainWindow.CopyItem(), &QAction::triggered, this, &DesignController::CopyResults);
+    connect(mainWindow.ExportItem(), &QAction::triggered, this, &DesignController::ExportReport);
+    connect(mainWindow.PrintItem(), &QAction::triggered, this, &DesignController::PrintReport);
     connect(&mainWindow, &MainWindow::designDropped, this, &DesignController::OpenFile);
 }
 
@@ -86,6 +92,47 @@ void DesignController::SaveAs() {
     dialog.setDefaultSuffix(QStringLiteral("choke"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     SaveFile(dialog.selectedFiles().front());
+}
+
+bool DesignController::ExportReportTo(const QString& path) {
+    const worksheet::Tab tab = mainWindow_.ShownTab();
+    const QString reason =
+        ui::ExportReport(path, mainWindow_.Book()[tab], tab, mainWindow_.SizeLineText(tab),
+                         language_.TextLanguage());
+    if (!reason.isEmpty()) {
+        Problem(texts::DesignNotSavedText(path.toStdString(), reason.toStdString(),
+                                          language_.TextLanguage()));
+        return false;
+    }
+    return true;
+}
+
+void DesignController::ExportReport() {
+    const auto text = [this](texts::TextId id) {
+        return FromUtf8(texts::Text(id, language_.TextLanguage()));
+    };
+    QFileDialog dialog(&mainWindow_,
+                       text(texts::TextId::ExportReport).remove(QStringLiteral("...")), QString(),
+                       text(texts::TextId::ReportFileFilter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    ExportReportTo(dialog.selectedFiles().front());
+}
+
+void DesignController::PrintReport() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    QPrintDialog dialog(&printer, &mainWindow_);
+    if (dialog.exec() != QDialog::Accepted) return;
+    QPainter painter(&printer);
+    // The page is laid out in points, as the PDF is.
+    const double scale = printer.resolution() / 72.0;
+    painter.scale(scale, scale);
+    const QRectF page = printer.paperRect(QPrinter::Point);
+    const worksheet::Tab tab = mainWindow_.ShownTab();
+    PaintReport(painter, QRectF(0, 0, page.width(), page.height()), mainWindow_.Book()[tab], tab,
+                mainWindow_.SizeLineText(tab), language_.TextLanguage(), QDate::currentDate());
 }
 
 void DesignController::CopyResults() {

@@ -23,12 +23,16 @@ class DesignController : public QObject {
     // Saves the design to a file; returns whether it was saved.
     bool SaveFile(const QString& path);
     const QString& CurrentFile() const { return currentFile_; }
+    // The shown tab's report as a PDF file; returns whether it was written.
+    bool ExportReportTo(const QString& path);
 
   private:
     void Open();
     void Save();
     void SaveAs();
     void CopyResults();
+    void ExportReport();
+    void PrintReport();
     void Problem(const std::string& text);
 
     const LanguageState& language_;

@@ -165,6 +165,10 @@ void MainWindow::BuildMenu() {
     saveItem_ = item(TextId::DesignSave, "mnuSave", QKeySequence::Save);
     saveAsItem_ =
         item(TextId::DesignSaveAs, "mnuSaveAs", QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    designMenu_->addSeparator();
+    exportItem_ = item(TextId::ExportReport, "mnuExportReport", QKeySequence());
+    printItem_ = item(TextId::PrintReport, "mnuPrint", QKeySequence::Print);
+    designMenu_->addSeparator();
     copyItem_ = item(TextId::CopyResults, "mnuCopyResults", QKeySequence());
     setAcceptDrops(true);
 }
@@ -497,6 +501,8 @@ void MainWindow::ApplyAddedTexts(texts::Language language) {
     openItem_->setText(text(TextId::DesignOpen));
     saveItem_->setText(text(TextId::DesignSave));
     saveAsItem_->setText(text(TextId::DesignSaveAs));
+    exportItem_->setText(text(TextId::ExportReport));
+    printItem_->setText(text(TextId::PrintReport));
     copyItem_->setText(text(TextId::CopyResults));
     shownIndicator_ = {};  // the indicators are written anew in the language
     shownIndicatorTip_ = {};
@@ -609,6 +615,10 @@ void MainWindow::SetInputs(const design::Design& design) {
                 ->setText(FromUtf8(design.inputs[worksheet::Index(tab)][i]));
         }
     }
+}
+
+QString MainWindow::SizeLineText(Tab tab) const {
+    return QString::fromStdString(sizeLineText_[worksheet::Index(tab)]);
 }
 
 Tab MainWindow::ShownTab() const { return tabRow_->currentIndex() == 1 ? Tab::Down : Tab::Up; }

@@ -66,7 +66,11 @@ class MainWindow : public QMainWindow {
     QAction* OpenItem() const { return openItem_; }
     QAction* SaveItem() const { return saveItem_; }
     QAction* SaveAsItem() const { return saveAsItem_; }
+    QAction* ExportItem() const { return exportItem_; }
+    QAction* PrintItem() const { return printItem_; }
     QAction* CopyItem() const { return copyItem_; }
+    // The size line of a tab as it reads.
+    QString SizeLineText(worksheet::Tab tab) const;
     // Sets the input cells of both tabs to a design's texts, tab 0 first, each
     // changed cell recalculating as an edit does.
     void SetInputs(const design::Design& design);
@@ -154,6 +158,8 @@ class MainWindow : public QMainWindow {
     QAction* openItem_ = nullptr;
     QAction* saveItem_ = nullptr;
     QAction* saveAsItem_ = nullptr;
+    QAction* exportItem_ = nullptr;
+    QAction* printItem_ = nullptr;
     QAction* copyItem_ = nullptr;
     // Below each tab's input frame: the warnings or the error of its checks.
     std::array<QToolButton*, worksheet::kTabCount> checkIndicators_{};
