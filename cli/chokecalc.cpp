@@ -66,12 +66,7 @@ void WriteBook(std::ostream& out, const worksheet::Workbook& book, const Options
             }
             break;
         case Format::Json:
-            out << "{\"lang\": " << JsonString(LanguageCode(options.lang));
-            for (Tab tab : worksheet::kTabs) {
-                out << ", " << JsonString(worksheet::TabName(tab)) << ": ";
-                WriteJsonTab(out, book[tab], tab, options.lang);
-            }
-            out << "}\n";
+            out << JsonDocument(book, options.lang, LanguageCode(options.lang)) << '\n';
             break;
         case Format::Csv:
             WriteCsvHeader(out);
@@ -97,11 +92,8 @@ void WriteSweep(std::ostream& out, worksheet::Workbook& book, const Options& opt
                 break;
             case Format::Json:
                 out << (first ? "\n" : ",\n")
-                    << "{\"lang\": " << JsonString(LanguageCode(options.lang))
-                    << ", \"value\": " << JsonString(value) << ", "
-                    << JsonString(worksheet::TabName(sweep.tab)) << ": ";
-                WriteJsonTab(out, sheet, sweep.tab, options.lang);
-                out << "}";
+                    << JsonSweepRow(sheet, sweep.tab, options.lang, LanguageCode(options.lang),
+                                    value);
                 break;
             case Format::Csv:
                 WriteCsvRow(out, sheet, sweep.tab, options.lang);

@@ -6,6 +6,8 @@
 #include "texts/check_texts.h"
 #include "worksheet/conversions.h"
 
+#include <nlohmann/json.hpp>
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -87,34 +89,7 @@ constexpr std::array<Figure, 6> kFigures{{
 
 constexpr std::array<std::string_view, 3> kSeverityNames{"info", "warning", "error"};
 
-// A JSON number in full double precision: the shortest text that reads back
-// as the same double.
-std::string JsonNumber(double value) {
-    if (!std::isfinite(value)) return "null";  // JSON has no infinity
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    return std::string(buffer, end);
-}
-
 }  // namespace
-
-std::string JsonString(std::string_view raw) {
-    std::string out = "\"";
-    for (char c : ValidUtf8(raw)) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (u < 0x20 || u == 0x7F) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", u);
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
 
 std::string SizeLine(const Sheet& sheet, Language lang) {
     return std::string(texts::Text(TextId::SizeLinePrefix, lang)).append(sheet.sizeClass);
@@ -152,39 +127,65 @@ void WriteTextTab(std::ostream& out, const Sheet& sheet, Tab tab, Language lang)
     }
 }
 
-void WriteJsonTab(std::ostream& out, const Sheet& sheet, Tab tab, Language lang) {
-    out << "{\"cells\": {";
-    for (std::size_t i = 0; i < worksheet::kCellCount; ++i) {
-        const auto cell = static_cast<Cell>(i);
-        out << (i ? ", " : "") << JsonString(worksheet::CellName(cell)) << ": "
-            << JsonString(sheet[cell]);
-    }
-    out << "}, \"labels\": {";
-    for (std::size_t i = 0; i < worksheet::kComputedCount; ++i) {
-        const Cell cell = worksheet::kComputedCells[i];
-        out << (i ? ", " : "") << JsonString(worksheet::CellName(cell)) << ": "
-            << JsonString(sheet.Label(cell));
-    }
-    out << "}, \"sizeClass\": " << JsonString(sheet.sizeClass)
-        << ", \"sizeLine\": " << JsonString(SizeLine(sheet, lang));
+namespace {
 
+// A JSON text: valid UTF-8 (invalid sequences become U+FFFD) as every output is.
+nlohmann::ordered_json Json(std::string_view text) { return ValidUtf8(text); }
+
+// One tab: its cells, labels, size class and line, and its analysis.
+nlohmann::ordered_json JsonTab(const Sheet& sheet, Tab tab, Language lang) {
+    nlohmann::ordered_json cells = nlohmann::ordered_json::object();
+    for (const worksheet::CellRow& row : worksheet::kCellTable) {
+        cells[std::string(row.name)] = Json(sheet[row.cell]);
+    }
+    nlohmann::ordered_json labels = nlohmann::ordered_json::object();
+    for (Cell cell : worksheet::kComputedCells) {
+        labels[std::string(worksheet::CellName(cell))] = Json(sheet.Label(cell));
+    }
     const analysis::Result result = analysis::Analyse(sheet, tab);
-    out << ", \"analysis\": {";
+    nlohmann::ordered_json analysis = nlohmann::ordered_json::object();
     for (const Figure& figure : kFigures) {
         const auto& value = result.*figure.value;
-        out << JsonString(figure.name) << ": " << (value ? JsonNumber(*value) : "null") << ", ";
+        // JSON has no infinity: a figure that is not finite is null.
+        analysis[std::string(figure.name)] =
+            value && std::isfinite(*value) ? nlohmann::ordered_json(*value) : nullptr;
     }
-    out << "\"unavailable\": "
-        << (result.unavailable ? JsonString(worksheet::CellName(*result.unavailable)) : "null")
-        << ", \"checks\": [";
-    for (std::size_t i = 0; i < result.checks.size(); ++i) {
-        const analysis::Check& check = result.checks[i];
-        out << (i ? ", " : "") << "{\"id\": " << JsonString(analysis::CheckName(check.id))
-            << ", \"severity\": "
-            << JsonString(kSeverityNames[static_cast<std::size_t>(check.severity)])
-            << ", \"text\": " << JsonString(texts::CheckText(result, check, lang)) << "}";
+    analysis["unavailable"] = result.unavailable
+                                  ? nlohmann::ordered_json(worksheet::CellName(*result.unavailable))
+                                  : nullptr;
+    nlohmann::ordered_json checks = nlohmann::ordered_json::array();
+    for (const analysis::Check& check : result.checks) {
+        checks.push_back({{"id", analysis::CheckName(check.id)},
+                          {"severity", kSeverityNames[static_cast<std::size_t>(check.severity)]},
+                          {"text", Json(texts::CheckText(result, check, lang))}});
     }
-    out << "]}}";
+    analysis["checks"] = checks;
+    return {{"cells", cells},
+            {"labels", labels},
+            {"sizeClass", Json(sheet.sizeClass)},
+            {"sizeLine", Json(SizeLine(sheet, lang))},
+            {"analysis", analysis}};
+}
+
+std::string Dump(const nlohmann::ordered_json& json) {
+    return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+}  // namespace
+
+std::string JsonDocument(const worksheet::Workbook& book, Language lang, std::string_view code) {
+    nlohmann::ordered_json document = {{"lang", code}};
+    for (Tab tab : worksheet::kTabs) {
+        document[std::string(worksheet::TabName(tab))] = JsonTab(book[tab], tab, lang);
+    }
+    return Dump(document);
+}
+
+std::string JsonSweepRow(const Sheet& sheet, Tab tab, Language lang, std::string_view code,
+                         std::string_view value) {
+    nlohmann::ordered_json row = {{"lang", code}, {"value", Json(value)}};
+    row[std::string(worksheet::TabName(tab))] = JsonTab(sheet, tab, lang);
+    return Dump(row);
 }
 
 void WriteCsvHeader(std::ostream& out) {

@@ -18,18 +18,20 @@ std::string SizeLine(const worksheet::Sheet& sheet, texts::Language lang);
 void WriteTextTab(std::ostream& out, const worksheet::Sheet& sheet, worksheet::Tab tab,
                   texts::Language lang);
 
+// JSON: {"lang": code, "up": tab, "down": tab}, each tab
 // {"cells": {...}, "labels": {...}, "sizeClass": "...", "sizeLine": "...",
-//  "analysis": {the six figures, "unavailable", "checks": [{"id", "severity", "text"}]}}
-void WriteJsonTab(std::ostream& out, const worksheet::Sheet& sheet, worksheet::Tab tab,
-                  texts::Language lang);
+//  "analysis": {the six figures, "unavailable", "checks": [{"id", "severity", "text"}]}},
+// on one line.
+std::string JsonDocument(const worksheet::Workbook& book, texts::Language lang,
+                         std::string_view code);
+// A sweep's row: {"lang": code, "value": the cell's text, "up" or "down": tab}.
+std::string JsonSweepRow(const worksheet::Sheet& sheet, worksheet::Tab tab, texts::Language lang,
+                         std::string_view code, std::string_view value);
 
 // Semicolon-separated: a header row, then one row per tab; the analysis's
 // figures and the ids of its checks (joined by ',') close each row.
 void WriteCsvHeader(std::ostream& out);
 void WriteCsvRow(std::ostream& out, const worksheet::Sheet& sheet, worksheet::Tab tab,
                  texts::Language lang);
-
-// A JSON string literal for any byte string (invalid UTF-8 becomes U+FFFD).
-std::string JsonString(std::string_view text);
 
 }  // namespace chokecalc

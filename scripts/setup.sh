@@ -14,7 +14,7 @@ test_packages=(
     xvfb xauth xdotool x11-utils imagemagick openbox
     dbus-daemon at-spi2-core python3-pyatspi
     fonts-dejavu-core
-    desktop-file-utils appstream dpkg-dev file time poppler-utils
+    desktop-file-utils appstream dpkg-dev file time poppler-utils lintian
     clang-14 libclang-rt-14-dev clang-format git
 )
 

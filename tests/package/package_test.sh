@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the .deb from the build tree and checks what an installation gives:
 # dependencies from the linked libraries, both programs, a valid menu entry
-# that starts an installed program, the icon, valid AppStream data, the man page.
+# that starts an installed program, the icon, valid AppStream data, the man
+# pages, and no error or warning from lintian.
 # Usage: package_test.sh BUILD_DIR VERSION
 set -euo pipefail
 build=$(realpath "$1")
@@ -22,8 +23,8 @@ dpkg-deb -x "$deb" "$root"
 app_id=example.rilmo.ChokeDesigner
 desktop=$root/usr/share/applications/$app_id.desktop
 for f in usr/bin/chokedesigner usr/bin/chokecalc "usr/share/icons/hicolor/16x16/apps/$app_id.png" \
-         "usr/share/metainfo/$app_id.metainfo.xml" usr/share/man/man1/chokecalc.1 \
-         usr/share/man/man1/chokedesigner.1 "usr/share/mime/packages/$app_id.xml"; do
+         "usr/share/metainfo/$app_id.metainfo.xml" usr/share/man/man1/chokecalc.1.gz \
+         usr/share/man/man1/chokedesigner.1.gz "usr/share/mime/packages/$app_id.xml"; do
     [[ -f $root/$f ]] || fail "missing $f"
 done
 for size in 16 22 24 32 48 64 128 256; do
@@ -41,7 +42,10 @@ grep -q '^Icon=example.rilmo.ChokeDesigner$' "$desktop" || fail "menu entry icon
 grep -q '^MimeType=application/x-choke-design;$' "$desktop" || fail "menu entry lacks the design type"
 grep -q 'type="application/x-choke-design"' "$root/usr/share/mime/packages/$app_id.xml" ||
     fail "no design file type"
-grep -q "chokecalc $version" "$root/usr/share/man/man1/chokecalc.1" || fail "man page version"
+zgrep -q "chokecalc $version" "$root/usr/share/man/man1/chokecalc.1.gz" || fail "man page version"
 "$root/usr/bin/chokecalc" --help | grep -q '^Usage: chokecalc' || fail "installed chokecalc --help"
 [[ $("$root/usr/bin/chokecalc" --version) == "chokecalc $version" ]] || fail "installed chokecalc --version"
+# Debian's conventions: no error and no warning from lintian.
+lintian --fail-on error,warning "$deb" ||
+    fail "lintian finds errors or warnings"
 echo "package test passed: $(basename "$deb")"

@@ -242,8 +242,10 @@ TEST(ChokecalcTest, EveryFormatIsValidUtf8) {
         EXPECT_EQ(ValidUtf8(r.out), r.out) << format;
         EXPECT_NE(r.out.find("\xef\xbf\xbd"), std::string::npos) << format;
     }
+    // A strict reader takes the JSON and finds a replacement for each byte.
     const Result json = RunWith({"--format", "json", "up.C3=\xed\xa0\x80"});
-    EXPECT_NE(json.out.find("\"C3\": \"\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\""), std::string::npos);
+    EXPECT_EQ(nlohmann::json::parse(json.out)["up"]["cells"]["C3"],
+              "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd");
 }
 
 TEST(ChokecalcTest, TextReportShowsControlCharactersEscaped) {
