@@ -142,14 +142,40 @@ void DesignTest::shortcutsWorkFromTheCells() {
         w.activateWindow();  // the closed dialog took the activation with it
         QVERIFY(QTest::qWaitForWindowActive(&w));
         cell->setFocus();
+        // A file dialog, or for Ctrl+P the print dialog.
         ExpectModal([](QWidget* modal) {
-            QVERIFY(qobject_cast<QFileDialog*>(modal));
+            QVERIFY(qobject_cast<QFileDialog*>(modal) || modal->inherits("QPrintDialog"));
             modal->close();
         });
         QTest::keySequence(cell, keys);
         QCOMPARE(ModalsHandled(), ++asked);
         QCOMPARE(qobject_cast<QLineEdit*>(cell)->text(), QStringLiteral("12"));  // no text typed
     }
+}
+
+void DesignTest::failedSaveKeepsTheWindowAndTheOldFile() {
+    WriteBytes(QStringLiteral("old.choke"), "old");
+    auto session = Start();
+    ui::MainWindow& w = *session->MainWindow();
+    w.Cell(Tab::Up, Cell::C5)->setText(QStringLiteral("15"));
+    const QStringList before = Everything(w);
+    QString message;
+    ExpectModal([&message](QWidget* modal) {
+        message = qobject_cast<QMessageBox*>(modal)->text();
+        modal->close();
+    });
+    QVERIFY(!session->Designs()->SaveFile(QStringLiteral("no-such-folder/x.choke")));
+    QCOMPARE(message, QStringLiteral("The file \"no-such-folder/x.choke\" cannot be saved: "
+                                     "No such file or directory"));
+    QCOMPARE(Everything(w), before);
+    // A folder of that name cannot be replaced by a file: the old one stays.
+    QVERIFY(QDir().mkdir(QStringLiteral("folder.choke")));
+    ExpectModal([](QWidget* modal) { modal->close(); });
+    QVERIFY(!session->Designs()->SaveFile(QStringLiteral("folder.choke")));
+    QVERIFY(QFileInfo(QStringLiteral("folder.choke")).isDir());
+    QFile old(QStringLiteral("old.choke"));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("old"));
 }
 
 void DesignTest::droppedFileOpens() {

@@ -11,6 +11,7 @@ class DesignTest : public UiTestFixture {
     void badFileLeavesTheWindowAsItWas_data();
     void badFileLeavesTheWindowAsItWas();
     void shortcutsWorkFromTheCells();
+    void failedSaveKeepsTheWindowAndTheOldFile();
     void droppedFileOpens();
     void commandLineFileOpens();
     void copyResultsGivesATable();
