@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include <string>
 
 namespace design {
@@ -91,6 +98,43 @@ INSTANTIATE_TEST_SUITE_P(
                 ""},
         BadCase{"TooLarge", std::string(kMaxFileSize + 1, ' '), Problem::TooLarge, ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Saving: atomic where the folder allows a new file, in place where only the
+// file itself is writable (root ignores permissions, so the child takes the
+// identity of nobody first).
+TEST(DesignFileTest, SavesInPlaceWhereOnlyTheFileIsWritable) {
+    char pattern[] = "/tmp/design-test-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string dir = pattern;
+    const std::string path = dir + "/a.choke";
+    ASSERT_EQ(WriteFile(path, "old"), "");
+    ASSERT_EQ(chmod(path.c_str(), 0666), 0);
+    ASSERT_EQ(chmod(dir.c_str(), 0555), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+        _exit(WriteFile(path, "new text").empty() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    chmod(dir.c_str(), 0755);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    std::ifstream file(path);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "new text");
+    std::filesystem::remove_all(dir);
+}
+
+TEST(DesignFileTest, AtomicSaveReplacesTheFileAndLeavesNothingElse) {
+    char pattern[] = "/tmp/design-test-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string dir = pattern;
+    ASSERT_EQ(WriteFile(dir + "/a.choke", "first"), "");
+    ASSERT_EQ(WriteFile(dir + "/a.choke", "second"), "");
+    std::ifstream file(dir + "/a.choke");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "second");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
+    std::filesystem::remove_all(dir);
+}
 
 }  // namespace
 }  // namespace design
