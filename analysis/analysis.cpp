@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 
 namespace analysis {
 namespace {
@@ -40,7 +41,7 @@ static_assert(ChecksInOrder(), "row i describes check i");
 // The largest x in [from, to] of a function, given the points where its
 // derivative may vanish; the ends are always candidates.
 template <typename F>
-double ArgMax(double from, double to, std::initializer_list<double> stationary, F f) {
+double ArgMax(double from, double to, std::span<const double> stationary, F f) {
     double best = from;
     double bestValue = f(from);
     auto consider = [&](double x) {
@@ -178,8 +179,10 @@ Result Analyse(const worksheet::Sheet& sheet, Tab tab) {
     double critical = m.Ripple(m.high) / 2;
     double peakAt = m.high;
     if (tab == Tab::Up) {
-        worst = ArgMax(m.low, m.high, {m.dropT + s / 2}, [&m](double v) { return m.Needed(v); });
-        const double criticalAt = ArgMax(m.low, m.high, {m.dropT + 2 * s / 3}, [&](double v) {
+        const double half[] = {m.dropT + s / 2};
+        worst = ArgMax(m.low, m.high, half, [&m](double v) { return m.Needed(v); });
+        const double twoThirds[] = {m.dropT + 2 * s / 3};
+        const double criticalAt = ArgMax(m.low, m.high, twoThirds, [&](double v) {
             return m.Ripple(v) * (v - m.dropT) / (2 * s);
         });
         critical = m.Ripple(criticalAt) * (criticalAt - m.dropT) / (2 * s);
@@ -193,15 +196,7 @@ Result Analyse(const worksheet::Sheet& sheet, Tab tab) {
             stationary.push_back(m.dropT + Bisect(0, s / 3, cubic));
             stationary.push_back(m.dropT + Bisect(s / 3, s, cubic));
         }
-        peakAt = m.low;
-        double peak = m.Peak(m.low);
-        for (double v : stationary) {
-            if (v > m.low && v < m.high && m.Peak(v) > peak) {
-                peakAt = v;
-                peak = m.Peak(v);
-            }
-        }
-        if (m.Peak(m.high) > peak) peakAt = m.high;
+        peakAt = ArgMax(m.low, m.high, stationary, [&m](double v) { return m.Peak(v); });
     }
 
     result.worstInput = worst;

@@ -117,13 +117,8 @@ void WriteTextTab(std::ostream& out, const Sheet& sheet, Tab tab, Language lang)
     // The design checks over the whole input range.
     const analysis::Result result = analysis::Analyse(sheet, tab);
     out << "  " << texts::Text(TextId::ChecksHeading, lang) << '\n';
-    if (result.unavailable) {
-        out << "    - " << texts::UnavailableText(*result.unavailable, lang) << '\n';
-    } else if (result.checks.empty()) {
-        out << "    - " << texts::Text(TextId::NoChecks, lang) << '\n';
-    }
-    for (const analysis::Check& check : result.checks) {
-        out << "    - " << texts::CheckText(result, check, lang) << '\n';
+    for (const std::string& line : texts::CheckLines(result, lang)) {
+        out << "    - " << line << '\n';
     }
 }
 

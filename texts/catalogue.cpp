@@ -290,6 +290,28 @@ std::string_view Text(TextId id, Language language) {
 
 const CellTexts& TextsOf(Cell cell) { return kCellTexts[worksheet::Index(cell)]; }
 
+std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> args) {
+    std::string out;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' &&
+            pattern[i + 1] <= '9') {
+            const auto n = static_cast<std::size_t>(pattern[i + 1] - '1');
+            if (n < args.size()) out += *(args.begin() + n);
+            ++i;
+        } else {
+            out += pattern[i];
+        }
+    }
+    return out;
+}
+
+std::string SymbolText(Cell cell, Language language) {
+    const CellTexts& row = TextsOf(cell);
+    std::string symbol(Text(row.symbol, language));
+    if (row.subscript != None) symbol.append(" ").append(Text(row.subscript, language));
+    return symbol;
+}
+
 std::string_view DesignText(DesignTextId id) {
     return kDesignTexts[static_cast<std::size_t>(id)].text;
 }

@@ -3,6 +3,8 @@
 #include "texts/language.h"
 #include "worksheet/cells.h"
 
+#include <initializer_list>
+#include <string>
 #include <string_view>
 
 namespace texts {
@@ -162,6 +164,9 @@ inline constexpr std::size_t kTextCount = static_cast<std::size_t>(TextId::Count
 
 std::string_view Text(TextId id, Language language);
 
+// A text with %1, %2... replaced by the arguments (a missing one by nothing).
+std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> args);
+
 // Texts the windows are created with and that no language column replaces at
 // once: the About dialog's own texts (before, or without, the language texts)
 // and the design wordings that differ from the Czech column.
@@ -187,5 +192,8 @@ struct CellTexts {
 };
 
 const CellTexts& TextsOf(worksheet::Cell cell);
+
+// A cell's symbol with its subscript after a blank: "U in", "ΔB".
+std::string SymbolText(worksheet::Cell cell, Language language);
 
 }  // namespace texts

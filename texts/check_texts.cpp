@@ -5,28 +5,11 @@
 #include "worksheet/display.h"
 
 #include <array>
-#include <initializer_list>
 
 namespace texts {
 namespace {
 
 using worksheet::Pattern;
-
-// The template with %1, %2... replaced by the arguments.
-std::string Fill(std::string_view pattern, std::initializer_list<std::string> args) {
-    std::string out;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' &&
-            pattern[i + 1] <= '9') {
-            const std::size_t n = static_cast<std::size_t>(pattern[i + 1] - '1');
-            if (n < args.size()) out += *(args.begin() + n);
-            ++i;
-        } else {
-            out += pattern[i];
-        }
-    }
-    return out;
-}
 
 // The templates of the checks, in the order of analysis::CheckId.
 constexpr std::array kCheckTexts{TextId::CheckRippleAboveEntered, TextId::CheckDiscontinuous,
@@ -64,10 +47,20 @@ std::string CheckText(const analysis::Result& r, const analysis::Check& check, L
 }
 
 std::string UnavailableText(worksheet::Cell cell, Language language) {
-    const CellTexts& row = TextsOf(cell);
-    std::string name(Text(row.symbol, language));
-    if (row.subscript != TextId::None) name.append(" ").append(Text(row.subscript, language));
-    return Fill(Text(TextId::AnalysisUnavailable, language), {name});
+    return Fill(Text(TextId::AnalysisUnavailable, language), {SymbolText(cell, language)});
+}
+
+std::vector<std::string> CheckLines(const analysis::Result& result, Language language) {
+    std::vector<std::string> lines;
+    if (result.unavailable) {
+        lines.push_back(UnavailableText(*result.unavailable, language));
+    } else if (result.checks.empty()) {
+        lines.emplace_back(Text(TextId::NoChecks, language));
+    }
+    for (const analysis::Check& check : result.checks) {
+        lines.push_back(CheckText(result, check, language));
+    }
+    return lines;
 }
 
 std::string IndicatorText(const analysis::Result& r, Language language) {

@@ -4,6 +4,7 @@
 #include "texts/language.h"
 
 #include <string>
+#include <vector>
 
 namespace texts {
 
@@ -13,6 +14,10 @@ std::string CheckText(const analysis::Result& result, const analysis::Check& che
 
 // Why the analysis is unavailable, naming the row of the cell.
 std::string UnavailableText(worksheet::Cell cell, Language language);
+
+// What the analysis says, a sentence each: why it is unavailable, or that
+// there is no warning, or every check's text.
+std::vector<std::string> CheckLines(const analysis::Result& result, Language language);
 
 // The main window's one-line indicator: "2 warnings", or the error; empty when
 // no warning or error fires (notes of the kind "info" show only in the

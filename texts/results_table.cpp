@@ -8,16 +8,13 @@ std::string ResultsTable(const worksheet::Sheet& sheet, Language language) {
     std::string table;
     for (const worksheet::CellRow& row : worksheet::kCellTable) {
         const CellTexts& cell = TextsOf(row.cell);
-        std::string symbol(Text(cell.symbol, language));
-        if (cell.subscript != TextId::None)
-            symbol.append(" ").append(Text(cell.subscript, language));
         // The value as the cell or its result label shows it; a tab in a
         // typed text would split the row, so it becomes a blank.
         std::string value = row.input ? sheet[row.cell] : sheet.Label(row.cell);
         for (char& c : value) {
             if (c == '\t' || c == '\n' || c == '\r') c = ' ';
         }
-        table.append(symbol).append("\t").append(value).append("\t");
+        table.append(SymbolText(row.cell, language)).append("\t").append(value).append("\t");
         table.append(Text(cell.unit, language)).append("\n");
     }
     return table;

@@ -80,6 +80,17 @@ click_exit() {
     click_at "$1" 616 $((mh + 396))
 }
 
+# Opens the language menu of a main window and chooses its second item, English.
+choose_english() {
+    local mh popup=""
+    mh=$(menu_height "$1")
+    click_at "$1" 18 $((mh / 2))
+    for _ in $(seq 50); do popup=$(app_windows | grep -v "^${1}\$" | head -1); [[ -n $popup ]] && break; sleep 0.1; done
+    [[ -n $popup ]] || { fail "the language menu did not open"; return 1; }
+    eval "$(xdotool getwindowgeometry --shell "$popup")"
+    click_at "$popup" 30 $((HEIGHT * 3 / 4))
+}
+
 # Parks the pointer in a screen corner, away from any window, so that no tool
 # tip opens as an extra window.
 park_pointer() { xdotool mousemove 0 0; }
@@ -134,17 +145,12 @@ first_start() {
 }
 
 next_start_and_english() {
-    local dir=$work/first main mh popup status
+    local dir=$work/first main mh status
     start_app "$dir"
     main=$(wait_title "^${cz_title}\$") || { fail "main window did not open directly"; return 1; }
     [[ $(app_windows | wc -l) == 1 ]] || { fail "another window besides the main window"; return 1; }
-    # Language menu, then its second item, English.
     mh=$(menu_height "$main")
-    click_at "$main" 18 $((mh / 2))
-    for _ in $(seq 50); do popup=$(app_windows | grep -v "^${main}\$" | head -1); [[ -n $popup ]] && break; sleep 0.1; done
-    [[ -n $popup ]] || { fail "the language menu did not open"; return 1; }
-    eval "$(xdotool getwindowgeometry --shell "$popup")"
-    click_at "$popup" 30 $((HEIGHT * 3 / 4))
+    choose_english "$main" || return 1
     main=$(wait_title "^${en_title}\$") || { fail "no English title after choosing English"; return 1; }
     [[ $(bytes "$dir/lang.ini") == "63 7a 0d 0a" ]] || { fail "file written before closing"; return 1; }
 
@@ -180,13 +186,7 @@ unwritable_directory() {
     xdotool key Return
     main=$(wait_title "^${cz_title}\$") || { fail "no main window after the message"; return 1; }
     # English from the menu, then Exit: the message again, titled exactly "Error".
-    local mh popup
-    mh=$(menu_height "$main")
-    click_at "$main" 18 $((mh / 2))
-    for _ in $(seq 50); do popup=$(app_windows | grep -v "^${main}\$" | head -1); [[ -n $popup ]] && break; sleep 0.1; done
-    [[ -n $popup ]] || { fail "the language menu did not open"; return 1; }
-    eval "$(xdotool getwindowgeometry --shell "$popup")"
-    click_at "$popup" 30 $((HEIGHT * 3 / 4))
+    choose_english "$main" || return 1
     main=$(wait_title "^${en_title}\$") || { fail "no English title after choosing English"; return 1; }
     click_exit "$main"
     box=$(wait_title '^Error$') || { fail "no message titled exactly 'Error' at closing"; return 1; }

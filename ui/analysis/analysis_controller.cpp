@@ -34,8 +34,7 @@ void AnalysisController::Open() {
 
 void AnalysisController::Refresh() {
     if (window_.isNull() || !window_->isVisible()) return;
-    const worksheet::Tab tab =
-        mainWindow_.TabRow()->currentIndex() == 1 ? worksheet::Tab::Down : worksheet::Tab::Up;
+    const worksheet::Tab tab = mainWindow_.ShownTab();
     window_->Show(mainWindow_.Book()[tab], tab, language_.TextLanguage());
 }
 

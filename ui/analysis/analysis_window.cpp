@@ -144,14 +144,8 @@ void AnalysisWindow::Show(const worksheet::Sheet& sheet, worksheet::Tab tab,
     range_->SetPlot(RangePlot(result, language));
 
     QStringList lines{Tr(TextId::ChecksHeading, language) + u':'};
-    if (result.unavailable) {
-        lines << QStringLiteral("• ") +
-                     FromUtf8(texts::UnavailableText(*result.unavailable, language));
-    } else if (result.checks.empty()) {
-        lines << QStringLiteral("• ") + Tr(TextId::NoChecks, language);
-    }
-    for (const analysis::Check& check : result.checks) {
-        lines << QStringLiteral("• ") + FromUtf8(texts::CheckText(result, check, language));
+    for (const std::string& line : texts::CheckLines(result, language)) {
+        lines << QStringLiteral("• ") + FromUtf8(line);
     }
     checks_->setText(lines.join(u'\n'));
 }

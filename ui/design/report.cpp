@@ -54,16 +54,13 @@ void PaintReport(QPainter& painter, const QRectF& page, const worksheet::Sheet& 
     const double rowHeight = 12.5;
     const double columnWidth = 175;
     const auto row = [&](double x, double top, worksheet::Cell cell) {
-        const texts::CellTexts& t = texts::TextsOf(cell);
-        QString symbol = FromUtf8(texts::Text(t.symbol, language));
-        if (t.subscript != TextId::None)
-            symbol += u' ' + FromUtf8(texts::Text(t.subscript, language));
+        const QString symbol = FromUtf8(texts::SymbolText(cell, language));
         const QString value = FromUtf8(worksheet::IsInput(cell) ? sheet[cell] : sheet.Label(cell));
         painter.drawText(QRectF(x, top, 95, rowHeight), Qt::AlignLeft | Qt::AlignVCenter, symbol);
         painter.drawText(QRectF(x + 95, top, 50, rowHeight), Qt::AlignRight | Qt::AlignVCenter,
                          value);
         painter.drawText(QRectF(x + 150, top, 30, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                         FromUtf8(texts::Text(t.unit, language)));
+                         FromUtf8(texts::Text(texts::TextsOf(cell).unit, language)));
     };
     const auto heading = [&](double x, double top, TextId id) {
         painter.setFont(Font(9, true));
@@ -106,25 +103,16 @@ void PaintReport(QPainter& painter, const QRectF& page, const worksheet::Sheet& 
 
     // The checks.
     const analysis::Result result = analysis::Analyse(sheet, tab);
-    QStringList lines;
-    if (result.unavailable) {
-        lines << FromUtf8(texts::UnavailableText(*result.unavailable, language));
-    } else if (result.checks.empty()) {
-        lines << Tr(TextId::NoChecks, language);
-    }
-    for (const analysis::Check& check : result.checks) {
-        lines << FromUtf8(texts::CheckText(result, check, language));
-    }
     painter.setFont(Font(9, true));
     painter.drawText(QRectF(area.left(), y, area.width(), 14), Qt::AlignLeft | Qt::AlignVCenter,
                      Tr(TextId::ChecksHeading, language));
     y += 15;
     painter.setFont(Font(8.5));
-    for (const QString& line : lines) {
+    for (const std::string& line : texts::CheckLines(result, language)) {
+        const QString item = QStringLiteral("• ") + FromUtf8(line);
         const QRectF box(area.left() + 8, y, area.width() - 8, 200);
-        const QRectF used = painter.boundingRect(box, Qt::TextWordWrap | Qt::AlignLeft,
-                                                 QStringLiteral("• ") + line);
-        painter.drawText(box, Qt::TextWordWrap | Qt::AlignLeft, QStringLiteral("• ") + line);
+        const QRectF used = painter.boundingRect(box, Qt::TextWordWrap | Qt::AlignLeft, item);
+        painter.drawText(box, Qt::TextWordWrap | Qt::AlignLeft, item);
         y += used.height() + 3;
     }
     y += 6;
