@@ -1,15 +1,10 @@
 #include "design/design_file.h"
 
+#include "files/safe_file.h"
+
 #include <nlohmann/json.hpp>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <set>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace design {
 namespace {
@@ -93,89 +88,17 @@ std::variant<Design, Error> Read(std::string_view bytes) {
 }
 
 std::variant<Design, Error> ReadFile(const std::string& path) {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) return Error{Problem::Unreadable, std::strerror(errno)};
-    if (!S_ISREG(status.st_mode)) return Error{Problem::NotAFile, {}};
-    if (static_cast<std::size_t>(status.st_size) > kMaxFileSize)
-        return Error{Problem::TooLarge, {}};
-    // O_NONBLOCK: should a FIFO take the file's place meanwhile, no wait for a writer.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return Error{Problem::Unreadable, std::strerror(errno)};
-    std::string bytes;
-    char buffer[65536];
-    Error error{Problem::Unreadable, {}};
-    bool failed = ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode);
-    if (failed) error = {Problem::NotAFile, {}};
-    while (!failed) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            error.detail = std::strerror(errno);
-            failed = true;
-        }
-        if (n <= 0) break;
-        bytes.append(buffer, static_cast<std::size_t>(n));
-        if (bytes.size() > kMaxFileSize) {
-            error = {Problem::TooLarge, {}};
-            failed = true;
-        }
+    const auto read = files::ReadRegularFile(path, kMaxFileSize);
+    if (const auto* error = std::get_if<files::ReadError>(&read)) {
+        return error->notAFile ? Error{Problem::NotAFile, {}}
+                               : Error{Problem::Unreadable, error->reason};
     }
-    ::close(fd);
-    if (failed) return error;
-    return Read(bytes);
+    // Read refuses what is longer than kMaxFileSize.
+    return Read(std::get<std::string>(read));
 }
-
-namespace {
-
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
-std::string WriteInPlace(const std::string& path, std::string_view bytes) {
-    // Not emptied first: the new text overwrites the old one, then the file is
-    // cut to its length.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0) return std::strerror(errno);
-    const bool ok = WriteAll(fd, bytes) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 &&
-                    ::fsync(fd) == 0;
-    const int reason = errno;
-    ::close(fd);
-    return ok ? std::string() : std::strerror(reason);
-}
-
-}  // namespace
 
 std::string WriteFile(const std::string& path, std::string_view bytes) {
-    const std::size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    std::string temporary = (slash == std::string::npos ? std::string() : folder) + ".choke-XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) {
-        const int reason = errno;
-        struct stat status {};
-        if ((reason == EACCES || reason == EPERM || reason == EROFS) &&
-            ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
-            ::access(path.c_str(), W_OK) == 0) {
-            return WriteInPlace(path, bytes);
-        }
-        return std::strerror(reason);
-    }
-    ::fchmod(fd, 0644);
-    const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    const int reason = errno;
-    ::close(fd);
-    if (!written || ::rename(temporary.c_str(), path.c_str()) != 0) {
-        const int failure = written ? errno : reason;
-        ::unlink(temporary.c_str());
-        return std::strerror(failure);
-    }
-    return {};
+    return files::WriteReplacing(path, bytes);
 }
 
 void Apply(const Design& design, worksheet::Workbook& book) {
