@@ -37,6 +37,7 @@ constexpr bool ChecksInOrder() {
     return true;
 }
 static_assert(ChecksInOrder(), "row i describes check i");
+static_assert(kChecks.size() == kCheckCount, "one row per check");
 
 // The largest x in [from, to] of a function, given the points where its
 // derivative may vanish; the ends are always candidates.
@@ -199,18 +200,24 @@ Result Analyse(const worksheet::Sheet& sheet, Tab tab) {
         peakAt = ArgMax(m.low, m.high, stationary, [&m](double v) { return m.Peak(v); });
     }
 
-    result.worstInput = worst;
-    result.inductanceNeeded = m.Needed(worst);
-    result.rippleMax = m.Ripple(worst);
-    result.peakCurrentMax = m.Peak(peakAt);
-    result.criticalCurrent = critical;
-    if (m.core) result.fluxSwingMax = m.Flux(*result.rippleMax);
+    // Every figure leaves the analysis through this one check: a figure that
+    // overflowed or lost its meaning (an infinity, a NaN) is null, never a
+    // number that a text, a CSV field or a plot would have to guard against.
+    const auto finite = [](double value) {
+        return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+    };
+    result.worstInput = finite(worst);
+    result.inductanceNeeded = finite(m.Needed(worst));
+    result.rippleMax = finite(m.Ripple(worst));
+    result.peakCurrentMax = finite(m.Peak(peakAt));
+    result.criticalCurrent = finite(critical);
+    if (m.core && result.rippleMax) result.fluxSwingMax = finite(m.Flux(*result.rippleMax));
 
-    if (*result.rippleMax > m.ripple * (1 + kRippleTolerance)) {
+    if (result.rippleMax && *result.rippleMax > m.ripple * (1 + kRippleTolerance)) {
         result.checks.push_back(
             {CheckId::RippleAboveEntered, SeverityOf(CheckId::RippleAboveEntered)});
     }
-    if (m.current < critical) {
+    if (result.criticalCurrent && m.current < *result.criticalCurrent) {
         result.checks.push_back({CheckId::Discontinuous, SeverityOf(CheckId::Discontinuous)});
     }
     if (tab == Tab::Up && m.low != m.high && result.fluxSwingMax) {

@@ -14,14 +14,17 @@ namespace analysis {
 // (V, A, µH, mT) and with its drop model (transistor drop C9, diode drop C10).
 // The worksheet's own cells stay as they are.
 
-enum class Severity { Info, Warning, Error };
+enum class Severity { Info, Warning, Error, Count };
 
 enum class CheckId {
     RippleAboveEntered,  // the entered ripple C8 is exceeded inside the range
     Discontinuous,       // below the critical output current the current stops each period
     NoRegulation,        // the converter cannot reach the output somewhere in the range
     FluxSwingTwoPoints,  // Up tab: the ΔB result spans two operating points
+    Count                // not a check: the number of checks
 };
+inline constexpr std::size_t kCheckCount = static_cast<std::size_t>(CheckId::Count);
+inline constexpr std::size_t kSeverityCount = static_cast<std::size_t>(Severity::Count);
 
 struct Check {
     CheckId id;

@@ -6,6 +6,7 @@
 #include "design/design_file.h"
 #include "project_version.h"
 #include "texts/design_texts.h"
+#include "worksheet/conversions.h"
 #include "worksheet/workbook.h"
 
 #include <cerrno>
@@ -105,6 +106,20 @@ void WriteSweep(std::ostream& out, worksheet::Workbook& book, const Options& opt
     if (options.format == Format::Json) out << "\n]\n";
 }
 
+// The input cells that steps read and that hold no number, as "up.C8, down.C11".
+std::string UnreadableInputs(const worksheet::Workbook& book) {
+    std::string cells;
+    for (Tab tab : worksheet::kTabs) {
+        for (worksheet::Cell input : worksheet::kInputCells) {
+            // C3, the rated input voltage, is read by no step.
+            if (input == worksheet::Cell::C3 || worksheet::ReadSingle(book[tab][input])) continue;
+            if (!cells.empty()) cells += ", ";
+            cells.append(worksheet::TabName(tab)).append(".").append(worksheet::CellName(input));
+        }
+    }
+    return cells;
+}
+
 // Output that did not reach its file (a full disk, /dev/full) is an error,
 // not a success with a cut file.
 int Finish(std::ostream& out, std::ostream& err) {
@@ -148,16 +163,25 @@ int Run(const std::vector<std::string_view>& args, std::ostream& out, std::ostre
                 << '\n';
             return 2;
         }
-        design::Apply(std::get<design::Design>(read), book);
+        book = design::Opened(std::get<design::Design>(read));
     }
     for (const Assignment& a : options.assignments) Apply(book, a.tab, a.cell, a.text);
+    // Figures the inputs could not give are still printed (the window shows
+    // them too), but not without a word.
+    if (const std::string kept = texts::KeptCells(book); !kept.empty()) {
+        err << "chokecalc: ";
+        if (const std::string unreadable = UnreadableInputs(book); !unreadable.empty()) {
+            err << Printable(unreadable) << " cannot be read; ";
+        }
+        err << Printable(kept) << " keep earlier values\n";
+    }
     if (options.save) {
         const std::string program = "chokecalc " + std::string(kProjectVersion);
-        const std::string reason =
+        const auto error =
             design::WriteFile(*options.save, design::Write(design::DesignOf(book), program));
-        if (!reason.empty()) {
+        if (error) {
             err << "chokecalc: "
-                << Printable(texts::DesignNotSavedText(*options.save, reason, options.lang))
+                << Printable(texts::DesignNotSavedText(*options.save, *error, options.lang))
                 << '\n';
             return 1;
         }

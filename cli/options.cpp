@@ -1,5 +1,7 @@
 #include "cli/options.h"
 
+#include "worksheet/typing.h"
+
 #include <algorithm>
 #include <array>
 
@@ -222,7 +224,20 @@ std::variant<Options, UsageError> ParseArguments(const std::vector<std::string_v
             auto target = ParseTarget(arg.substr(0, equals), arg);
             if (auto* error = std::get_if<UsageError>(&target)) return *error;
             const auto [tab, cell] = std::get<std::pair<Tab, Cell>>(target);
-            options.assignments.push_back({tab, cell, std::string(arg.substr(equals + 1))});
+            // The text as typing it into the cell enters it: a point becomes
+            // the decimal comma, and a character the cell refuses is refused.
+            const std::string_view text = arg.substr(equals + 1);
+            if (text.size() > worksheet::kMaxInputLength) {
+                return UsageError{
+                    "the text for " + Quoted(arg.substr(0, equals)) + " is longer than the " +
+                    std::to_string(worksheet::kMaxInputLength) + " characters a cell holds"};
+            }
+            auto typed = worksheet::TypedText(text);
+            if (!typed) {
+                return UsageError{"a cell cannot be typed to hold the text of " + Quoted(arg) +
+                                  " (digits and the decimal comma only)"};
+            }
+            options.assignments.push_back({tab, cell, std::move(*typed)});
         }
     }
     return options;

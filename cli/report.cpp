@@ -4,6 +4,7 @@
 #include "cli/safe_text.h"
 #include "texts/catalogue.h"
 #include "texts/check_texts.h"
+#include "texts/spreadsheet_field.h"
 #include "worksheet/conversions.h"
 
 #include <nlohmann/json.hpp>
@@ -12,6 +13,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace chokecalc {
 namespace {
@@ -62,7 +64,7 @@ void Pad(std::ostream& out, std::string_view text, std::size_t width, bool right
 }
 
 std::string CsvField(std::string_view raw) {
-    const std::string text = FormulaGuarded(ValidUtf8(raw));
+    const std::string text = texts::FormulaGuarded(ValidUtf8(raw));
     if (text.find_first_of(";\"\r\n") == std::string::npos) return text;
     std::string quoted = "\"";
     for (char c : text) {
@@ -87,7 +89,20 @@ constexpr std::array<Figure, 6> kFigures{{
     {"fluxSwingMax", &analysis::Result::fluxSwingMax},
 }};
 
-constexpr std::array<std::string_view, 3> kSeverityNames{"info", "warning", "error"};
+// The severities' names, in the order of analysis::Severity.
+constexpr auto kSeverityNames = std::to_array<std::pair<analysis::Severity, std::string_view>>({
+    {analysis::Severity::Info, "info"},
+    {analysis::Severity::Warning, "warning"},
+    {analysis::Severity::Error, "error"},
+});
+static_assert(kSeverityNames.size() == analysis::kSeverityCount, "one name per severity");
+constexpr bool SeverityNamesInOrder() {
+    for (std::size_t i = 0; i < kSeverityNames.size(); ++i) {
+        if (static_cast<std::size_t>(kSeverityNames[i].first) != i) return false;
+    }
+    return true;
+}
+static_assert(SeverityNamesInOrder(), "row i names severity i");
 
 }  // namespace
 
@@ -150,15 +165,23 @@ nlohmann::ordered_json JsonTab(const Sheet& sheet, Tab tab, Language lang) {
                                   : nullptr;
     nlohmann::ordered_json checks = nlohmann::ordered_json::array();
     for (const analysis::Check& check : result.checks) {
-        checks.push_back({{"id", analysis::CheckName(check.id)},
-                          {"severity", kSeverityNames[static_cast<std::size_t>(check.severity)]},
-                          {"text", Json(texts::CheckText(result, check, lang))}});
+        checks.push_back(
+            {{"id", analysis::CheckName(check.id)},
+             {"severity", kSeverityNames[static_cast<std::size_t>(check.severity)].second},
+             {"text", Json(texts::CheckText(result, check, lang))}});
     }
     analysis["checks"] = checks;
+    // The computed cells that keep a text from earlier values: their inputs
+    // could not give them (an unreadable text, a zero divisor).
+    nlohmann::ordered_json kept = nlohmann::ordered_json::array();
+    for (Cell cell : worksheet::kComputedCells) {
+        if (sheet.Kept(cell)) kept.push_back(worksheet::CellName(cell));
+    }
     return {{"cells", cells},
             {"labels", labels},
             {"sizeClass", Json(sheet.sizeClass)},
             {"sizeLine", Json(SizeLine(sheet, lang))},
+            {"kept", kept},
             {"analysis", analysis}};
 }
 
@@ -203,7 +226,7 @@ void WriteCsvRow(std::ostream& out, const Sheet& sheet, Tab tab, Language lang) 
     const analysis::Result result = analysis::Analyse(sheet, tab);
     for (const Figure& figure : kFigures) {
         const auto& value = result.*figure.value;
-        out << ';' << (value ? worksheet::WriteDouble(*value) : std::string());
+        out << ';' << (value ? worksheet::WriteDouble(*value).value_or("") : std::string());
     }
     std::string ids;
     for (const analysis::Check& check : result.checks) {

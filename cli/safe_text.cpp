@@ -91,15 +91,4 @@ std::string Printable(std::string_view text) {
     return out;
 }
 
-std::string FormulaGuarded(std::string_view field) {
-    // A minus before nothing but digits and commas is a number, as the cells
-    // spell them; any other start that a spreadsheet reads as a formula (or as
-    // the tab or line end some put before one) is guarded.
-    const bool number = field.size() > 1 && field[0] == '-' &&
-                        field.find_first_not_of("0123456789,", 1) == std::string_view::npos;
-    const bool formula = !field.empty() && !number &&
-                         std::string_view("=+-@\t\r").find(field[0]) != std::string_view::npos;
-    return formula ? "'" + std::string(field) : std::string(field);
-}
-
 }  // namespace chokecalc

@@ -15,10 +15,4 @@ std::string ValidUtf8(std::string_view text);
 // report line or send the terminal a command.
 std::string Printable(std::string_view text);
 
-// A CSV field that a spreadsheet reads as text: one that starts with =, +, @,
-// a tab or a CR, or with - that does not begin a number of digits and commas,
-// would be run as a formula and gets a leading ' (numbers like -11,00 stay as
-// they are).
-std::string FormulaGuarded(std::string_view field);
-
 }  // namespace chokecalc

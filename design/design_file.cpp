@@ -4,7 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <set>
+#include <vector>
 
 namespace design {
 namespace {
@@ -44,26 +46,55 @@ std::string Write(const Design& design, std::string_view program) {
     return file.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 }
 
+std::size_t Utf16Length(std::string_view text) {
+    std::size_t units = 0;
+    for (unsigned char c : text) {
+        // Each byte that can begin a character counts once; a four-byte
+        // character is two UTF-16 units.
+        if ((c & 0xC0) != 0x80) ++units;
+        if (c >= 0xF0 && c <= 0xF4) ++units;
+    }
+    return units;
+}
+
 std::variant<Design, Error> Read(std::string_view bytes) {
     if (bytes.size() > kMaxFileSize) return Error{Problem::TooLarge, {}};
-    const json file = json::parse(bytes, nullptr, false);
+    // A key given twice in one object: JSON leaves its meaning open, and the
+    // parser would keep only the last, so such a file is refused.
+    std::vector<std::set<std::string>> openObjects;
+    std::string duplicate;
+    const json::parser_callback_t noteKeys = [&](int, json::parse_event_t event, json& parsed) {
+        if (event == json::parse_event_t::object_start) openObjects.emplace_back();
+        if (event == json::parse_event_t::object_end && !openObjects.empty())
+            openObjects.pop_back();
+        if (event == json::parse_event_t::key && !openObjects.empty() && parsed.is_string() &&
+            !openObjects.back().insert(parsed.get<std::string>()).second && duplicate.empty()) {
+            duplicate = parsed.get<std::string>();
+        }
+        return true;
+    };
+    const json file = json::parse(bytes, noteKeys, false);
     if (file.is_discarded() || !file.is_object()) return Error{Problem::NotJson, {}};
+    if (!duplicate.empty()) return Error{Problem::DuplicateKey, duplicate};
 
     // A newer format is named as such, whatever else it holds.
-    if (file.contains("format") && file["format"].is_number_integer() &&
-        file["format"].get<long long>() > kFormat) {
-        return Error{Problem::NewerFormat, {}};
+    if (file.contains("format") && file["format"].is_number_unsigned() &&
+        file["format"].get<std::uint64_t>() > static_cast<std::uint64_t>(kFormat)) {
+        return Error{Problem::NewerFormat, std::to_string(file["format"].get<std::uint64_t>())};
     }
     const std::set<std::string> keys{"format", "program", "up", "down"};
     for (const auto& [key, value] : file.items()) {
         if (!keys.count(key)) return Error{Problem::ExtraKey, key};
     }
-    for (const std::string& key : {"format", "program", "up", "down"}) {
+    for (const char* key : {"format", "program", "up", "down"}) {
         if (!file.contains(key)) return Error{Problem::MissingKey, key};
     }
-    if (!file["format"].is_number_integer()) return Error{Problem::NotJson, "format"};
-    if (file["format"].get<long long>() > kFormat) return Error{Problem::NewerFormat, {}};
-    if (file["format"].get<long long>() < 1) return Error{Problem::NotJson, "format"};
+    const json& format = file["format"];
+    if (!format.is_number_integer()) return Error{Problem::FormatNotWhole, {}};
+    if (!format.is_number_unsigned() && format.get<std::int64_t>() < 1) {
+        return Error{Problem::FormatTooSmall, std::to_string(format.get<std::int64_t>())};
+    }
+    if (format.get<std::uint64_t>() < 1) return Error{Problem::FormatTooSmall, "0"};
     if (!file["program"].is_string()) return Error{Problem::NotText, "program"};
 
     Design design;
@@ -81,7 +112,11 @@ std::variant<Design, Error> Read(std::string_view bytes) {
             const std::string name(worksheet::CellName(worksheet::kInputCells[i]));
             if (!cells.contains(name)) return Error{Problem::MissingKey, tabKey + "." + name};
             if (!cells[name].is_string()) return Error{Problem::NotText, tabKey + "." + name};
-            design.inputs[worksheet::Index(tab)][i] = cells[name].get<std::string>();
+            std::string text = cells[name].get<std::string>();
+            if (Utf16Length(text) > worksheet::kMaxInputLength) {
+                return Error{Problem::TextTooLong, tabKey + "." + name};
+            }
+            design.inputs[worksheet::Index(tab)][i] = std::move(text);
         }
     }
     return design;
@@ -97,11 +132,13 @@ std::variant<Design, Error> ReadFile(const std::string& path) {
     return Read(std::get<std::string>(read));
 }
 
-std::string WriteFile(const std::string& path, std::string_view bytes) {
+std::optional<files::WriteError> WriteFile(const std::string& path, std::string_view bytes) {
     return files::WriteReplacing(path, bytes);
 }
 
-void Apply(const Design& design, worksheet::Workbook& book) {
+worksheet::Workbook Opened(const Design& design) {
+    worksheet::Workbook book = worksheet::NewWorkbook();
+    worksheet::Recalculate(book);
     for (worksheet::Tab tab : worksheet::kTabs) {
         for (std::size_t i = 0; i < worksheet::kInputCount; ++i) {
             std::string& text = book[tab][worksheet::kInputCells[i]];
@@ -111,6 +148,7 @@ void Apply(const Design& design, worksheet::Workbook& book) {
             worksheet::Recalculate(book);
         }
     }
+    return book;
 }
 
 }  // namespace design

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/safe_file.h"
 #include "worksheet/workbook.h"
 
 #include <optional>
@@ -25,14 +26,19 @@ struct Design {
 };
 
 enum class Problem {
-    NotJson,      // not JSON, or not an object
-    NewerFormat,  // written by a newer program
-    MissingKey,   // detail: the key
-    ExtraKey,     // detail: the key
-    NotText,      // detail: the key whose value is not a string (or not an object)
-    TooLarge,     // over kMaxFileSize
-    Unreadable,   // detail: the system's reason
-    NotAFile,     // a directory, a device...
+    NotJson,         // not JSON, or not an object
+    NewerFormat,     // written by a newer program; detail: its format number
+    MissingKey,      // detail: the key
+    ExtraKey,        // detail: the key
+    NotText,         // detail: the key whose value is not a string (or not an object)
+    TooLarge,        // over kMaxFileSize
+    Unreadable,      // detail: the system's reason
+    NotAFile,        // a directory, a device...
+    FormatNotWhole,  // "format" is not a whole number
+    FormatTooSmall,  // detail: the format number, below 1
+    DuplicateKey,    // detail: the key given twice
+    TextTooLong,     // detail: the key whose text is longer than worksheet::kMaxInputLength
+    Count
 };
 
 struct Error {
@@ -53,15 +59,20 @@ std::variant<Design, Error> Read(std::string_view bytes);
 // read.
 std::variant<Design, Error> ReadFile(const std::string& path);
 
-// Replaces the file with the bytes, atomically (a new file renamed over the
-// old one), or in place when the folder does not let a new file be made but
-// the file itself is writable. Empty on success, else the system's reason; a
-// failed write leaves the previous file as it was (in place: as good as the
-// system allows).
-std::string WriteFile(const std::string& path, std::string_view bytes);
+// Replaces the file with the bytes as files::WriteReplacing does: atomically,
+// keeping the file's permissions and links; nullopt on success. A failed write
+// leaves the previous file as it was.
+std::optional<files::WriteError> WriteFile(const std::string& path, std::string_view bytes);
 
-// Sets the input cells of both tabs to the design's texts as edits would: each
-// changed cell, tab 0 first, followed by a recalculation.
-void Apply(const Design& design, worksheet::Workbook& book);
+// The workbook a design gives, wherever and whenever it is opened: the default
+// inputs recalculated once, as a new window shows them, then each input text
+// of the design that differs, tab 0 first, as one edit followed by a
+// recalculation. A text that cannot be read leaves the figures that depend on
+// it as the defaults computed them (see Sheet::kept).
+worksheet::Workbook Opened(const Design& design);
+
+// The length of a text in UTF-16 code units, as a window's text field counts
+// it (an invalid byte counts as one replacement character).
+std::size_t Utf16Length(std::string_view text);
 
 }  // namespace design

@@ -1,7 +1,9 @@
 #include "files/safe_file.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #include <fcntl.h>
@@ -11,25 +13,85 @@
 namespace files {
 namespace {
 
+WriteError SystemError(int reason) { return {WriteProblem::System, std::strerror(reason)}; }
+
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n <= 0) {
+            if (n == 0) errno = EIO;
+            return false;
+        }
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
     return true;
 }
 
-// The new text overwrites the old one, and only then is the file cut to its length.
-std::string WriteInPlace(const std::string& path, std::string_view bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0) return std::strerror(errno);
-    const bool ok = WriteAll(fd, bytes) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 &&
-                    ::fsync(fd) == 0;
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// The file a path names, its symbolic links followed as an editor follows
+// them: the last link's target, which need not exist yet.
+std::variant<std::string, WriteError> FollowLinks(std::string path) {
+    for (int depth = 0; depth < 40; ++depth) {
+        struct stat status {};
+        if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return path;
+        std::string target(static_cast<std::size_t>(std::max<off_t>(status.st_size, 0)) + 256,
+                           '\0');
+        const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+        if (n < 0) return SystemError(errno);
+        target.resize(static_cast<std::size_t>(n));
+        path = !target.empty() && target.front() == '/' ? target : FolderOf(path) + target;
+    }
+    return SystemError(ELOOP);
+}
+
+// The new text overwrites the old one, and only then is the file cut to its
+// length. The space for a longer text is reserved first: when it cannot be
+// had, nothing of the old text has been touched.
+std::optional<WriteError> WriteInPlace(const std::string& path, std::string_view bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return SystemError(errno);
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return WriteError{WriteProblem::NotAFile, {}};
+    }
+    const auto length = static_cast<off_t>(bytes.size());
+    if (length > status.st_size) {
+        const int reason = ::posix_fallocate(fd, 0, length);
+        if (reason != 0) {
+            // Whatever was reserved before the failure goes again.
+            (void)::ftruncate(fd, status.st_size);
+            ::close(fd);
+            return SystemError(reason);
+        }
+    }
+    const bool ok = WriteAll(fd, bytes) && ::ftruncate(fd, length) == 0 && ::fsync(fd) == 0;
     const int reason = errno;
     ::close(fd);
-    return ok ? std::string() : std::strerror(reason);
+    if (!ok) return SystemError(reason);
+    return std::nullopt;
+}
+
+// A new, empty file beside the target, with the given permission bits (less
+// the umask); its name is returned through temporary.
+int CreateTemporary(const std::string& folder, mode_t mode, std::string& temporary) {
+    static std::atomic<unsigned> counter{0};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const unsigned serial = counter.fetch_add(1) * 2654435761u ^
+                                static_cast<unsigned>(::getpid()) ^
+                                static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(&serial));
+        temporary = folder + ".save-" + std::to_string(::getpid()) + "-" + std::to_string(serial);
+        const int fd =
+            ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
 }
 
 }  // namespace
@@ -64,31 +126,47 @@ std::variant<std::string, ReadError> ReadRegularFile(const std::string& path, st
     return bytes;
 }
 
-std::string WriteReplacing(const std::string& path, std::string_view bytes) {
-    const std::size_t slash = path.rfind('/');
-    std::string temporary =
-        (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + ".save-XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
+std::optional<WriteError> WriteReplacing(const std::string& requested, std::string_view bytes) {
+    auto followed = FollowLinks(requested);
+    if (const auto* error = std::get_if<WriteError>(&followed)) return *error;
+    const std::string& path = std::get<std::string>(followed);
+
+    struct stat status {};
+    const bool exists = ::stat(path.c_str(), &status) == 0;
+    if (!exists && errno != ENOENT) return SystemError(errno);
+    if ((exists && S_ISDIR(status.st_mode)) || (!path.empty() && path.back() == '/')) {
+        return WriteError{WriteProblem::Folder, {}};
+    }
+    if (exists && !S_ISREG(status.st_mode)) return WriteError{WriteProblem::NotAFile, {}};
+    // A file without any write permission is read-only even for root, as
+    // editors treat it.
+    if (exists && ((status.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0)) {
+        return WriteError{WriteProblem::ReadOnly, {}};
+    }
+
+    std::string temporary;
+    const int fd = CreateTemporary(FolderOf(path), exists ? 0600 : 0666, temporary);
     if (fd < 0) {
         const int reason = errno;
-        struct stat status {};
-        if ((reason == EACCES || reason == EPERM || reason == EROFS) &&
-            ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
-            ::access(path.c_str(), W_OK) == 0) {
+        if (exists && (reason == EACCES || reason == EPERM || reason == EROFS)) {
             return WriteInPlace(path, bytes);
         }
-        return std::strerror(reason);
+        return SystemError(reason);
     }
-    ::fchmod(fd, 0644);
+    if (exists) {
+        // The old file's owner (where the system lets us) and permission bits.
+        (void)::fchown(fd, status.st_uid, status.st_gid);
+        (void)::fchmod(fd, status.st_mode & 07777);
+    }
     const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
     const int reason = errno;
     ::close(fd);
     if (!written || ::rename(temporary.c_str(), path.c_str()) != 0) {
         const int failure = written ? errno : reason;
         ::unlink(temporary.c_str());
-        return std::strerror(failure);
+        return SystemError(failure);
     }
-    return {};
+    return std::nullopt;
 }
 
 }  // namespace files

@@ -1,14 +1,16 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
 namespace files {
 
-// Reading and writing the program's own small files (lang.ini, designs)
-// safely, without Qt: only regular files are read, reads are bounded, and a
-// write never leaves a file emptied or half written when it fails.
+// Reading and writing the program's own small files (lang.ini, designs,
+// reports) safely, without Qt: only regular files are read or replaced, reads
+// are bounded, and a write never leaves a file emptied, cut or half written
+// when it fails.
 
 struct ReadError {
     bool notAFile = false;  // a folder, a device, a FIFO...
@@ -20,11 +22,29 @@ struct ReadError {
 // folder is not even opened for reading, so nothing can block or act on it.
 std::variant<std::string, ReadError> ReadRegularFile(const std::string& path, std::size_t limit);
 
+enum class WriteProblem {
+    System,    // the system's reason
+    Folder,    // the name is a folder's (or ends with '/')
+    NotAFile,  // a FIFO, a device, a socket: nothing is written to it
+    ReadOnly,  // the file has no write permission for this user
+    Count
+};
+
+struct WriteError {
+    WriteProblem problem = WriteProblem::System;
+    std::string reason;  // the system's reason for WriteProblem::System
+};
+
 // Replaces the file with the bytes, atomically: a new file in the same folder,
-// written, synced and renamed over the old one. When the folder does not let a
+// written, synced and renamed over the old one. A symbolic link is followed,
+// so the file it names gets the bytes and the link stays. An existing file
+// keeps its permission bits (and, as far as the system allows, its owner); a
+// new one gets 0666 less the umask. A folder, a FIFO or a device is refused,
+// and so is a file without write permission. When the folder does not let a
 // new file be made but the file itself is writable, the file is rewritten in
-// place: not atomically, but never emptied first. Empty on success, else the
-// system's reason; on failure the previous file stays as it was.
-std::string WriteReplacing(const std::string& path, std::string_view bytes);
+// place: its new length is reserved first, so a full disk or a size limit
+// fails before any old byte is overwritten. nullopt on success; on failure
+// the previous file stays as it was.
+std::optional<WriteError> WriteReplacing(const std::string& path, std::string_view bytes);
 
 }  // namespace files

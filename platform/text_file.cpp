@@ -2,7 +2,12 @@
 
 #include "files/safe_file.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <unistd.h>
 
 namespace platform {
 
@@ -17,11 +22,33 @@ std::optional<QByteArray> ReadFirstLine(const QString& path) {
     return cr < 0 ? text : text.left(cr);
 }
 
-WriteResult WriteLine(const QString& path, const QByteArray& line) {
-    const std::string reason =
-        files::WriteReplacing(QFile::encodeName(path).toStdString(), (line + "\r\n").toStdString());
-    if (reason.empty()) return {};
-    return {false, QString::fromLocal8Bit(reason.data(), static_cast<qsizetype>(reason.size()))};
+std::optional<files::WriteError> WriteLine(const QString& path, const QByteArray& line) {
+    return files::WriteReplacing(QFile::encodeName(path).toStdString(),
+                                 (line + "\r\n").toStdString());
+}
+
+namespace {
+
+QString ConfigFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/chokedesigner");
+}
+
+bool WorkingFolderWritable() { return ::access(".", W_OK | X_OK) == 0; }
+
+}  // namespace
+
+QString SettingsFileForReading(const QString& name) {
+    if (QFileInfo::exists(name) || QFileInfo(name).isSymLink() || WorkingFolderWritable()) {
+        return name;
+    }
+    return ConfigFolder() + u'/' + name;
+}
+
+QString SettingsFileForWriting(const QString& name) {
+    const QString path = SettingsFileForReading(name);
+    if (path != name) QDir().mkpath(ConfigFolder());
+    return path;
 }
 
 }  // namespace platform

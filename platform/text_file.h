@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/safe_file.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -20,16 +22,20 @@ inline constexpr qsizetype kFirstLineCap = 1024;
 // or has no bytes at all.
 std::optional<QByteArray> ReadFirstLine(const QString& path);
 
-struct WriteResult {
-    bool ok = true;
-    QString error;  // the system's reason when !ok
-};
-
-// Replaces the file with line followed by CR LF, atomically: a failed or
+// Replaces the file with line followed by CR LF as files::WriteReplacing does:
+// atomically, keeping the file's permissions and following a link; a failed or
 // interrupted write (a full disk included) leaves the previous file as it was.
-// When the folder does not let a new file be made but the file itself is
-// writable, the file is rewritten in place instead: not atomically, but its old
-// text is never emptied before the new one is written.
-WriteResult WriteLine(const QString& path, const QByteArray& line);
+// nullopt on success, else why not.
+std::optional<files::WriteError> WriteLine(const QString& path, const QByteArray& line);
+
+// Where a one-line settings file (lang.ini) is kept. A file of that name in
+// the working directory always wins; without one, the file goes there when the
+// folder lets it be made, else into $XDG_CONFIG_HOME/chokedesigner/ (by
+// default ~/.config/chokedesigner/), so that a program started where it may
+// not write still remembers its setting.
+QString SettingsFileForReading(const QString& name);
+// As SettingsFileForReading, for writing: the configuration folder is made
+// when it is chosen and missing.
+QString SettingsFileForWriting(const QString& name);
 
 }  // namespace platform

@@ -146,7 +146,21 @@ enum class TextId : std::size_t {
     DesignTooLarge,
     DesignUnreadable,
     DesignNotAFile,
+    DesignFormatNotWhole,
+    DesignFormatTooSmall,
+    DesignDuplicateKey,
+    DesignTextTooLong,
     DesignNotSaved,
+    // Why a file cannot be written, after DesignNotSaved or LanguageFileNotSaved.
+    WriteFolder,
+    WriteNotAFile,
+    WriteReadOnly,
+    // Saving a design whose figures are partly kept from earlier values.
+    DesignSavedWithKept,  // %1 the cells
+    ReportKeptNote,
+    // Closing or saving with a design file in play.
+    UnsavedChanges,  // %1 the file
+    ChangedOnDisk,   // %1 the file
     // The design menu.
     DesignMenu,
     DesignOpen,

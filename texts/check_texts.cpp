@@ -5,6 +5,7 @@
 #include "worksheet/display.h"
 
 #include <array>
+#include <utility>
 
 namespace texts {
 namespace {
@@ -12,18 +13,32 @@ namespace {
 using worksheet::Pattern;
 
 // The templates of the checks, in the order of analysis::CheckId.
-constexpr std::array kCheckTexts{TextId::CheckRippleAboveEntered, TextId::CheckDiscontinuous,
-                                 TextId::CheckNoRegulation, TextId::CheckFluxSwingTwoPoints};
+constexpr auto kCheckTexts = std::to_array<std::pair<analysis::CheckId, TextId>>({
+    {analysis::CheckId::RippleAboveEntered, TextId::CheckRippleAboveEntered},
+    {analysis::CheckId::Discontinuous, TextId::CheckDiscontinuous},
+    {analysis::CheckId::NoRegulation, TextId::CheckNoRegulation},
+    {analysis::CheckId::FluxSwingTwoPoints, TextId::CheckFluxSwingTwoPoints},
+});
+static_assert(kCheckTexts.size() == analysis::kCheckCount, "one template per check");
+constexpr bool CheckTextsInOrder() {
+    for (std::size_t i = 0; i < kCheckTexts.size(); ++i) {
+        if (static_cast<std::size_t>(kCheckTexts[i].first) != i) return false;
+    }
+    return true;
+}
+static_assert(CheckTextsInOrder(), "row i holds the template of check i");
 
 }  // namespace
 
 std::string Figure(double value, Pattern pattern) {
-    return worksheet::ShowResult(worksheet::WriteDouble(value), pattern);
+    // Only a finite figure has a text; the analysis hands out no other.
+    const auto text = worksheet::WriteDouble(value);
+    return text ? worksheet::ShowResult(*text, pattern) : std::string();
 }
 
 std::string CheckText(const analysis::Result& r, const analysis::Check& check, Language language) {
     const std::string_view pattern =
-        Text(kCheckTexts[static_cast<std::size_t>(check.id)], language);
+        Text(kCheckTexts[static_cast<std::size_t>(check.id)].second, language);
     const auto figure = [](const std::optional<double>& value, Pattern p) {
         return value ? Figure(*value, p) : std::string();
     };
@@ -32,7 +47,8 @@ std::string CheckText(const analysis::Result& r, const analysis::Check& check, L
         case analysis::CheckId::RippleAboveEntered:
             return Fill(pattern, {figure(r.worstInput, Pattern::TwoDecimals),
                                   figure(r.rippleMax, Pattern::ThreeDecimals),
-                                  Figure(*r.rippleMax / entered, Pattern::TwoDecimals),
+                                  r.rippleMax ? Figure(*r.rippleMax / entered, Pattern::TwoDecimals)
+                                              : std::string(),
                                   Figure(entered, Pattern::ThreeDecimals),
                                   figure(r.inductanceNeeded, Pattern::TwoDecimals)});
         case analysis::CheckId::Discontinuous:
@@ -42,6 +58,8 @@ std::string CheckText(const analysis::Result& r, const analysis::Check& check, L
             return std::string(pattern);
         case analysis::CheckId::FluxSwingTwoPoints:
             return Fill(pattern, {figure(r.fluxSwingMax, Pattern::Whole)});
+        case analysis::CheckId::Count:
+            break;
     }
     return std::string(pattern);
 }

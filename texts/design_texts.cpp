@@ -3,28 +3,88 @@
 #include "texts/catalogue.h"
 
 #include <array>
+#include <utility>
 
 namespace texts {
 namespace {
 
 // The problem's sentence, in the order of design::Problem.
-constexpr std::array kProblems{TextId::DesignNotJson,    TextId::DesignNewerFormat,
-                               TextId::DesignMissingKey, TextId::DesignExtraKey,
-                               TextId::DesignNotText,    TextId::DesignTooLarge,
-                               TextId::DesignUnreadable, TextId::DesignNotAFile};
+constexpr auto kProblems = std::to_array<std::pair<design::Problem, TextId>>({
+    {design::Problem::NotJson, TextId::DesignNotJson},
+    {design::Problem::NewerFormat, TextId::DesignNewerFormat},
+    {design::Problem::MissingKey, TextId::DesignMissingKey},
+    {design::Problem::ExtraKey, TextId::DesignExtraKey},
+    {design::Problem::NotText, TextId::DesignNotText},
+    {design::Problem::TooLarge, TextId::DesignTooLarge},
+    {design::Problem::Unreadable, TextId::DesignUnreadable},
+    {design::Problem::NotAFile, TextId::DesignNotAFile},
+    {design::Problem::FormatNotWhole, TextId::DesignFormatNotWhole},
+    {design::Problem::FormatTooSmall, TextId::DesignFormatTooSmall},
+    {design::Problem::DuplicateKey, TextId::DesignDuplicateKey},
+    {design::Problem::TextTooLong, TextId::DesignTextTooLong},
+});
+static_assert(kProblems.size() == static_cast<std::size_t>(design::Problem::Count),
+              "one sentence per problem");
+constexpr bool ProblemsInOrder() {
+    for (std::size_t i = 0; i < kProblems.size(); ++i) {
+        if (static_cast<std::size_t>(kProblems[i].first) != i) return false;
+    }
+    return true;
+}
+static_assert(ProblemsInOrder(), "row i names problem i");
+
+// Our own reasons for a failed write, in the order of files::WriteProblem;
+// the system's reason has no text of ours.
+constexpr auto kWriteProblems = std::to_array<std::pair<files::WriteProblem, TextId>>({
+    {files::WriteProblem::System, TextId::None},
+    {files::WriteProblem::Folder, TextId::WriteFolder},
+    {files::WriteProblem::NotAFile, TextId::WriteNotAFile},
+    {files::WriteProblem::ReadOnly, TextId::WriteReadOnly},
+});
+static_assert(kWriteProblems.size() == static_cast<std::size_t>(files::WriteProblem::Count),
+              "one reason per write problem");
+constexpr bool WriteProblemsInOrder() {
+    for (std::size_t i = 0; i < kWriteProblems.size(); ++i) {
+        if (static_cast<std::size_t>(kWriteProblems[i].first) != i) return false;
+    }
+    return true;
+}
+static_assert(WriteProblemsInOrder(), "row i names write problem i");
 
 }  // namespace
 
 std::string DesignProblemText(const design::Error& error, std::string_view file,
                               Language language) {
     const std::string problem =
-        Fill(Text(kProblems[static_cast<std::size_t>(error.problem)], language), {error.detail});
+        Fill(Text(kProblems[static_cast<std::size_t>(error.problem)].second, language),
+             {error.detail, std::to_string(design::kFormat),
+              std::to_string(worksheet::kMaxInputLength)});
     return Fill(Text(TextId::DesignFileProblem, language), {file, problem});
 }
 
-std::string DesignNotSavedText(std::string_view file, std::string_view reason, Language language) {
-    return Fill(Text(TextId::DesignFileProblem, language),
-                {file, Fill(Text(TextId::DesignNotSaved, language), {reason})});
+std::string WriteProblemText(const files::WriteError& error, Language language) {
+    if (error.problem == files::WriteProblem::System) return error.reason;
+    return std::string(
+        Text(kWriteProblems[static_cast<std::size_t>(error.problem)].second, language));
+}
+
+std::string DesignNotSavedText(std::string_view file, const files::WriteError& error,
+                               Language language) {
+    return Fill(
+        Text(TextId::DesignFileProblem, language),
+        {file, Fill(Text(TextId::DesignNotSaved, language), {WriteProblemText(error, language)})});
+}
+
+std::string KeptCells(const worksheet::Workbook& book) {
+    std::string cells;
+    for (worksheet::Tab tab : worksheet::kTabs) {
+        for (worksheet::Cell cell : worksheet::kComputedCells) {
+            if (!book[tab].Kept(cell)) continue;
+            if (!cells.empty()) cells += ", ";
+            cells.append(worksheet::TabName(tab)).append(".").append(worksheet::CellName(cell));
+        }
+    }
+    return cells;
 }
 
 }  // namespace texts

@@ -1,6 +1,7 @@
 #include "texts/results_table.h"
 
 #include "texts/catalogue.h"
+#include "texts/spreadsheet_field.h"
 
 namespace texts {
 
@@ -14,7 +15,10 @@ std::string ResultsTable(const worksheet::Sheet& sheet, Language language) {
         for (char& c : value) {
             if (c == '\t' || c == '\n' || c == '\r') c = ' ';
         }
-        table.append(SymbolText(row.cell, language)).append("\t").append(value).append("\t");
+        // A text a file brought (=1+1) reaches the spreadsheet as text, as in
+        // chokecalc's CSV.
+        table.append(SymbolText(row.cell, language)).append("\t");
+        table.append(FormulaGuarded(value)).append("\t");
         table.append(Text(cell.unit, language)).append("\n");
     }
     return table;

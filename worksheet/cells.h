@@ -130,6 +130,10 @@ static_assert(detail::DefaultsWhereInputs(), "every input cell has a text on eve
 inline constexpr std::size_t kInputCount = detail::CountInputs();
 static_assert(kInputCount <= kCellCount, "the input cells come first");
 inline constexpr std::size_t kComputedCount = kCellCount - kInputCount;
+// The longest text an input cell holds, in UTF-16 code units: the window's text
+// fields hold no more, so design files and chokecalc refuse longer texts
+// rather than keep a text the window would cut.
+inline constexpr std::size_t kMaxInputLength = 32767;
 
 inline constexpr std::array<Cell, kInputCount> kInputCells = detail::CellsFrom<kInputCount>(0);
 inline constexpr std::array<Cell, kComputedCount> kComputedCells =

@@ -320,7 +320,13 @@ bool WriteSingleInto(double value, std::string& text) {
     return true;
 }
 
-void WriteDoubleInto(double value, std::string& text) { WriteDigits(value, 15, text); }
+bool WriteDoubleInto(double value, std::string& text) {
+    // The digit scanner below relies on an exponent in every scientific form,
+    // which "inf" and "nan" lack.
+    if (!std::isfinite(value)) return false;
+    WriteDigits(value, 15, text);
+    return true;
+}
 
 std::optional<std::string> WriteSingle(double value) {
     std::string text;
@@ -328,9 +334,9 @@ std::optional<std::string> WriteSingle(double value) {
     return text;
 }
 
-std::string WriteDouble(double value) {
+std::optional<std::string> WriteDouble(double value) {
     std::string text;
-    WriteDoubleInto(value, text);
+    if (!WriteDoubleInto(value, text)) return std::nullopt;
     return text;
 }
 

@@ -19,16 +19,21 @@ std::optional<float> ReadSingle(std::string_view text);
 // The text rounded to the nearest double; fails like ReadSingle for the double range.
 std::optional<double> ReadDouble(std::string_view text);
 
+// Writes take finite values only: an infinity or a NaN is no number a cell can
+// hold, so it is not written (nullopt, or false with the text left alone), as a
+// step that overflows has no effect.
+
 // The value reduced to the nearest float and written with at most 7 significant
-// digits; nullopt when the value lies beyond the float range (nothing is written).
+// digits; nullopt when the value is not finite or lies beyond the float range.
 std::optional<std::string> WriteSingle(double value);
 
-// The value written with at most 15 significant digits.
-std::string WriteDouble(double value);
+// The value written with at most 15 significant digits; nullopt when it is not
+// finite.
+std::optional<std::string> WriteDouble(double value);
 
-// WriteSingle and WriteDouble into an existing text, reusing its storage.
-// WriteSingleInto leaves the text alone and returns false beyond the float range.
+// WriteSingle and WriteDouble into an existing text, reusing its storage; false
+// with the text left alone where those give nullopt.
 bool WriteSingleInto(double value, std::string& text);
-void WriteDoubleInto(double value, std::string& text);
+bool WriteDoubleInto(double value, std::string& text);
 
 }  // namespace worksheet

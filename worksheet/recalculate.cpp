@@ -43,14 +43,11 @@ class Steps {
     // The step of a computed cell: stores the result as the cell's row says
     // (single or double precision); then the display step.
     void Set(Cell target, Guarded result) {
-        if (result.ok()) {
-            if (RowOf(target).write == Write::Double) {
-                WriteDoubleInto(result.value(), sheet_[target]);
-                Written(target);
-            } else if (WriteSingleInto(result.value(), sheet_[target])) {
-                Written(target);
-            }
-        }
+        const bool written = result.ok() && (RowOf(target).write == Write::Double
+                                                 ? WriteDoubleInto(result.value(), sheet_[target])
+                                                 : WriteSingleInto(result.value(), sheet_[target]));
+        if (written) Written(target);
+        sheet_.kept[ComputedIndex(target)] = !written;
         Show(target);
     }
 

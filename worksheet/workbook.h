@@ -3,6 +3,7 @@
 #include "worksheet/cells.h"
 
 #include <array>
+#include <bitset>
 #include <string>
 #include <string_view>
 
@@ -14,10 +15,15 @@ struct Sheet {
     std::array<std::string, kCellCount> cells;
     std::array<std::string, kComputedCount> labels;  // in the order of kComputedCells
     std::string sizeClass;
+    // The computed cells whose step could not be computed in the last
+    // recalculation (an unreadable operand, a zero divisor...), so that they
+    // keep a text from earlier, in the order of kComputedCells.
+    std::bitset<kComputedCount> kept;
 
     std::string& operator[](Cell cell) { return cells[Index(cell)]; }
     const std::string& operator[](Cell cell) const { return cells[Index(cell)]; }
     const std::string& Label(Cell computed) const { return labels[ComputedIndex(computed)]; }
+    bool Kept(Cell computed) const { return kept[ComputedIndex(computed)]; }
 };
 
 // Both worksheets, as the main window owns them.

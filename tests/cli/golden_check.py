@@ -1,8 +1,12 @@
 """chokecalc's outputs against the files in golden/, written by the program
 before the design checks were added: everything those files hold must come out
 byte for byte (JSON: as a JSON reader reads it); the checks may only be added
-(the "analysis" object of each tab in JSON, the checks under each tab in the
-text report, the columns after sizeLine in CSV). Usage: golden_check.py CHOKECALC"""
+(the "analysis" object and the "kept" list of each tab in JSON, the checks under each tab in the
+text report, the columns after sizeLine in CSV). Usage: golden_check.py CHOKECALC [--update]
+
+--update rewrites the golden files from the program's output, in the same
+reduced form (without the added parts), for a change that is meant to alter
+them; review the difference with git before committing it."""
 import json
 import pathlib
 import re
@@ -11,11 +15,12 @@ import sys
 
 here = pathlib.Path(__file__).parent
 chokecalc = sys.argv[1]
+update = "--update" in sys.argv[2:]
 
 
 def without_analysis(value):
     if isinstance(value, dict):
-        return {k: without_analysis(v) for k, v in value.items() if k != "analysis"}
+        return {k: without_analysis(v) for k, v in value.items() if k not in ("analysis", "kept")}
     if isinstance(value, list):
         return [without_analysis(v) for v in value]
     return value
@@ -35,8 +40,21 @@ for line in (here / "golden" / "cases").read_text().splitlines():
     if not line.strip() or line.startswith("#"):
         continue
     name, *args = line.split()
-    expected = (here / "golden" / name).read_text(encoding="utf-8")
+    golden = here / "golden" / name
+    expected = golden.read_text(encoding="utf-8")
     out = subprocess.run([chokecalc, *args], capture_output=True, check=True).stdout.decode()
+    if update:
+        if name.endswith(".json"):
+            reduced = json.dumps(without_analysis(json.loads(out)), ensure_ascii=False) + "\n"
+        elif name.endswith(".csv"):
+            reduced = old_columns(out, len(expected.splitlines()[0].split(";")))
+        else:
+            reduced = without_checks(out)
+        if reduced != expected:
+            golden.write_text(reduced, encoding="utf-8")
+            print(f"updated: {name}")
+        checked += 1
+        continue
     if name.endswith(".json"):
         # What the output holds, read by a JSON reader: its layout may change.
         same = without_analysis(json.loads(out)) == json.loads(expected)

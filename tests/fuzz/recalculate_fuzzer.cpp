@@ -34,8 +34,11 @@ void CheckWritesReadBack(const std::uint8_t* data, std::size_t size) {
     if (size < sizeof(double)) return;
     double value;
     std::memcpy(&value, data, sizeof value);
-    if (!std::isfinite(value)) return;
-    const std::string d = WriteDouble(value);
+    if (!std::isfinite(value)) {
+        FUZZ_CHECK(!WriteDouble(value) && !WriteSingle(value));
+        return;
+    }
+    const std::string d = *WriteDouble(value);
     const auto back = ReadDouble(d);
     FUZZ_CHECK(back.has_value());
     FUZZ_CHECK(WriteDouble(*back) == d);

@@ -3,6 +3,7 @@
 #include "cli/safe_text.h"
 #include "design/design_file.h"
 #include "project_version.h"
+#include "worksheet/cells.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -166,15 +167,46 @@ TEST(ChokecalcTest, TextAndCsvListTheChecks) {
 }
 
 TEST(ChokecalcTest, EditsApplyInOrderAndKeptValuesComeOut) {
-    // The window after emptying C4 and then setting C5: C14 keeps its old text.
-    const Result r = RunWith({"--format=json", "up.C4=", "UP.c5=15", "up.C3=x"});
+    // The window after emptying C4 and then setting C5: C14 keeps its old text,
+    // and the output says so.
+    const Result r = RunWith({"--format=json", "up.C4=", "UP.c5=15"});
     ASSERT_EQ(r.status, 0) << r.err;
-    const auto cells = nlohmann::json::parse(r.out)["up"]["cells"];
-    EXPECT_EQ(cells["C3"], "x");
-    EXPECT_EQ(cells["C4"], "");
-    EXPECT_EQ(cells["C5"], "15");
-    EXPECT_EQ(cells["C14"], "0,6393443");
-    EXPECT_EQ(cells["C15"], "0,5409836");
+    const auto up = nlohmann::json::parse(r.out)["up"];
+    EXPECT_EQ(up["cells"]["C4"], "");
+    EXPECT_EQ(up["cells"]["C5"], "15");
+    EXPECT_EQ(up["cells"]["C14"], "0,6393443");
+    EXPECT_EQ(up["cells"]["C15"], "0,5409836");
+    const auto kept = up["kept"].get<std::vector<std::string>>();
+    EXPECT_NE(std::find(kept.begin(), kept.end(), "C14"), kept.end());
+    EXPECT_EQ(std::find(kept.begin(), kept.end(), "C15"), kept.end());
+    EXPECT_EQ(nlohmann::json::parse(r.out)["down"]["kept"], nlohmann::json::array());
+    // One line on stderr names the unreadable input and the kept figures.
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_EQ(r.err.rfind("chokecalc: up.C4 cannot be read; up.C14", 0), 0u) << r.err;
+    // Every figure computed: not a word.
+    EXPECT_EQ(RunWith({"up.C4=10"}).err, "");
+}
+
+// Each edit is typed as the window's cell takes it: a point is the decimal
+// comma, and a text the cell cannot be typed to hold is refused.
+TEST(ChokecalcTest, EditsPassTheCellsInputFilter) {
+    const Result point = RunWith({"--format=json", "up.C8=0.5"});
+    ASSERT_EQ(point.status, 0) << point.err;
+    EXPECT_EQ(nlohmann::json::parse(point.out)["up"]["cells"]["C8"], "0,5");
+    EXPECT_EQ(point.err, "");
+    // Texts that typing can produce stay accepted, usable or not.
+    for (const char* typed : {"up.C8=", "up.C8=1,2,3", "up.C8=,"}) {
+        EXPECT_EQ(RunWith({typed}).status, 0) << typed;
+    }
+    for (const char* refused : {"up.C8=abc", "up.C8=-1", "up.C8=1e3", "up.C8= 1"}) {
+        const Result r = RunWith({refused});
+        EXPECT_EQ(r.status, 2) << refused;
+        EXPECT_NE(r.err.find(refused), std::string::npos) << r.err;
+    }
+    const Result tooLong = RunWith({"up.C8=" + std::string(worksheet::kMaxInputLength + 1, '1')});
+    EXPECT_EQ(tooLong.status, 2);
+    EXPECT_NE(tooLong.err.find("'up.C8'"), std::string::npos) << tooLong.err;
+    EXPECT_EQ(RunWith({"up.C8=" + std::string(worksheet::kMaxInputLength, '1')}).status, 0);
 }
 
 TEST(ChokecalcTest, SweepPrintsOneRowPerExactDecimalValue) {
@@ -235,36 +267,15 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<std::string>{"--format=csv", "--sweep", "up.C11=50:300:25"},
                       std::vector<std::string>{"--help"}, std::vector<std::string>{"--version"}));
 
-TEST(ChokecalcTest, EveryFormatIsValidUtf8) {
-    for (const char* format : {"text", "json", "csv"}) {
-        const Result r = RunWith({"--format", format, "up.C3=\xff", "down.C3=\xed\xa0\x80"});
-        ASSERT_EQ(r.status, 0) << r.err;
-        EXPECT_EQ(ValidUtf8(r.out), r.out) << format;
-        EXPECT_NE(r.out.find("\xef\xbf\xbd"), std::string::npos) << format;
-    }
-    // A strict reader takes the JSON and finds a replacement for each byte.
-    const Result json = RunWith({"--format", "json", "up.C3=\xed\xa0\x80"});
-    EXPECT_EQ(nlohmann::json::parse(json.out)["up"]["cells"]["C3"],
-              "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd");
-}
-
-TEST(ChokecalcTest, TextReportShowsControlCharactersEscaped) {
-    const Result r = RunWith({"up.C3=1\n  Recommended RILMO choke series size : 1\x1b[2J"});
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.out.find("1\\n  Recommended RILMO choke series size : 1\\x1b[2J V\n"),
-              std::string::npos)
-        << r.out;
-    EXPECT_EQ(r.out.find('\x1b'), std::string::npos);
-}
-
-TEST(ChokecalcTest, CsvTextThatASpreadsheetWouldRunIsGuarded) {
-    const Result r =
-        RunWith({"--format", "csv", "up.C3==1+1", "up.C4=-11,00", "up.C5=@SUM(A1)", "up.C6=+1",
-                 "up.C7=-,5", "up.C8=-", "up.C9=-cmd", "up.C10=-1+1", "up.C11=\t=1", "up.H14=12"});
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.out.find("\nup;'=1+1;-11,00;'@SUM(A1);'+1;-,5;'-;'-cmd;'-1+1;'\t=1;12;"),
-              std::string::npos)
-        << r.out;
+TEST(ChokecalcTest, MessagesAreValidUtf8) {
+    // An edit can no longer bring invalid bytes in, but a file name can.
+    const Result r = RunWith({"--design", "/nonexistent/\xff\xed\xa0\x80.choke"});
+    ASSERT_EQ(r.status, 2);
+    EXPECT_EQ(ValidUtf8(r.err), r.err);
+    EXPECT_NE(r.err.find("/nonexistent/\xef\xbf\xbd"), std::string::npos) << r.err;
+    const Result edit = RunWith({"up.C3=\xff"});
+    EXPECT_EQ(edit.status, 2);
+    EXPECT_EQ(ValidUtf8(edit.err), edit.err);
 }
 
 // Design files from the command line, in a folder of the test's own.
@@ -280,9 +291,53 @@ class DesignFileTest : public ::testing::Test {
     void WriteText(const char* name, const std::string& text) const {
         std::ofstream(Path(name), std::ios::binary) << text;
     }
+    std::string WithUpTexts(
+        const std::vector<std::pair<worksheet::Cell, std::string>>& texts) const;
 
     std::string dir_;
 };
+
+// A design whose up tab holds the given texts, saved in the test's folder.
+std::string DesignFileTest::WithUpTexts(
+    const std::vector<std::pair<worksheet::Cell, std::string>>& texts) const {
+    worksheet::Workbook book = worksheet::NewWorkbook();
+    for (const auto& [cell, text] : texts) book[worksheet::Tab::Up][cell] = text;
+    const std::string path = Path("texts.choke");
+    WriteText("texts.choke", design::Write(design::DesignOf(book), "test"));
+    return path;
+}
+
+// A file can hold any text; the outputs still show it harmlessly.
+TEST_F(DesignFileTest, TextReportShowsControlCharactersEscaped) {
+    using worksheet::Cell;
+    const Result r =
+        RunWith({"--design",
+                 WithUpTexts({{Cell::C3, "1\n  Recommended RILMO choke series size : 1\x1b[2J"}})});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("1\\n  Recommended RILMO choke series size : 1\\x1b[2J V\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.out.find('\x1b'), std::string::npos);
+}
+
+TEST_F(DesignFileTest, CsvTextThatASpreadsheetWouldRunIsGuarded) {
+    using worksheet::Cell;
+    const std::string file = WithUpTexts({{Cell::C3, "=1+1"},
+                                          {Cell::C4, "-11,00"},
+                                          {Cell::C5, "@SUM(A1)"},
+                                          {Cell::C6, "+1"},
+                                          {Cell::C7, "-,5"},
+                                          {Cell::C8, "-"},
+                                          {Cell::C9, "-cmd"},
+                                          {Cell::C10, "-1+1"},
+                                          {Cell::C11, "\t=1"},
+                                          {Cell::H14, "12"}});
+    const Result r = RunWith({"--format", "csv", "--design", file});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("\nup;'=1+1;-11,00;'@SUM(A1);'+1;-,5;'-;'-cmd;'-1+1;'\t=1;12;"),
+              std::string::npos)
+        << r.out;
+}
 
 TEST_F(DesignFileTest, SavedDesignOpensToTheSameResults) {
     const std::vector<std::string> edits{"up.C4=8", "up.C11=1,2,3", "down.C7=", "down.H15=40"};
@@ -309,7 +364,8 @@ TEST_F(DesignFileTest, BadFilesExitTwoWithOneLineNamingTheFile) {
         const char* problem;
     } cases[] = {
         {"text.choke", "is not a design file."},
-        {"newer.choke", "was written by a newer version of the program."},
+        {"newer.choke",
+         "was written by a newer version of the program (format 2 is newer than 1)."},
         {"big.choke", "is larger than 1 MiB."},
         {"folder.choke", "is not a regular file."},
         {"missing.choke", "cannot be read: No such file or directory"},
@@ -327,6 +383,12 @@ TEST_F(DesignFileTest, FailedSaveExitsOneAndKeepsTheOldFile) {
     const Result r = RunWith({"--save", Path("no-such-folder/x.choke")});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("cannot be saved"), std::string::npos) << r.err;
+}
+
+TEST_F(DesignFileTest, SavingOntoAFolderNamesTheProblem) {
+    const Result r = RunWith({"--save", dir_ + "/"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "chokecalc: The file \"" + dir_ + "/\" cannot be saved: it is a folder\n");
 }
 
 TEST(ChokecalcTest, HelpAndVersion) {

@@ -99,7 +99,17 @@ TEST_P(WriteTest, WritesAsTheRulesSay) {
         ASSERT_TRUE(single.has_value());
         EXPECT_EQ(*single, c.single);
     }
-    EXPECT_EQ(WriteDouble(c.value), c.dbl);
+    const auto dbl = WriteDouble(c.value);
+    if (c.dbl == nullptr) {
+        EXPECT_FALSE(dbl.has_value());
+    } else {
+        ASSERT_TRUE(dbl.has_value());
+        EXPECT_EQ(*dbl, c.dbl);
+    }
+    // The text-reusing forms leave a text alone when they write nothing.
+    std::string kept = "kept";
+    EXPECT_EQ(WriteDoubleInto(c.value, kept), c.dbl != nullptr);
+    EXPECT_EQ(kept, c.dbl ? c.dbl : "kept");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -113,7 +123,10 @@ INSTANTIATE_TEST_SUITE_P(
                       WriteCase{"Small", 0.00001234, "1,234E-05", "1,234E-05"},
                       WriteCase{"BeyondSingle", 1e39, nullptr, "1E+39"},
                       WriteCase{"LargestDouble", -DBL_MAX, nullptr, "-1,79769313486232E+308"},
-                      WriteCase{"FifteenDigits", 1.0 / 3.0, "0,3333333", "0,333333333333333"}),
+                      WriteCase{"FifteenDigits", 1.0 / 3.0, "0,3333333", "0,333333333333333"},
+                      WriteCase{"Infinity", HUGE_VAL, nullptr, nullptr},
+                      WriteCase{"NegativeInfinity", -HUGE_VAL, nullptr, nullptr},
+                      WriteCase{"NotANumber", std::nan(""), nullptr, nullptr}),
     [](const auto& info) { return info.param.name; });
 
 // Every text either write produces reads back with both reads, to the value
@@ -126,7 +139,7 @@ TEST(ConversionsTest, EveryWrittenTextReadsBack) {
     for (int i = 0; i < 20000; ++i) {
         const double value = mantissa(random) * std::pow(10.0, exponent(random));
         if (!std::isfinite(value)) continue;
-        const std::string d = WriteDouble(value);
+        const std::string d = WriteDouble(value).value();
         const auto back = ReadDouble(d);
         ASSERT_TRUE(back.has_value()) << d;
         EXPECT_EQ(WriteDouble(*back), d);

@@ -2,13 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
 #include <string>
 
 namespace design {
@@ -40,6 +33,7 @@ TEST_P(RoundTripTest, TextsComeBackAsTheyStood) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, RoundTripTest,
                          ::testing::Values(TextCase{"Empty", ""}, TextCase{"TwoCommas", "1,2,3"},
+                                           TextCase{"AsLongAsACellHolds", std::string(32767, '9')},
                                            TextCase{"FortyDigits", std::string(40, '7')},
                                            TextCase{"QuotesAndBackslash", "\"\\\""},
                                            TextCase{"ControlCharacters", "a\nb\tc"},
@@ -85,7 +79,23 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"NotJson", "choke", Problem::NotJson, ""},
         BadCase{"Array", "[1, 2]", Problem::NotJson, ""},
         BadCase{"CutShort", Write(Defaults(), "x").substr(0, 40), Problem::NotJson, ""},
-        BadCase{"NewerFormat", With("\"format\": 1", "\"format\": 2"), Problem::NewerFormat, ""},
+        BadCase{"NewerFormat", With("\"format\": 1", "\"format\": 2"), Problem::NewerFormat, "2"},
+        BadCase{"NewestFormat", With("\"format\": 1", "\"format\": 18446744073709551615"),
+                Problem::NewerFormat, "18446744073709551615"},
+        BadCase{"FormatAsText", With("\"format\": 1", "\"format\": \"1\""), Problem::FormatNotWhole,
+                ""},
+        BadCase{"FormatWithFraction", With("\"format\": 1", "\"format\": 1.5"),
+                Problem::FormatNotWhole, ""},
+        BadCase{"FormatZero", With("\"format\": 1", "\"format\": 0"), Problem::FormatTooSmall, "0"},
+        BadCase{"FormatNegative", With("\"format\": 1", "\"format\": -1"), Problem::FormatTooSmall,
+                "-1"},
+        BadCase{"DuplicateTopKey", With("\"format\": 1,", "\"format\": 1, \"format\": 1,"),
+                Problem::DuplicateKey, "format"},
+        BadCase{"DuplicateCell", With("\"C7\": \"0,600\",", "\"C7\": \"0,600\", \"C7\": \"1\","),
+                Problem::DuplicateKey, "C7"},
+        BadCase{"TextLongerThanACell",
+                With("\"C7\": \"0,600\"", "\"C7\": \"" + std::string(32768, '1') + "\""),
+                Problem::TextTooLong, "up.C7"},
         BadCase{"MissingTab", With("\"down\":", "\"dow\":"), Problem::ExtraKey, "dow"},
         BadCase{"MissingCell", With("\"C7\": \"0,600\",", ""), Problem::MissingKey, "up.C7"},
         BadCase{"ExtraCell", With("\"C7\": \"0,600\",", "\"C7\": \"0,600\", \"C14\": \"1\","),
@@ -95,45 +105,34 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"NumberForText", With("\"C7\": \"0,600\"", "\"C7\": 0.6"), Problem::NotText,
                 "up.C7"},
         BadCase{"NewerFormatWithOtherKeys", "{\"format\": 2, \"cells\": []}", Problem::NewerFormat,
-                ""},
+                "2"},
         BadCase{"TooLarge", std::string(kMaxFileSize + 1, ' '), Problem::TooLarge, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Saving: atomic where the folder allows a new file, in place where only the
-// file itself is writable (root ignores permissions, so the child takes the
-// identity of nobody first).
-TEST(DesignFileTest, SavesInPlaceWhereOnlyTheFileIsWritable) {
-    char pattern[] = "/tmp/design-test-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string dir = pattern;
-    const std::string path = dir + "/a.choke";
-    ASSERT_EQ(WriteFile(path, "old"), "");
-    ASSERT_EQ(chmod(path.c_str(), 0666), 0);
-    ASSERT_EQ(chmod(dir.c_str(), 0555), 0);
-    const pid_t child = fork();
-    if (child == 0) {
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
-        _exit(WriteFile(path, "new text").empty() ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    chmod(dir.c_str(), 0755);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    std::ifstream file(path);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "new text");
-    std::filesystem::remove_all(dir);
+// Opening gives the same workbook whatever was shown before: a text that
+// cannot be read keeps the figures the default inputs give, never figures of
+// an earlier design.
+TEST(DesignFileTest, OpenedFromTheDefaultsWhateverCameBefore) {
+    Design design = Defaults();
+    design.inputs[0][8] = "";  // up C11, the frequency
+    const worksheet::Workbook opened = Opened(design);
+    EXPECT_EQ(opened[Tab::Up].Label(Cell::C16), "334,89");
+    EXPECT_TRUE(opened[Tab::Up].Kept(Cell::C16));
+    EXPECT_FALSE(opened[Tab::Up].Kept(Cell::C14));
+    EXPECT_FALSE(opened[Tab::Down].kept.any());
+
+    Design other = Defaults();
+    other.inputs[0][8] = "140";
+    (void)Opened(other);
+    EXPECT_EQ(Opened(design)[Tab::Up].cells, opened[Tab::Up].cells);
 }
 
-TEST(DesignFileTest, AtomicSaveReplacesTheFileAndLeavesNothingElse) {
-    char pattern[] = "/tmp/design-test-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string dir = pattern;
-    ASSERT_EQ(WriteFile(dir + "/a.choke", "first"), "");
-    ASSERT_EQ(WriteFile(dir + "/a.choke", "second"), "");
-    std::ifstream file(dir + "/a.choke");
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "second");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
-    std::filesystem::remove_all(dir);
+TEST(DesignFileTest, CountsTextLengthAsTheWindowDoes) {
+    EXPECT_EQ(Utf16Length(""), 0u);
+    EXPECT_EQ(Utf16Length("12,5"), 4u);
+    EXPECT_EQ(Utf16Length("napětí"), 6u);
+    EXPECT_EQ(Utf16Length("\xF0\x9F\x98\x80"), 2u);  // one character beyond 16 bits
+    EXPECT_EQ(Utf16Length("\xFF"), 1u);              // an invalid byte: one U+FFFD
 }
 
 }  // namespace

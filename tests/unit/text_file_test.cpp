@@ -75,8 +75,8 @@ TEST_F(TextFileTest, FullDiskKeepsTheOldFileAndReportsTheFailure) {
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit none{0, 0};
         if (setrlimit(RLIMIT_FSIZE, &none) != 0) return 3;
-        const auto result = platform::WriteLine(Path("lang.ini"), "en");
-        return result.ok ? 1 : result.error.isEmpty() ? 2 : 0;
+        const auto error = platform::WriteLine(Path("lang.ini"), "en");
+        return !error ? 1 : error->reason.empty() ? 2 : 0;
     });
     EXPECT_EQ(status, 0) << "1: reported success, 2: no reason given";
     EXPECT_EQ(Read("lang.ini"), QByteArray("cz\r\n"));
@@ -94,11 +94,59 @@ TEST_F(TextFileTest, FolderNotWritableFileWritableWritesInPlace) {
         dir_.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
     const int status = InChild([this] {
         if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 3;
-        return platform::WriteLine(Path("lang.ini"), "en").ok ? 0 : 1;
+        return platform::WriteLine(Path("lang.ini"), "en") ? 1 : 0;
     });
     QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(Read("lang.ini"), QByteArray("en\r\n"));
+}
+
+// Started where it may not write, without a lang.ini there, the program keeps
+// its language in the configuration folder and finds it there next time; a
+// lang.ini in the working directory still wins.
+TEST_F(TextFileTest, UnwritableWorkingFolderUsesTheConfigurationFolder) {
+    const QString work = Path("work"), config = Path("config");
+    ASSERT_TRUE(QDir().mkdir(work) && QDir().mkdir(config));
+    ASSERT_TRUE(QFile::setPermissions(
+        work, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+    const auto everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                          QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(config, everyone) &&
+                QFile::setPermissions(dir_.path(), everyone));
+    const int status = InChild([&] {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 3;
+        if (!QDir::setCurrent(work)) return 4;
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+        const QString written = platform::SettingsFileForWriting(QStringLiteral("lang.ini"));
+        if (written != config + QStringLiteral("/chokedesigner/lang.ini")) return 5;
+        if (platform::WriteLine(written, "en")) return 6;
+        const QString read = platform::SettingsFileForReading(QStringLiteral("lang.ini"));
+        return platform::ReadFirstLine(read) == QByteArray("en") ? 0 : 7;
+    });
+    EXPECT_EQ(status, 0) << "5: not the configuration folder, 6: not written, 7: not read back";
+    EXPECT_EQ(QFile(config + QStringLiteral("/chokedesigner/lang.ini")).size(), 4);
+
+    // A lang.ini in the working directory wins, for reading and writing.
+    QFile::setPermissions(work, everyone);
+    {
+        QFile file(work + QStringLiteral("/lang.ini"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("cz\r\n");
+    }
+    QFile::setPermissions(work,
+                          QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+    const int wins = InChild([&] {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 3;
+        if (!QDir::setCurrent(work)) return 4;
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+        const QString read = platform::SettingsFileForReading(QStringLiteral("lang.ini"));
+        return read == QStringLiteral("lang.ini") &&
+                       platform::ReadFirstLine(read) == QByteArray("cz")
+                   ? 0
+                   : 1;
+    });
+    QFile::setPermissions(work, everyone);
+    EXPECT_EQ(wins, 0);
 }
 
 }  // namespace

@@ -53,14 +53,16 @@ void WriteBytes(const QString& name, const QByteArray& bytes) {
 
 void DesignTest::savedAndOpenedGivesTheSameFigures_data() {
     QTest::addColumn<QString>("text");  // typed into C4 of the Up tab and H15 of the Down tab
-    QTest::newRow("empty") << "";
-    QTest::newRow("two commas") << "1,2,3";
-    QTest::newRow("forty digits") << QString(40, u'7');
-    QTest::newRow("ordinary") << "9,5";
+    QTest::addColumn<bool>("kept");     // figures stay from earlier values: the save says so
+    QTest::newRow("empty") << "" << true;
+    QTest::newRow("two commas") << "1,2,3" << true;
+    QTest::newRow("forty digits") << QString(40, u'7') << true;
+    QTest::newRow("ordinary") << "9,5" << false;
 }
 
 void DesignTest::savedAndOpenedGivesTheSameFigures() {
     QFETCH(QString, text);
+    QFETCH(bool, kept);
     QStringList before;
     const QString path = QDir::current().absoluteFilePath(QStringLiteral("a.choke"));
     {
@@ -69,7 +71,19 @@ void DesignTest::savedAndOpenedGivesTheSameFigures() {
         w.Cell(Tab::Up, Cell::C4)->setText(text);
         w.Cell(Tab::Down, Cell::H15)->setText(text);
         before = Everything(w);
+        QString message;
+        if (kept) {
+            ExpectModal([&message](QWidget* modal) {
+                message = qobject_cast<QMessageBox*>(modal)->text();
+                modal->close();
+            });
+        }
         QVERIFY(session->Designs()->SaveFile(path));
+        QCOMPARE(ModalsHandled(), kept ? 1 : 0);
+        if (kept) {
+            QVERIFY2(message.startsWith(QStringLiteral("The design is saved, but up.C")),
+                     qPrintable(message));
+        }
         w.close();
     }
     auto session = Start();
@@ -90,7 +104,8 @@ void DesignTest::badFileLeavesTheWindowAsItWas_data() {
     };
     QTest::newRow("not JSON") << "a.choke" << QByteArray("choke") << "is not a design file.";
     QTest::newRow("newer format") << "b.choke" << with("\"format\": 1", "\"format\": 7")
-                                  << "was written by a newer version of the program.";
+                                  << "was written by a newer version of the program (format 7 is "
+                                     "newer than 1).";
     QTest::newRow("missing key") << "c.choke" << with("\"C7\": \"0,600\",", "") << "lacks up.C7.";
     QTest::newRow("extra key") << "d.choke" << with("\"format\": 1,", "\"format\": 1, \"x\": 1,")
                                << "holds x, which a design file does not.";
@@ -101,6 +116,12 @@ void DesignTest::badFileLeavesTheWindowAsItWas_data() {
     QTest::newRow("missing") << "g.choke" << QByteArray()
                              << "cannot be read: No such file or directory";
     QTest::newRow("directory") << "h.choke" << QByteArray("dir") << "is not a regular file.";
+    // A name that is markup shows as it is spelt.
+    QTest::newRow("markup name") << "<h1>Saved OK<!--.choke" << QByteArray("choke")
+                                 << "is not a design file.";
+    QTest::newRow("duplicate key")
+        << "i.choke" << with("\"C7\": \"0,600\",", "\"C7\": \"0,600\", \"C7\": \"1\",")
+        << "holds C7 twice.";
 }
 
 void DesignTest::badFileLeavesTheWindowAsItWas() {
@@ -117,11 +138,14 @@ void DesignTest::badFileLeavesTheWindowAsItWas() {
     w.Cell(Tab::Up, Cell::C5)->setText(QStringLiteral("15"));
     const QStringList before = Everything(w);
     QString message;
-    ExpectModal([&message](QWidget* modal) {
+    bool plain = false;
+    ExpectModal([&message, &plain](QWidget* modal) {
         message = qobject_cast<QMessageBox*>(modal)->text();
+        plain = qobject_cast<QMessageBox*>(modal)->textFormat() == Qt::PlainText;
         modal->close();
     });
     QVERIFY(!session->Designs()->OpenFile(file));
+    QVERIFY(plain);
     QCOMPARE(ModalsHandled(), 1);
     QCOMPARE(message, QStringLiteral("The file \"%1\" %2").arg(file, problem));
     QCOMPARE(Everything(w), before);

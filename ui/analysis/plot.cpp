@@ -69,7 +69,9 @@ std::vector<double> NiceTicks(double from, double to, int count) {
 void PaintPlot(QPainter& painter, const QRectF& area, const Plot& plot) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const QFontMetricsF metrics(painter.font());
+    // Measured on the device painted on: a report page in points measures as
+    // it prints, whatever the device's resolution.
+    const QFontMetricsF metrics(painter.font(), painter.device());
     const double line = metrics.height();
 
     // The ranges of both axes.

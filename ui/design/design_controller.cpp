@@ -1,26 +1,31 @@
 #include "ui/design/design_controller.h"
 
-#include "design/design_file.h"
+#include "files/safe_file.h"
 #include "project_version.h"
 #include "texts/catalogue.h"
 #include "texts/design_texts.h"
 #include "texts/results_table.h"
 #include "ui/common/language_state.h"
+#include "ui/common/message_box.h"
 #include "ui/common/utf8.h"
 #include "ui/design/report.h"
 #include "ui/main/main_window.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
-#include <QMessageBox>
-#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 
 namespace ui {
+namespace {
+
+std::string FileName(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+}  // namespace
 
 DesignController::DesignController(const LanguageState& language, MainWindow& mainWindow)
     : language_(language), mainWindow_(mainWindow) {
@@ -31,36 +36,100 @@ DesignController::DesignController(const LanguageState& language, MainWindow& ma
     connect(mainWindow.ExportItem(), &QAction::triggered, this, &DesignController::ExportReport);
     connect(mainWindow.PrintItem(), &QAction::triggered, this, &DesignController::PrintReport);
     connect(&mainWindow, &MainWindow::designDropped, this, &DesignController::OpenFile);
+    // Every way of closing (Exit, the close box, the window manager's key)
+    // arrives as a close event; it is seen here before the window unloads.
+    mainWindow.installEventFilter(this);
 }
 
 void DesignController::Problem(const std::string& text) {
-    QMessageBox::warning(
-        &mainWindow_, FromUtf8(texts::Text(texts::TextId::ErrorCaption, language_.TextLanguage())),
-        FromUtf8(text));
+    ShowWarning(&mainWindow_,
+                FromUtf8(texts::Text(texts::TextId::ErrorCaption, language_.TextLanguage())),
+                FromUtf8(text));
+}
+
+void DesignController::Remember(const QString& path, const design::Design& design,
+                                std::string bytes) {
+    currentFile_ = path;
+    savedDesign_ = design;
+    savedBytes_ = std::move(bytes);
 }
 
 bool DesignController::OpenFile(const QString& path) {
-    const auto read = design::ReadFile(QFile::encodeName(path).toStdString());
-    if (const auto* error = std::get_if<design::Error>(&read)) {
+    const auto read = files::ReadRegularFile(FileName(path), design::kMaxFileSize);
+    const auto opened = [&]() -> std::variant<design::Design, design::Error> {
+        if (const auto* error = std::get_if<files::ReadError>(&read)) {
+            return error->notAFile ? design::Error{design::Problem::NotAFile, {}}
+                                   : design::Error{design::Problem::Unreadable, error->reason};
+        }
+        return design::Read(std::get<std::string>(read));
+    }();
+    if (const auto* error = std::get_if<design::Error>(&opened)) {
         Problem(texts::DesignProblemText(*error, path.toStdString(), language_.TextLanguage()));
         return false;
     }
-    mainWindow_.SetInputs(std::get<design::Design>(read));
-    currentFile_ = path;
+    const auto& design = std::get<design::Design>(opened);
+    // The same figures wherever and whenever the file is opened: from the
+    // default inputs, not from what the window held.
+    mainWindow_.SetBook(design::Opened(design));
+    Remember(path, design, std::get<std::string>(read));
     return true;
 }
 
 bool DesignController::SaveFile(const QString& path) {
+    const texts::Language language = language_.TextLanguage();
+    const auto tr = [language](texts::TextId id) { return FromUtf8(texts::Text(id, language)); };
+    // Someone else's save since ours (another window, an editor) is not lost unasked.
+    if (path == currentFile_ && savedDesign_) {
+        const auto now = files::ReadRegularFile(FileName(path), design::kMaxFileSize);
+        const auto* bytes = std::get_if<std::string>(&now);
+        if (bytes && *bytes != savedBytes_ &&
+            AskQuestion(&mainWindow_, tr(texts::TextId::DesignSave),
+                        FromUtf8(texts::Fill(texts::Text(texts::TextId::ChangedOnDisk, language),
+                                             {path.toStdString()})),
+                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
+            return false;
+        }
+    }
     const std::string program = "chokedesigner " + std::string(kProjectVersion);
-    const std::string reason =
-        design::WriteFile(QFile::encodeName(path).toStdString(),
-                          design::Write(design::DesignOf(mainWindow_.Book()), program));
-    if (!reason.empty()) {
-        Problem(texts::DesignNotSavedText(path.toStdString(), reason, language_.TextLanguage()));
+    const design::Design design = design::DesignOf(mainWindow_.Book());
+    std::string bytes = design::Write(design, program);
+    if (const auto error = design::WriteFile(FileName(path), bytes)) {
+        Problem(texts::DesignNotSavedText(path.toStdString(), *error, language));
         return false;
     }
-    currentFile_ = path;
+    Remember(path, design, std::move(bytes));
+    // Saved as it stands, but the file alone does not give what the window shows.
+    const std::string kept = texts::KeptCells(mainWindow_.Book());
+    if (!kept.empty()) {
+        ShowWarning(&mainWindow_, tr(texts::TextId::DesignSave),
+                    FromUtf8(texts::Fill(texts::Text(texts::TextId::DesignSavedWithKept, language),
+                                         {kept})));
+    }
     return true;
+}
+
+bool DesignController::HasUnsavedEdits() const {
+    return savedDesign_ && design::DesignOf(mainWindow_.Book()).inputs != savedDesign_->inputs;
+}
+
+bool DesignController::MayClose() {
+    if (!HasUnsavedEdits()) return true;
+    const texts::Language language = language_.TextLanguage();
+    const auto answer = AskQuestion(
+        &mainWindow_, FromUtf8(texts::Text(texts::TextId::Title, language)),
+        FromUtf8(texts::Fill(texts::Text(texts::TextId::UnsavedChanges, language),
+                             {currentFile_.toStdString()})),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Cancel);
+    if (answer == QMessageBox::Save) return SaveFile(currentFile_);
+    return answer == QMessageBox::Discard;
+}
+
+bool DesignController::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &mainWindow_ && event->type() == QEvent::Close && !MayClose()) {
+        event->ignore();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void DesignController::Open() {
@@ -96,12 +165,14 @@ void DesignController::SaveAs() {
 
 bool DesignController::ExportReportTo(const QString& path) {
     const worksheet::Tab tab = mainWindow_.ShownTab();
-    const QString reason =
-        ui::ExportReport(path, mainWindow_.Book()[tab], tab, mainWindow_.SizeLineText(tab),
-                         language_.TextLanguage());
-    if (!reason.isEmpty()) {
-        Problem(texts::DesignNotSavedText(path.toStdString(), reason.toStdString(),
-                                          language_.TextLanguage()));
+    const QByteArray pdf = ReportPdf(mainWindow_.Book()[tab], tab, mainWindow_.SizeLineText(tab),
+                                     language_.TextLanguage());
+    // Through the files layer: a FIFO or a device is refused, and a failed
+    // write leaves an existing PDF as it was.
+    const auto error = files::WriteReplacing(
+        FileName(path), std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+    if (error) {
+        Problem(texts::DesignNotSavedText(path.toStdString(), *error, language_.TextLanguage()));
         return false;
     }
     return true;
@@ -122,17 +193,13 @@ void DesignController::ExportReport() {
 
 void DesignController::PrintReport() {
     QPrinter printer(QPrinter::HighResolution);
+    printer.setFullPage(true);
     printer.setPageSize(QPageSize(QPageSize::A4));
     QPrintDialog dialog(&printer, &mainWindow_);
     if (dialog.exec() != QDialog::Accepted) return;
-    QPainter painter(&printer);
-    // The page is laid out in points, as the PDF is.
-    const double scale = printer.resolution() / 72.0;
-    painter.scale(scale, scale);
-    const QRectF page = printer.paperRect(QPrinter::Point);
     const worksheet::Tab tab = mainWindow_.ShownTab();
-    PaintReport(painter, QRectF(0, 0, page.width(), page.height()), mainWindow_.Book()[tab], tab,
-                mainWindow_.SizeLineText(tab), language_.TextLanguage(), QDate::currentDate());
+    PaintReportPage(printer, mainWindow_.Book()[tab], tab, mainWindow_.SizeLineText(tab),
+                    language_.TextLanguage(), QDate::currentDate());
 }
 
 void DesignController::CopyResults() {

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "design/design_file.h"
+
 #include <QObject>
 #include <QString>
+
+#include <optional>
+#include <string>
 
 namespace ui {
 
@@ -9,9 +14,11 @@ class LanguageState;
 class MainWindow;
 
 // Design files in the window: open (menu, command line, drop), save, save as,
-// and the shown tab's results to the clipboard. A file that cannot be used or
-// written gets one message naming it and the problem; the window keeps what it
-// had, and a failed save loses neither the window's texts nor the old file.
+// the shown tab's report and its results on the clipboard. A file that cannot
+// be used or written gets one message naming it and the problem; the window
+// keeps what it had, and a failed save loses neither the window's texts nor
+// the old file. With a design file in play, closing the window with edits not
+// saved to it asks first, and so does saving over a file changed on disk.
 class DesignController : public QObject {
     Q_OBJECT
 
@@ -25,6 +32,12 @@ class DesignController : public QObject {
     const QString& CurrentFile() const { return currentFile_; }
     // The shown tab's report as a PDF file; returns whether it was written.
     bool ExportReportTo(const QString& path);
+    // Whether the window's inputs differ from the design last opened or saved
+    // (false with no design file in play).
+    bool HasUnsavedEdits() const;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void Open();
@@ -34,10 +47,17 @@ class DesignController : public QObject {
     void ExportReport();
     void PrintReport();
     void Problem(const std::string& text);
+    // Asks Save / Discard / Cancel when closing would lose edits; whether to close.
+    bool MayClose();
+    // The file's bytes as we last read or wrote them.
+    void Remember(const QString& path, const design::Design& design, std::string bytes);
 
     const LanguageState& language_;
     MainWindow& mainWindow_;
     QString currentFile_;
+    // The design and bytes of currentFile_ when last opened or saved.
+    std::optional<design::Design> savedDesign_;
+    std::string savedBytes_;
 };
 
 }  // namespace ui

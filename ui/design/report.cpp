@@ -7,7 +7,7 @@
 #include "ui/common/artwork.h"
 #include "ui/common/utf8.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -19,13 +19,6 @@ using texts::TextId;
 
 QString Tr(TextId id, texts::Language language) { return FromUtf8(texts::Text(id, language)); }
 
-QFont Font(double points, bool bold = false) {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
 }  // namespace
 
 void PaintReport(QPainter& painter, const QRectF& page, const worksheet::Sheet& sheet,
@@ -33,6 +26,16 @@ void PaintReport(QPainter& painter, const QRectF& page, const worksheet::Sheet& 
                  QDate date) {
     painter.save();
     painter.setPen(Qt::black);
+    // The page is in points. A font's point size counts on the device's own
+    // resolution, which the painter's scale to points already covers, so the
+    // sizes are given in points of a 72 dpi device.
+    const double fontScale = 72.0 / painter.device()->logicalDpiY();
+    const auto Font = [fontScale](double points, bool bold = false) {
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setPointSizeF(points * fontScale);
+        font.setBold(bold);
+        return font;
+    };
     const QRectF area = page.adjusted(40, 40, -40, -40);
     double y = area.top();
 
@@ -55,7 +58,13 @@ void PaintReport(QPainter& painter, const QRectF& page, const worksheet::Sheet& 
     const double columnWidth = 175;
     const auto row = [&](double x, double top, worksheet::Cell cell) {
         const QString symbol = FromUtf8(texts::SymbolText(cell, language));
-        const QString value = FromUtf8(worksheet::IsInput(cell) ? sheet[cell] : sheet.Label(cell));
+        QString value = FromUtf8(worksheet::IsInput(cell) ? sheet[cell] : sheet.Label(cell));
+        // A figure kept from an earlier value is marked, and the mark explained below.
+        if (!worksheet::IsInput(cell) && sheet.Kept(cell)) value += u'*';
+        // A value too long for its column ends in "…": cut off, it would read
+        // as another, plausible number.
+        const QFontMetricsF metrics(painter.font(), painter.device());
+        value = metrics.elidedText(value, Qt::ElideRight, 50);
         painter.drawText(QRectF(x, top, 95, rowHeight), Qt::AlignLeft | Qt::AlignVCenter, symbol);
         painter.drawText(QRectF(x + 95, top, 50, rowHeight), Qt::AlignRight | Qt::AlignVCenter,
                          value);
@@ -100,6 +109,12 @@ void PaintReport(QPainter& painter, const QRectF& page, const worksheet::Sheet& 
     painter.drawText(QRectF(area.left(), y, area.width(), 14), Qt::AlignLeft | Qt::AlignVCenter,
                      sizeLine);
     y += 20;
+    if (sheet.kept.any()) {
+        painter.setFont(Font(8.5));
+        painter.drawText(QRectF(area.left(), y - 4, area.width(), 12),
+                         Qt::AlignLeft | Qt::AlignVCenter, Tr(TextId::ReportKeptNote, language));
+        y += 12;
+    }
 
     // The checks.
     const analysis::Result result = analysis::Analyse(sheet, tab);
@@ -127,23 +142,31 @@ void PaintReport(QPainter& painter, const QRectF& page, const worksheet::Sheet& 
     painter.restore();
 }
 
-QString ExportReport(const QString& path, const worksheet::Sheet& sheet, worksheet::Tab tab,
-                     const QString& sizeLine, texts::Language language) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+void PaintReportPage(QPagedPaintDevice& device, const worksheet::Sheet& sheet, worksheet::Tab tab,
+                     const QString& sizeLine, texts::Language language, QDate date) {
+    device.setPageSize(QPageSize(QPageSize::A4));
+    device.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter painter(&device);
+    // Whatever the device's resolution, the page is laid out in points.
+    const double scale = device.logicalDpiX() / 72.0;
+    painter.scale(scale, scale);
+    const QSizeF page = QPageSize(QPageSize::A4).size(QPageSize::Point);
+    PaintReport(painter, QRectF(QPointF(0, 0), page), sheet, tab, sizeLine, language, date);
+}
+
+QByteArray ReportPdf(const worksheet::Sheet& sheet, worksheet::Tab tab, const QString& sizeLine,
+                     texts::Language language) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        writer.setResolution(72);  // one unit is one point
+        QPdfWriter writer(&buffer);
+        writer.setResolution(72);
         writer.setTitle(Tr(TextId::Title, language));
         writer.setCreator(QStringLiteral("chokedesigner"));
-        QPainter painter(&writer);
-        PaintReport(painter, QRectF(0, 0, writer.width(), writer.height()), sheet, tab, sizeLine,
-                    language, QDate::currentDate());
+        PaintReportPage(writer, sheet, tab, sizeLine, language, QDate::currentDate());
     }
-    if (!file.flush() || file.error() != QFileDevice::NoError) return file.errorString();
-    return {};
+    return bytes;
 }
 
 }  // namespace ui

@@ -3,10 +3,12 @@
 #include "texts/language.h"
 #include "worksheet/workbook.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QRectF>
 #include <QString>
 
+class QPagedPaintDevice;
 class QPainter;
 
 namespace ui {
@@ -18,8 +20,14 @@ namespace ui {
 void PaintReport(QPainter& painter, const QRectF& page, const worksheet::Sheet& sheet,
                  worksheet::Tab tab, const QString& sizeLine, texts::Language language, QDate date);
 
-// The report as a one-page PDF; empty on success, else the reason.
-QString ExportReport(const QString& path, const worksheet::Sheet& sheet, worksheet::Tab tab,
-                     const QString& sizeLine, texts::Language language);
+// The report on a page device (a PDF writer, a printer) as one A4 page without
+// margins, laid out in points whatever the device's resolution: the export and
+// the print are painted by this one path.
+void PaintReportPage(QPagedPaintDevice& device, const worksheet::Sheet& sheet, worksheet::Tab tab,
+                     const QString& sizeLine, texts::Language language, QDate date);
+
+// The report as the bytes of a one-page PDF, for the files layer to write.
+QByteArray ReportPdf(const worksheet::Sheet& sheet, worksheet::Tab tab, const QString& sizeLine,
+                     texts::Language language);
 
 }  // namespace ui

@@ -2,11 +2,12 @@
 
 #include "platform/text_file.h"
 #include "texts/catalogue.h"
+#include "texts/design_texts.h"
 #include "ui/common/language_state.h"
+#include "ui/common/message_box.h"
 #include "ui/common/utf8.h"
 
 #include <QDir>
-#include <QMessageBox>
 
 namespace ui {
 namespace {
@@ -21,21 +22,26 @@ QString& PathAtStart() {
 }  // namespace
 
 QString ReadLanguageFile() {
+    const QString path = platform::SettingsFileForReading(kLanguageFileName);
     PathAtStart() = QDir::current().absoluteFilePath(kLanguageFileName);
-    const auto line = platform::ReadFirstLine(kLanguageFileName);
+    const auto line = platform::ReadFirstLine(path);
     // The file is 8-bit text; the codes are plain ASCII.
     return line ? QString::fromLatin1(*line) : QString();
 }
 
 bool WriteLanguageFile(QWidget* parent, const QString& code, texts::Language language) {
-    const auto result = platform::WriteLine(kLanguageFileName, code.toLatin1());
-    if (result.ok) return true;
-    const QString path = PathAtStart().isEmpty()
-                             ? QDir::current().absoluteFilePath(kLanguageFileName)
-                             : PathAtStart();
+    const QString target = platform::SettingsFileForWriting(kLanguageFileName);
+    const auto error = platform::WriteLine(target, code.toLatin1());
+    if (!error) return true;
+    // The working folder's file is named as it was at start: once the folder
+    // has been deleted, the current path can no longer be asked for.
+    const QString path = target == kLanguageFileName && !PathAtStart().isEmpty()
+                             ? PathAtStart()
+                             : QDir::current().absoluteFilePath(target);
     const auto text = [language](texts::TextId id) { return FromUtf8(texts::Text(id, language)); };
-    QMessageBox::warning(parent, text(texts::TextId::ErrorCaption),
-                         text(texts::TextId::LanguageFileNotSaved).arg(path, result.error));
+    ShowWarning(parent, text(texts::TextId::ErrorCaption),
+                text(texts::TextId::LanguageFileNotSaved)
+                    .arg(path, FromUtf8(texts::WriteProblemText(*error, language))));
     return false;
 }
 

@@ -1,5 +1,8 @@
 #include "ui/main/input_cell.h"
 
+#include "worksheet/cells.h"
+#include "worksheet/typing.h"
+
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -8,18 +11,15 @@
 namespace ui {
 namespace {
 
-// What typing c enters: itself for a digit or the comma, the comma for a point
-// (a typed point would silently make 0.5 into 05), nothing for the rest.
-QChar Filtered(QChar c) {
-    if ((c >= u'0' && c <= u'9') || c == u',') return c;
-    if (c == u'.') return u',';
-    return QChar();
-}
+// What typing c enters, as the worksheet's filter says; a null character for nothing.
+QChar Filtered(QChar c) { return QChar(static_cast<char16_t>(worksheet::Typed(c.unicode()))); }
 
 }  // namespace
 
 InputCell::InputCell(QWidget* parent) : QLineEdit(parent) {
     setAlignment(Qt::AlignCenter);
+    // Design files and chokecalc refuse longer texts, so all three agree.
+    setMaxLength(static_cast<int>(worksheet::kMaxInputLength));
     setContextMenuPolicy(Qt::DefaultContextMenu);
 }
 

@@ -444,6 +444,10 @@ void MainWindow::Load() {
 
 void MainWindow::Recalculate() {
     worksheet::Recalculate(book_);
+    ShowBook();
+}
+
+void MainWindow::ShowBook() {
     // The size lines follow only a code that names a language exactly.
     if (const auto language = language_.NamedLanguage()) {
         const std::string_view prefix = texts::Text(texts::TextId::SizeLinePrefix, *language);
@@ -607,14 +611,18 @@ void MainWindow::ShowAccessibleResult(std::size_t index) {
     resultLabels_[index]->setAccessibleName(parts.join(u' '));
 }
 
-void MainWindow::SetInputs(const design::Design& design) {
+void MainWindow::SetBook(const worksheet::Workbook& book) {
+    book_ = book;
     for (Tab tab : worksheet::kTabs) {
-        for (std::size_t i = 0; i < worksheet::kInputCount; ++i) {
-            // setText changes nothing, and so recalculates nothing, for an equal text.
-            Cell(tab, worksheet::kInputCells[i])
-                ->setText(FromUtf8(design.inputs[worksheet::Index(tab)][i]));
+        for (worksheet::Cell input : worksheet::kInputCells) {
+            // The book is already computed: the cells' own edits would
+            // recalculate it again from the window's earlier figures.
+            QLineEdit* cell = Cell(tab, input);
+            const QSignalBlocker quiet(cell);
+            cell->setText(FromUtf8(book_[tab][input]));
         }
     }
+    ShowBook();
 }
 
 QString MainWindow::SizeLineText(Tab tab) const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "design/design_file.h"
 #include "ui/main/layout.h"
 #include "worksheet/workbook.h"
 
@@ -71,9 +70,9 @@ class MainWindow : public QMainWindow {
     QAction* CopyItem() const { return copyItem_; }
     // The size line of a tab as it reads.
     QString SizeLineText(worksheet::Tab tab) const;
-    // Sets the input cells of both tabs to a design's texts, tab 0 first, each
-    // changed cell recalculating as an edit does.
-    void SetInputs(const design::Design& design);
+    // Shows a workbook computed elsewhere (an opened design): its input texts
+    // in the cells, its figures in the results, without recalculating it.
+    void SetBook(const worksheet::Workbook& book);
     // The tab shown.
     worksheet::Tab ShownTab() const;
 
@@ -122,6 +121,8 @@ class MainWindow : public QMainWindow {
     StaticText* NewRowText(int index, CaptionFrame* frame, const QString& text, const QFont& font,
                            const QColor& colour, int left, int top);
     void SetFocusOrder();
+    // The size lines, results and checks of the book as it stands.
+    void ShowBook();
     void ShowResults();
     void ShowSizeLine(worksheet::Tab tab);
     void OnTabSwitch();
