@@ -8,7 +8,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh test
-scripts/build.sh
+# A new compiler warning fails the build, and the format check must run.
+scripts/build.sh -DCHOKE_WERROR=ON -DCHOKE_REQUIRE_FORMAT_CHECK=ON
 ctest --test-dir build --output-on-failure --timeout 600
 
 echo "== sanitizers (address, undefined) =="

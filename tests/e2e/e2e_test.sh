@@ -5,6 +5,11 @@
 set -uo pipefail
 bin=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
+# A private D-Bus session with the accessibility bus: menu items are found by
+# their text over AT-SPI.
+if [[ -z ${DBUS_SESSION_BUS_ADDRESS:-} || -z ${CHOKE_E2E_SESSION:-} ]]; then
+    exec env CHOKE_E2E_SESSION=1 dbus-run-session -- "$0" "$@"
+fi
 source "$here/../../scripts/xvfb.sh"
 
 work=$(mktemp -d)
@@ -16,7 +21,7 @@ cleanup() {
 }
 trap cleanup EXIT
 start_xvfb 1280x1024x24 || exit 1
-export QT_QPA_PLATFORM=xcb
+export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 passed=0
 failed=0
@@ -80,15 +85,16 @@ click_exit() {
     click_at "$1" 616 $((mh + 396))
 }
 
-# Opens the language menu of a main window and chooses its second item, English.
+# Opens the language menu of a main window and chooses the item named English.
 choose_english() {
-    local mh popup=""
+    local mh position
     mh=$(menu_height "$1")
     click_at "$1" 18 $((mh / 2))
-    for _ in $(seq 50); do popup=$(app_windows | grep -v "^${1}\$" | head -1); [[ -n $popup ]] && break; sleep 0.1; done
-    [[ -n $popup ]] || { fail "the language menu did not open"; return 1; }
-    eval "$(xdotool getwindowgeometry --shell "$popup")"
-    click_at "$popup" 30 $((HEIGHT * 3 / 4))
+    # Debian's own Python, which has the AT-SPI bindings.
+    position=$(timeout 30 /usr/bin/python3 "$here/menu_item.py" English) ||
+        { fail "the language menu did not show English"; return 1; }
+    # shellcheck disable=SC2086
+    xdotool mousemove $position click 1
 }
 
 # Parks the pointer in a screen corner, away from any window, so that no tool

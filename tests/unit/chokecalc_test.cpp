@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"UnknownTab", {"left.C4=1"}, "'left'"}, BadCase{"UnknownCell", {"up.C2=1"}, "'C2'"},
         BadCase{"ComputedCellIsNoInput", {"up.C14=1"}, "'C14'"},
         BadCase{"MissingEquals", {"up.C4"}, "'up.C4'"}, BadCase{"MissingDot", {"C4=1"}, "'C4=1'"},
-        BadCase{"UnknownLanguage", {"--lang", "de"}, "'de'"},
+        BadCase{"UnknownLanguage", {"--lang", "xx"}, "'xx'"},
         BadCase{"LanguageWithoutValue", {"--lang"}, "'--lang'"},
         BadCase{"UnknownFormat", {"--format=xml"}, "'xml'"},
         BadCase{"MalformedSweep", {"--sweep", "up.C11=1:2"}, "up.C11=1:2"},
@@ -94,11 +94,11 @@ TEST(ChokecalcTest, JsonReproducesTheDefaultWorksheet) {
     const auto json = nlohmann::json::parse(r.out);
     EXPECT_EQ(json["lang"], "cz");
     const auto& up = json["up"];
-    EXPECT_EQ(up["cells"].size(), 30u);
+    EXPECT_EQ(up["cells"].size(), worksheet::kCellCount);
     EXPECT_EQ(up["cells"]["C3"], "12");
     EXPECT_EQ(up["cells"]["C4"], "12");
     EXPECT_EQ(up["cells"]["C16"], "334,89460692938");
-    EXPECT_EQ(up["labels"].size(), 17u);
+    EXPECT_EQ(up["labels"].size(), worksheet::kComputedCount);
     EXPECT_EQ(up["labels"]["C14"], "0,64");
     EXPECT_EQ(up["labels"]["C16"], "334,89");
     EXPECT_EQ(up["sizeClass"], "3-4");

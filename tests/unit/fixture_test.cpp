@@ -24,6 +24,7 @@
 
 #include <array>
 #include <utility>
+#include <vector>
 
 namespace worksheet {
 namespace {
@@ -39,8 +40,10 @@ struct Expected {
 struct TabFixture {
     const char* name;
     Tab tab;
-    std::array<std::pair<Cell, const char*>, kInputCount> inputs;
-    std::array<Expected, kComputedCount> results;
+    // Sized by their rows, not by the cell table: a cell added to the table and
+    // not here fails the check below instead of reading an empty row.
+    std::vector<std::pair<Cell, const char*>> inputs;
+    std::vector<Expected> results;
     const char* sizeClass;
 };
 
@@ -48,29 +51,29 @@ void PrintTo(const TabFixture& f, std::ostream* os) { *os << f.name; }
 
 // clang-format off
 const TabFixture kUp{"Up", Tab::Up,
-    {{{C3, "13"}, {C4, "9"}, {C5, "16"}, {C6, "27"}, {C7, "0,75"}, {C8, "0,45"}, {C9, "0,8"},
-      {C10, "0,45"}, {C11, "72"}, {H14, "60"}, {H15, "47"}, {H16, "38,5"}, {H17, "0,17"}}},
-    {{{C14, "0,7012751", "0,70"}, {C15, "0,4462659", "0,45"},
+    {{C3, "13"}, {C4, "9"}, {C5, "16"}, {C6, "27"}, {C7, "0,75"}, {C8, "0,45"}, {C9, "0,8"},
+      {C10, "0,45"}, {C11, "72"}, {H14, "60"}, {H15, "47"}, {H16, "38,5"}, {H17, "0,17"}},
+    {{C14, "0,7012751", "0,70"}, {C15, "0,4462659", "0,45"},
       {C16, "209,359319352664", "209,36"}, {C17, "177,483211357474", "177,48"},
       {C18, "0,381485024394521", "0,381"}, {C19, "1,579441", "1,579"},
       {C20, "1,129441", "1,129"}, {C21, "2,701414", "2,701"}, {C22, "2,319929", "2,320"},
       {C23, "763,914261924251", "764"}, {C24, "2,51308554253955", "2,513"},
       {H22, "1378,798", "1379"}, {H23, "3297,83", "3298"}, {H24, "103,958830223643", "104"},
       {H25, "248,650319883281", "249"}, {H26, "144,691489659638", "145"},
-      {L22, "1,07365188406424", "1,07"}}},
+      {L22, "1,07365188406424", "1,07"}},
     ">=4"};  // 750 <= 763,91 < 1640
 
 const TabFixture kDown{"Down", Tab::Down,
-    {{{C3, "30"}, {C4, "18"}, {C5, "36"}, {C6, "12"}, {C7, "2,5"}, {C8, "0,8"}, {C9, "0,6"},
-      {C10, "0,4"}, {C11, "144"}, {H14, "90"}, {H15, "33"}, {H16, "44,8"}, {H17, "0,085"}}},
-    {{{C14, "0,7126437", "0,71"}, {C15, "0,3502825", "0,35"},
+    {{C3, "30"}, {C4, "18"}, {C5, "36"}, {C6, "12"}, {C7, "2,5"}, {C8, "0,8"}, {C9, "0,6"},
+      {C10, "0,4"}, {C11, "144"}, {H14, "90"}, {H15, "33"}, {H16, "44,8"}, {H17, "0,085"}},
+    {{C14, "0,7126437", "0,71"}, {C15, "0,3502825", "0,35"},
       {C16, "69,9348710532892", "69,93"}, {C17, "30,9307147608416", "30,93"},
       {C18, "0,35382310619826", "0,354"}, {C19, "2,676911", "2,677"},
       {C20, "2,323088", "2,323"}, {C21, "2,9", "2,900"}, {C22, "2,1", "2,100"},
       {C23, "294,076138688194", "294"}, {C24, "2,51064401275144", "2,511"},
       {H22, "1546,875", "1547"}, {H23, "2136,161", "2136"}, {H24, "174,947293125", "175"},
       {H25, "241,593900704736", "242"}, {H26, "66,646607579736", "67"},
-      {L22, "0,535783318208372", "0,54"}}},
+      {L22, "0,535783318208372", "0,54"}},
     "2-3"};  // 200 <= 294,08 < 380
 // clang-format on
 
@@ -79,6 +82,11 @@ class TabFixtureTest : public ::testing::TestWithParam<TabFixture> {};
 // Typed in as the window would take them: one edit and recalculation each.
 TEST_P(TabFixtureTest, EveryResultAsCalculatedIndependently) {
     const TabFixture& f = GetParam();
+    ASSERT_EQ(f.inputs.size(), kInputCount) << "one text per input cell";
+    ASSERT_EQ(f.results.size(), kComputedCount) << "one expectation per computed cell";
+    for (std::size_t i = 0; i < kComputedCount; ++i) {
+        ASSERT_EQ(f.results[i].cell, kComputedCells[i]) << "row " << i;
+    }
     Workbook book = NewWorkbook();
     Recalculate(book);
     for (const auto& [cell, text] : f.inputs) {

@@ -3,6 +3,7 @@
 #include "app/session.h"
 #include "design/design_file.h"
 #include "ui/design/design_controller.h"
+#include "ui/design/report.h"
 #include "ui/main/main_window.h"
 
 #include <QAction>
@@ -16,10 +17,15 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTest>
 #include <QUrl>
+
+#include <sys/stat.h>
 
 using worksheet::Cell;
 using worksheet::Tab;
@@ -47,6 +53,36 @@ void WriteBytes(const QString& name, const QByteArray& bytes) {
     QFile file(name);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+QByteArray ReadBytes(const QString& name) {
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A PDF's text as pdftotext extracts it, with the given options.
+QString PdfText(const QString& pdf, const QStringList& options = {QStringLiteral("-layout")}) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), QStringList(options) << pdf << QStringLiteral("-"));
+    if (!process.waitForFinished(30000)) return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The words of a PDF page with their boxes, from pdftotext -bbox.
+struct Word {
+    QString text;
+    double x, y;
+};
+QList<Word> PdfWords(const QString& pdf) {
+    static const QRegularExpression word(QStringLiteral(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re"));
+    QList<Word> words;
+    const QString html = PdfText(pdf, {QStringLiteral("-bbox")});
+    for (auto match = word.globalMatch(html); match.hasNext();) {
+        const auto m = match.next();
+        words.append({m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()});
+    }
+    return words;
 }
 
 }  // namespace
@@ -251,6 +287,16 @@ void DesignTest::copyResultsGivesATable() {
     w.CopyItem()->trigger();
     QVERIFY(QGuiApplication::clipboard()->text().split(u'\n').contains(
         QStringLiteral("L max\t69,75\tµH")));
+
+    // A file can bring a text that a spreadsheet would run: it arrives as text.
+    design::Design formula = design::DesignOf(worksheet::NewWorkbook());
+    formula.inputs[1][0] = "=1+1";  // down C3
+    WriteBytes(QStringLiteral("formula.choke"),
+               QByteArray::fromStdString(design::Write(formula, "test")));
+    QVERIFY(session->Designs()->OpenFile(QStringLiteral("formula.choke")));
+    w.CopyItem()->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text().split(u'\n').at(0),
+             QStringLiteral("U in\t'=1+1\tV"));
 }
 
 // The report's text as a PDF reader extracts it (pdftotext), in both languages.
@@ -261,13 +307,7 @@ void DesignTest::reportReadsWellInBothLanguages() {
         {Cell::C4, "8"},   {Cell::C5, "20"}, {Cell::C6, "24"}, {Cell::C7, "1"},
         {Cell::C8, "0,5"}, {Cell::C9, "0"},  {Cell::C10, "0"}, {Cell::C11, "100"}};
     for (const auto& [cell, text] : boost) w.Cell(Tab::Up, cell)->setText(QString::fromUtf8(text));
-    const auto extract = [](const QString& pdf) {
-        QProcess process;
-        process.start(QStringLiteral("pdftotext"),
-                      {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        if (!process.waitForFinished(30000)) return QString();
-        return QString::fromUtf8(process.readAllStandardOutput());
-    };
+    const auto extract = [](const QString& pdf) { return PdfText(pdf); };
     QVERIFY(session->Designs()->ExportReportTo(QStringLiteral("en.pdf")));
     const QString english = extract(QStringLiteral("en.pdf"));
     for (const char* expected :
@@ -285,4 +325,157 @@ void DesignTest::reportReadsWellInBothLanguages() {
           "Proud tlumivkou během dvou period"}) {
         QVERIFY2(czech.contains(QString::fromUtf8(expected)), qPrintable(czech));
     }
+}
+
+// Printing paints the page the export paints: the same words at the same
+// places, whatever the printer's resolution.
+void DesignTest::printPaintsTheSamePageAsTheExport() {
+    auto session = Start();
+    ui::MainWindow& w = *session->MainWindow();
+    QVERIFY(session->Designs()->ExportReportTo(QStringLiteral("export.pdf")));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QStringLiteral("print.pdf"));
+    printer.setFullPage(true);
+    ui::PaintReportPage(printer, w.Book()[Tab::Up], Tab::Up, w.SizeLineText(Tab::Up),
+                        texts::Language::English, QDate::currentDate());
+    const QList<Word> exported = PdfWords(QStringLiteral("export.pdf"));
+    const QList<Word> printed = PdfWords(QStringLiteral("print.pdf"));
+    QVERIFY(exported.size() > 100);
+    QCOMPARE(printed.size(), exported.size());
+    for (qsizetype i = 0; i < exported.size(); ++i) {
+        QCOMPARE(printed[i].text, exported[i].text);
+        QVERIFY2(std::abs(printed[i].x - exported[i].x) < 1 &&
+                     std::abs(printed[i].y - exported[i].y) < 1,
+                 qPrintable(QStringLiteral("%1 at %2,%3 printed at %4,%5")
+                                .arg(exported[i].text)
+                                .arg(exported[i].x)
+                                .arg(exported[i].y)
+                                .arg(printed[i].x)
+                                .arg(printed[i].y)));
+    }
+}
+
+// A FIFO is refused at once (nothing waits for a reader), and a failed export
+// leaves an existing PDF as it was.
+void DesignTest::exportRefusesAFifo() {
+    auto session = Start();
+    QVERIFY(mkfifo("fifo.pdf", 0644) == 0);
+    QString message;
+    ExpectModal([&message](QWidget* modal) {
+        message = qobject_cast<QMessageBox*>(modal)->text();
+        modal->close();
+    });
+    QVERIFY(!session->Designs()->ExportReportTo(QStringLiteral("fifo.pdf")));
+    QCOMPARE(message,
+             QStringLiteral("The file \"fifo.pdf\" cannot be saved: it is not a regular file"));
+
+    WriteBytes(QStringLiteral("old.pdf"), "%PDF old");
+    QVERIFY(QFile::setPermissions(QStringLiteral("old.pdf"), QFile::ReadOwner | QFile::ReadOther));
+    ExpectModal([](QWidget* modal) { modal->close(); });
+    QVERIFY(!session->Designs()->ExportReportTo(QStringLiteral("old.pdf")));
+    QCOMPARE(ReadBytes(QStringLiteral("old.pdf")), QByteArray("%PDF old"));
+}
+
+// A file means one thing: its figures do not depend on what the window showed.
+void DesignTest::openingGivesTheSameFiguresWhateverCameBefore() {
+    design::Design faster = design::DesignOf(worksheet::NewWorkbook());
+    faster.inputs[0][8] = "140";  // up C11
+    design::Design empty = faster;
+    empty.inputs[0][8] = "";
+    WriteBytes(QStringLiteral("faster.choke"),
+               QByteArray::fromStdString(design::Write(faster, "test")));
+    WriteBytes(QStringLiteral("empty.choke"),
+               QByteArray::fromStdString(design::Write(empty, "test")));
+    auto session = Start();
+    ui::MainWindow& w = *session->MainWindow();
+    QVERIFY(session->Designs()->OpenFile(QStringLiteral("empty.choke")));
+    const QStringList fresh = Everything(w);
+    QCOMPARE(w.ResultLabel(Tab::Up, Cell::C16)->text(), QStringLiteral("334,89"));
+    QVERIFY(session->Designs()->OpenFile(QStringLiteral("faster.choke")));
+    QCOMPARE(w.ResultLabel(Tab::Up, Cell::C16)->text(), QStringLiteral("167,45"));
+    QVERIFY(session->Designs()->OpenFile(QStringLiteral("empty.choke")));
+    QCOMPARE(Everything(w), fresh);
+    // And the window still recalculates as before on the next edit.
+    w.Cell(Tab::Up, Cell::C11)->setText(QStringLiteral("140"));
+    QCOMPARE(w.ResultLabel(Tab::Up, Cell::C16)->text(), QStringLiteral("167,45"));
+}
+
+void DesignTest::closingWithUnsavedEditsAsks_data() {
+    QTest::addColumn<int>("answer");  // QMessageBox::StandardButton
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<QByteArray>("saved");  // what the file holds after, in part
+    QTest::newRow("cancel") << int(QMessageBox::Cancel) << false << QByteArray("\"C5\": \"12\"");
+    QTest::newRow("discard") << int(QMessageBox::Discard) << true << QByteArray("\"C5\": \"12\"");
+    QTest::newRow("save") << int(QMessageBox::Save) << true << QByteArray("\"C5\": \"15\"");
+}
+
+void DesignTest::closingWithUnsavedEditsAsks() {
+    QFETCH(int, answer);
+    QFETCH(bool, closed);
+    QFETCH(QByteArray, saved);
+    auto session = Start();
+    ui::MainWindow& w = *session->MainWindow();
+    // Without a design file in play, closing asks nothing.
+    w.Cell(Tab::Up, Cell::C5)->setText(QStringLiteral("13"));
+    QVERIFY(!session->Designs()->HasUnsavedEdits());
+    w.Cell(Tab::Up, Cell::C5)->setText(QStringLiteral("12"));
+    QVERIFY(session->Designs()->SaveFile(QStringLiteral("a.choke")));
+    QVERIFY(!session->Designs()->HasUnsavedEdits());
+
+    w.Cell(Tab::Up, Cell::C5)->setText(QStringLiteral("15"));
+    QVERIFY(session->Designs()->HasUnsavedEdits());
+    QString message;
+    ExpectModal([&message, answer](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        message = box->text();
+        box->button(static_cast<QMessageBox::StandardButton>(answer))->click();
+    });
+    QTest::mouseClick(w.ExitButton(Tab::Up), Qt::LeftButton);
+    QCOMPARE(ModalsHandled(), 1);
+    QCOMPARE(message, QStringLiteral("The changes to the design \"a.choke\" are not saved."));
+    QCOMPARE(!w.isVisible(), closed);
+    QVERIFY(ReadBytes(QStringLiteral("a.choke")).contains(saved));
+}
+
+void DesignTest::savingOverAFileChangedOnDiskAsks() {
+    auto session = Start();
+    ui::MainWindow& w = *session->MainWindow();
+    QVERIFY(session->Designs()->SaveFile(QStringLiteral("a.choke")));
+    // Another window saves the same file meanwhile.
+    design::Design other = design::DesignOf(worksheet::NewWorkbook());
+    other.inputs[0][2] = "20";
+    const QByteArray theirs = QByteArray::fromStdString(design::Write(other, "other"));
+    WriteBytes(QStringLiteral("a.choke"), theirs);
+    w.Cell(Tab::Up, Cell::C5)->setText(QStringLiteral("15"));
+    ExpectModal([](QWidget* modal) {
+        qobject_cast<QMessageBox*>(modal)->button(QMessageBox::No)->click();
+    });
+    QVERIFY(!session->Designs()->SaveFile(QStringLiteral("a.choke")));
+    QCOMPARE(ReadBytes(QStringLiteral("a.choke")), theirs);
+    ExpectModal([](QWidget* modal) {
+        qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Yes)->click();
+    });
+    QVERIFY(session->Designs()->SaveFile(QStringLiteral("a.choke")));
+    QCOMPARE(ModalsHandled(), 2);
+    QVERIFY(ReadBytes(QStringLiteral("a.choke")).contains("\"C5\": \"15\""));
+    // Our own last save is no change: saving again asks nothing.
+    QVERIFY(session->Designs()->SaveFile(QStringLiteral("a.choke")));
+    QCOMPARE(ModalsHandled(), 2);
+}
+
+void DesignTest::reportElidesLongValuesAndMarksKeptFigures() {
+    auto session = Start();
+    ui::MainWindow& w = *session->MainWindow();
+    w.Cell(Tab::Up, Cell::C5)->setText(QString(40, u'1'));
+    w.Cell(Tab::Up, Cell::C11)->setText(QString());
+    QVERIFY(session->Designs()->ExportReportTo(QStringLiteral("long.pdf")));
+    const QString text = PdfText(QStringLiteral("long.pdf"));
+    // The long input ends in an ellipsis instead of losing its first digits.
+    QVERIFY2(text.contains(QStringLiteral("1111…")), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral(" 1111111111 V")), qPrintable(text));
+    // C16 cannot be computed without a frequency: the earlier figure is marked.
+    QVERIFY2(text.contains(QStringLiteral("334,89*")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("* cannot be computed from the inputs")),
+             qPrintable(text));
 }

@@ -16,4 +16,11 @@ class DesignTest : public UiTestFixture {
     void commandLineFileOpens();
     void copyResultsGivesATable();
     void reportReadsWellInBothLanguages();
+    void printPaintsTheSamePageAsTheExport();
+    void exportRefusesAFifo();
+    void openingGivesTheSameFiguresWhateverCameBefore();
+    void closingWithUnsavedEditsAsks_data();
+    void closingWithUnsavedEditsAsks();
+    void savingOverAFileChangedOnDiskAsks();
+    void reportElidesLongValuesAndMarksKeptFigures();
 };

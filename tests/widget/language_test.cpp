@@ -100,8 +100,9 @@ void LanguageTest::startReadsTheFirstLine_data() {
                           << "" << false << false;
     QTest::newRow("link to /dev/zero") << QByteArray() << "zero" << true << ""
                                        << "" << false << false;
-    QTest::newRow("unknown code de")
-        << QByteArray("de\r\n") << QString() << false << "de" << en << false << false;
+    // "xx" is no language's code anywhere, so adding a language cannot make it known.
+    QTest::newRow("unknown code xx")
+        << QByteArray("xx\r\n") << QString() << false << "xx" << en << false << false;
     QTest::newRow("upper-case CZ is another code")
         << QByteArray("CZ\r\n") << QString() << false << "CZ" << en << false << false;
     QTest::newRow("cz with a blank is another code")
