@@ -1,7 +1,8 @@
 // Feeds arbitrary argument lists (split at NUL bytes) to chokecalc: it either
-// succeeds with valid UTF-8 on stdout, or exits 2 with nothing on stdout and
-// one line on stderr: the message and the usage hint, with no raw control
-// character. Never anything else.
+// succeeds with valid UTF-8 on stdout (and on stderr at most the one line that
+// names figures kept from earlier values), or exits 2 with nothing on stdout
+// and one line on stderr: the message and the usage hint. No message holds a
+// raw control character. Never anything else.
 #include "cli/chokecalc.h"
 #include "cli/options.h"
 #include "cli/safe_text.h"
@@ -38,18 +39,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ostringstream err;
     const int status = chokecalc::Run(views, out, err);
     FUZZ_CHECK(status == 0 || status == 2);
-    if (status == 2) {
-        FUZZ_CHECK(out.str().empty());
-        const std::string message = err.str();
-        FUZZ_CHECK(message.find("--help") != std::string::npos);
+    const std::string message = err.str();
+    // At most one line, ending in a line end, valid UTF-8 and no raw control character.
+    const auto oneLine = [&message] {
         FUZZ_CHECK(!message.empty() && message.back() == '\n');
+        FUZZ_CHECK(message.rfind("chokecalc: ", 0) == 0);
         for (std::size_t i = 0; i + 1 < message.size(); ++i) {
             const auto c = static_cast<unsigned char>(message[i]);
             FUZZ_CHECK(c >= 0x20 && c != 0x7F);
         }
         FUZZ_CHECK(chokecalc::ValidUtf8(message) == message);
+    };
+    if (status == 2) {
+        FUZZ_CHECK(out.str().empty());
+        FUZZ_CHECK(message.find("--help") != std::string::npos);
+        oneLine();
     } else {
-        FUZZ_CHECK(err.str().empty());
+        if (!message.empty()) {
+            oneLine();
+            FUZZ_CHECK(message.find(" keep earlier values") != std::string::npos);
+        }
         FUZZ_CHECK(!out.str().empty());
         FUZZ_CHECK(chokecalc::ValidUtf8(out.str()) == out.str());
     }
