@@ -1,4 +1,4 @@
-// The design checks of both tabs, and one update of the open analysis window
+// The range checks of both tabs, and one update of the open analysis window
 // with its repaint (offscreen: the window painted into an image).
 #include "analysis/analysis.h"
 #include "texts/language.h"

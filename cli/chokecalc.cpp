@@ -6,6 +6,7 @@
 #include "design/design_file.h"
 #include "project_version.h"
 #include "texts/design_texts.h"
+#include "texts/rows.h"
 #include "worksheet/conversions.h"
 #include "worksheet/workbook.h"
 
@@ -18,8 +19,13 @@ namespace {
 
 using worksheet::Tab;
 
-constexpr std::string_view kUsage =
-    R"(Usage: chokecalc [--lang cz|en] [--format text|json|csv] [--design FILE]
+// The usage, its language codes from the language table.
+std::string Usage() {
+    const std::string codes = LanguageCodes("|");
+    std::string langOption = "  --lang " + codes;
+    langOption.append(langOption.size() < 21 ? 21 - langOption.size() : 1, ' ');
+    return "Usage: chokecalc [--lang " + codes +
+           R"(] [--format text|json|csv] [--design FILE]
                  [--save FILE] [--sweep TAB.CELL=FROM:TO:STEP] [TAB.CELL=TEXT ...]
 
 Calculates the storage choke of a boost (up) and a buck (down) DC/DC converter
@@ -36,7 +42,9 @@ cell followed by a recalculation.
   TEXT   the cell text as typed, decimal comma (0,5); may be empty
 
 Options:
-  --lang cz|en       language of captions and size line (default en)
+)" + langOption +
+           "language of captions and size line (default " +
+           std::string(LanguageCode(texts::kFallbackLanguage)) + R"()
   --format FORMAT    text (default), json, or csv (';'-separated)
   --design FILE      start from the inputs of a design file (.choke) instead of
                      the defaults, as the window opens it; the edits follow
@@ -50,6 +58,7 @@ Options:
 
 Example: chokecalc --format csv --sweep up.C11=50:200:10
 )";
+}
 
 constexpr std::string_view kHint = "try 'chokecalc --help'";
 
@@ -112,7 +121,10 @@ std::string UnreadableInputs(const worksheet::Workbook& book) {
     for (Tab tab : worksheet::kTabs) {
         for (worksheet::Cell input : worksheet::kInputCells) {
             // C3, the rated input voltage, is read by no step.
-            if (input == worksheet::Cell::C3 || worksheet::ReadSingle(book[tab][input])) continue;
+            if (input == worksheet::Cell::C3 || !texts::ShownOn(input, tab) ||
+                worksheet::ReadSingle(book[tab][input])) {
+                continue;
+            }
             if (!cells.empty()) cells += ", ";
             cells.append(worksheet::TabName(tab)).append(".").append(worksheet::CellName(input));
         }
@@ -143,7 +155,7 @@ int Run(const std::vector<std::string_view>& args, std::ostream& out, std::ostre
     }
     const Options& options = std::get<Options>(parsed);
     if (options.help) {
-        out << kUsage;
+        out << Usage();
         return Finish(out, err);
     }
     if (options.version) {

@@ -24,10 +24,6 @@ struct FixedDecimal {
     int scale = 0;
 };
 
-// The languages by their codes for --lang, in the catalogue's order.
-constexpr std::array<std::string_view, texts::kLanguageCount> kLanguageCodes{"cz", "en"};
-static_assert(texts::EveryLanguageHasOne(kLanguageCodes));
-
 // Sweep numbers are scaled integers in 128 bits: 18 digits leave room for the
 // rescaling to a common number of fraction digits and for the steps.
 constexpr int kMaxDigits = 18;
@@ -121,8 +117,15 @@ std::variant<Sweep, UsageError> ParseSweep(std::string_view sweepText) {
 
 }  // namespace
 
-std::string_view LanguageCode(texts::Language language) {
-    return kLanguageCodes[texts::Index(language)];
+std::string_view LanguageCode(texts::Language language) { return texts::InfoOf(language).code; }
+
+std::string LanguageCodes(std::string_view separator) {
+    std::string codes;
+    for (const texts::LanguageInfo& row : texts::kLanguageTable) {
+        if (!codes.empty()) codes.append(separator);
+        codes.append(row.code);
+    }
+    return codes;
 }
 
 std::variant<std::vector<std::string>, UsageError> SweepValues(std::string_view fromText,
@@ -179,13 +182,15 @@ std::variant<Options, UsageError> ParseArguments(const std::vector<std::string_v
             options.version = true;
         } else if (isOption("--lang")) {
             const auto value = optionValue("--lang");
-            if (!value) return UsageError{"option '--lang' needs a value (cz or en)"};
-            const auto code = std::find(kLanguageCodes.begin(), kLanguageCodes.end(), *value);
-            if (code == kLanguageCodes.end()) {
-                return UsageError{"unknown language " + Quoted(*value) +
-                                  " for '--lang' (use cz or en)"};
+            if (!value) {
+                return UsageError{"option '--lang' needs a value (" + LanguageCodes(" or ") + ")"};
             }
-            options.lang = static_cast<texts::Language>(code - kLanguageCodes.begin());
+            const auto language = texts::LanguageByCode(*value);
+            if (!language) {
+                return UsageError{"unknown language " + Quoted(*value) + " for '--lang' (use " +
+                                  LanguageCodes(" or ") + ")"};
+            }
+            options.lang = *language;
         } else if (isOption("--format")) {
             const auto value = optionValue("--format");
             if (!value) return UsageError{"option '--format' needs a value (text, json or csv)"};

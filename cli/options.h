@@ -30,7 +30,7 @@ struct Sweep {
 struct Options {
     bool help = false;
     bool version = false;
-    texts::Language lang = texts::Language::English;
+    texts::Language lang = texts::kFallbackLanguage;
     Format format = Format::Text;
     std::vector<Assignment> assignments;
     std::optional<Sweep> sweep;
@@ -47,6 +47,8 @@ inline constexpr std::size_t kMaxSweepPoints = 100000;
 
 // The code of a language on the command line and in the output: "cz", "en".
 std::string_view LanguageCode(texts::Language language);
+// Every language's code, in the table's order, joined by separator: "cz|en".
+std::string LanguageCodes(std::string_view separator);
 
 std::variant<Options, UsageError> ParseArguments(const std::vector<std::string_view>& args);
 

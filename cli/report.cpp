@@ -4,6 +4,7 @@
 #include "cli/safe_text.h"
 #include "texts/catalogue.h"
 #include "texts/check_texts.h"
+#include "texts/rows.h"
 #include "texts/spreadsheet_field.h"
 #include "worksheet/conversions.h"
 
@@ -25,27 +26,12 @@ using worksheet::Tab;
 using texts::Language;
 using texts::TextId;
 
-// Frames of a tab as the window groups its rows: the window's caption (its
-// blanks dropped) and the small text it shows after it.
-struct Frame {
-    TextId caption;
-    TextId after;
-    Cell first;
-    Cell last;
-};
-
-constexpr std::array<Frame, 5> kFrames{{
-    {TextId::FrameInput, TextId::None, Cell::C3, Cell::C11},
-    {TextId::FrameChoke, TextId::None, Cell::H14, Cell::H17},
-    {TextId::FrameResults, TextId::None, Cell::C14, Cell::C24},
-    {TextId::FrameField, TextId::CaptionSubscriptField, Cell::H22, Cell::H26},
-    {TextId::FrameCopper, TextId::CaptionSubscriptCopper, Cell::L22, Cell::L22},
-}};
-
-std::string FrameCaption(const Frame& frame, Language lang) {
+// A frame's caption as the window shows it: its blanks dropped and the small
+// text after it.
+std::string FrameCaption(const texts::FrameTexts& frame, Language lang) {
     std::string caption(texts::Text(frame.caption, lang));
     caption.erase(caption.find_last_not_of(' ') + 1);
-    return caption.append(texts::Text(frame.after, lang));
+    return caption.append(texts::Text(frame.captionSubscript, lang));
 }
 
 // Width in characters of a UTF-8 text.
@@ -112,11 +98,12 @@ std::string SizeLine(const Sheet& sheet, Language lang) {
 
 void WriteTextTab(std::ostream& out, const Sheet& sheet, Tab tab, Language lang) {
     out << texts::Text(tab == Tab::Up ? TextId::TabUp : TextId::TabDown, lang) << '\n';
-    for (const Frame& frame : kFrames) {
+    for (const texts::FrameTexts& frame : texts::kFrames) {
+        if (!texts::FrameShownOn(frame.id, tab)) continue;
         out << "  " << FrameCaption(frame, lang) << '\n';
-        for (auto i = worksheet::Index(frame.first); i <= worksheet::Index(frame.last); ++i) {
-            const auto cell = static_cast<Cell>(i);
-            const texts::CellTexts& row = texts::TextsOf(cell);
+        for (const texts::Row& row : texts::kRows) {
+            if (row.frame != frame.id || !texts::ShownOn(row.cell, tab)) continue;
+            const Cell cell = row.cell;
             const std::string shown =
                 Printable(worksheet::IsInput(cell) ? sheet[cell] : sheet.Label(cell));
             out << "    ";
@@ -129,7 +116,7 @@ void WriteTextTab(std::ostream& out, const Sheet& sheet, Tab tab, Language lang)
     }
     out << "  " << SizeLine(sheet, lang) << '\n';
 
-    // The design checks over the whole input range.
+    // The range checks over the whole input range.
     const analysis::Result result = analysis::Analyse(sheet, tab);
     out << "  " << texts::Text(TextId::ChecksHeading, lang) << '\n';
     for (const std::string& line : texts::CheckLines(result, lang)) {
@@ -146,11 +133,13 @@ nlohmann::ordered_json Json(std::string_view text) { return ValidUtf8(text); }
 nlohmann::ordered_json JsonTab(const Sheet& sheet, Tab tab, Language lang) {
     nlohmann::ordered_json cells = nlohmann::ordered_json::object();
     for (const worksheet::CellRow& row : worksheet::kCellTable) {
-        cells[std::string(row.name)] = Json(sheet[row.cell]);
+        if (texts::ShownOn(row.cell, tab)) cells[std::string(row.name)] = Json(sheet[row.cell]);
     }
     nlohmann::ordered_json labels = nlohmann::ordered_json::object();
     for (Cell cell : worksheet::kComputedCells) {
-        labels[std::string(worksheet::CellName(cell))] = Json(sheet.Label(cell));
+        if (texts::ShownOn(cell, tab)) {
+            labels[std::string(worksheet::CellName(cell))] = Json(sheet.Label(cell));
+        }
     }
     const analysis::Result result = analysis::Analyse(sheet, tab);
     nlohmann::ordered_json analysis = nlohmann::ordered_json::object();
@@ -175,7 +164,8 @@ nlohmann::ordered_json JsonTab(const Sheet& sheet, Tab tab, Language lang) {
     // could not give them (an unreadable text, a zero divisor).
     nlohmann::ordered_json kept = nlohmann::ordered_json::array();
     for (Cell cell : worksheet::kComputedCells) {
-        if (sheet.Kept(cell)) kept.push_back(worksheet::CellName(cell));
+        if (sheet.Kept(cell) && texts::ShownOn(cell, tab))
+            kept.push_back(worksheet::CellName(cell));
     }
     return {{"cells", cells},
             {"labels", labels},
@@ -218,9 +208,14 @@ void WriteCsvHeader(std::ostream& out) {
 }
 
 void WriteCsvRow(std::ostream& out, const Sheet& sheet, Tab tab, Language lang) {
+    // One header serves both tabs: a row the tab does not show leaves its fields empty.
     out << worksheet::TabName(tab);
-    for (const std::string& text : sheet.cells) out << ';' << CsvField(text);
-    for (const std::string& label : sheet.labels) out << ';' << CsvField(label);
+    for (const worksheet::CellRow& row : worksheet::kCellTable) {
+        out << ';' << (texts::ShownOn(row.cell, tab) ? CsvField(sheet[row.cell]) : std::string());
+    }
+    for (Cell cell : worksheet::kComputedCells) {
+        out << ';' << (texts::ShownOn(cell, tab) ? CsvField(sheet.Label(cell)) : std::string());
+    }
     out << ';' << CsvField(sheet.sizeClass) << ';' << CsvField(SizeLine(sheet, lang));
     // The figures as the cells write numbers (decimal comma), empty when null.
     const analysis::Result result = analysis::Analyse(sheet, tab);

@@ -14,7 +14,7 @@ namespace chokecalc {
 std::string SizeLine(const worksheet::Sheet& sheet, texts::Language lang);
 
 // Readable report of one tab: each row with symbol, subscript, shown value and
-// unit, then the size line and the design checks, in the language.
+// unit, then the size line and the range checks, in the language.
 void WriteTextTab(std::ostream& out, const worksheet::Sheet& sheet, worksheet::Tab tab,
                   texts::Language lang);
 

@@ -30,7 +30,6 @@ constexpr auto kTexts = std::to_array<TextRow>({
     {AboutDisclaimer, {"", ""}},
     {LanguageMenu, {"Jazyk", "Language"}},
     // The menu and the language dialog name each language in its own words.
-    {OwnName, {"Česky", "English"}},
     {TabUp, {"Vzestupný", "Up"}},
     {TabDown, {"Sestupný", "Down"}},
     {Exit, {"Konec", "Exit"}},
@@ -215,91 +214,43 @@ constexpr bool EveryColumnFilled() {
 }
 static_assert(EveryColumnFilled(), "every text has a column for every language");
 
-struct DesignTextRow {
-    DesignTextId id;
+struct StartupTextRow {
+    StartupTextId id;
     std::string_view text;
 };
 
 // clang-format off
-constexpr auto kDesignTexts = std::to_array<DesignTextRow>({
+constexpr auto kStartupTexts = std::to_array<StartupTextRow>({
     // The About dialog's own Load: its description reads "impulsů budících"
     // where the Czech language text reads "impulsů pro budící".
-    {DesignTextId::AboutCaption, "O aplikaci"},
-    {DesignTextId::AboutDescription,
+    {StartupTextId::AboutCaption, "O aplikaci"},
+    {StartupTextId::AboutDescription,
      "Program po zadání požadovaných vstupních a výstupních parametrů měniče vypočítá potřebnou "
      "střídu impulsů budících spínací tranzistor a parametry nutné pro základní návrh tlumivky "
      "- tedy její indukčnost, proud a rovněž magnetickou energii, kterou musí být schopna "
      "akumulovat."},
     // The size line before the first recalculation: no class, no blank.
-    {DesignTextId::SizeLine, "Doporučená velikost tlumivky řady RILMO :"},
+    {StartupTextId::SizeLine, "Doporučená velikost tlumivky řady RILMO :"},
     // Two tool tips the window is created with, which the language texts replace.
-    {DesignTextId::ToolTipFrequency, "Pracovní kmitočet"},
-    {DesignTextId::ToolTipPermeability, "Permeabilita jádra"},
+    {StartupTextId::ToolTipFrequency, "Pracovní kmitočet"},
+    {StartupTextId::ToolTipPermeability, "Permeabilita jádra"},
 });
 // clang-format on
 
-static_assert(kDesignTexts.size() == static_cast<std::size_t>(DesignTextId::Count));
-constexpr bool DesignTextsInOrder() {
-    for (std::size_t i = 0; i < kDesignTexts.size(); ++i) {
-        if (static_cast<std::size_t>(kDesignTexts[i].id) != i) return false;
+static_assert(kStartupTexts.size() == static_cast<std::size_t>(StartupTextId::Count));
+constexpr bool StartupTextsInOrder() {
+    for (std::size_t i = 0; i < kStartupTexts.size(); ++i) {
+        if (static_cast<std::size_t>(kStartupTexts[i].id) != i) return false;
     }
     return true;
 }
-static_assert(DesignTextsInOrder(), "row i holds design text i");
-
-using worksheet::Cell;
-
-// clang-format off
-constexpr auto kCellTexts = std::to_array<CellTexts>({
-    {Cell::C3, SymbolU, SubscriptIn, UnitVolt, ToolTipRatedInput},
-    {Cell::C4, SymbolU, SubscriptInMin, UnitVolt, ToolTipLowLimit},
-    {Cell::C5, SymbolU, SubscriptInMax, UnitVolt, ToolTipHighLimit},
-    {Cell::C6, SymbolU, SubscriptOut, UnitVolt, ToolTipOutputVoltage},
-    {Cell::C7, SymbolI, SubscriptOut, UnitAmpere, ToolTipOutputCurrent},
-    {Cell::C8, SymbolDeltaI, SubscriptOutMax, UnitAmpere, ToolTipRipple},
-    {Cell::C9, SymbolU, SubscriptDropT, UnitVolt, ToolTipTransistorDrop},
-    {Cell::C10, SymbolU, SubscriptDropD, UnitVolt, ToolTipDiodeDrop},
-    {Cell::C11, SymbolF, None, UnitKiloHertz, ToolTipFrequency},
-    {Cell::H14, SymbolMu, None, None, ToolTipPermeability},
-    {Cell::H15, SymbolN, None, None, ToolTipTurns},
-    {Cell::H16, SymbolLength, SubscriptE, UnitMillimetre, ToolTipMagneticLength},
-    {Cell::H17, SymbolR, SubscriptDc, UnitOhm, ToolTipResistance},
-    {Cell::C14, SymbolDuty, SubscriptMax, None, None},
-    {Cell::C15, SymbolDuty, SubscriptMin, None, None},
-    {Cell::C16, SymbolInductance, SubscriptMax, UnitMicroHenry, ToolTipRecommendedInductance},
-    {Cell::C17, SymbolInductance, SubscriptMin, UnitMicroHenry, None},
-    {Cell::C18, SymbolDeltaI, SubscriptOutMin, UnitAmpere, None},
-    {Cell::C19, SymbolI, SubscriptLMaxInMin, UnitAmpere, None},
-    {Cell::C20, SymbolI, SubscriptLMinInMin, UnitAmpere, None},
-    {Cell::C21, SymbolI, SubscriptLMaxInMax, UnitAmpere, None},
-    {Cell::C22, SymbolI, SubscriptLMinInMax, UnitAmpere, None},
-    {Cell::C23, SymbolW, SubscriptL, UnitMicroJoule, ToolTipEnergy},
-    {Cell::C24, SymbolI, SubscriptLEfMax, UnitAmpere, ToolTipRmsCurrent},
-    {Cell::H22, SymbolH, SubscriptMin, UnitAmperePerMetre, None},
-    {Cell::H23, SymbolH, SubscriptMax, UnitAmperePerMetre, None},
-    {Cell::H24, SymbolB, SubscriptMin, UnitMilliTesla, None},
-    {Cell::H25, SymbolB, SubscriptMax, UnitMilliTesla, ToolTipPeakInduction},
-    {Cell::H26, SymbolDeltaB, None, UnitMilliTesla, ToolTipInductionChange},
-    {Cell::L22, SymbolP, SubscriptCu, UnitWatt, None},
-});
-// clang-format on
-
-static_assert(kCellTexts.size() == worksheet::kCellCount, "one row per cell");
-constexpr bool CellTextsInOrder() {
-    for (std::size_t i = 0; i < kCellTexts.size(); ++i) {
-        if (worksheet::Index(kCellTexts[i].cell) != i) return false;
-    }
-    return true;
-}
-static_assert(CellTextsInOrder(), "row i describes cell i");
+static_assert(StartupTextsInOrder(), "row i holds start-up text i");
 
 }  // namespace
 
 std::string_view Text(TextId id, Language language) {
     return kTexts[static_cast<std::size_t>(id)].text[Index(language)];
 }
-
-const CellTexts& TextsOf(Cell cell) { return kCellTexts[worksheet::Index(cell)]; }
 
 std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> args) {
     std::string out;
@@ -316,15 +267,8 @@ std::string Fill(std::string_view pattern, std::initializer_list<std::string_vie
     return out;
 }
 
-std::string SymbolText(Cell cell, Language language) {
-    const CellTexts& row = TextsOf(cell);
-    std::string symbol(Text(row.symbol, language));
-    if (row.subscript != None) symbol.append(" ").append(Text(row.subscript, language));
-    return symbol;
-}
-
-std::string_view DesignText(DesignTextId id) {
-    return kDesignTexts[static_cast<std::size_t>(id)].text;
+std::string_view StartupText(StartupTextId id) {
+    return kStartupTexts[static_cast<std::size_t>(id)].text;
 }
 
 }  // namespace texts

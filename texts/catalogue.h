@@ -20,7 +20,6 @@ enum class TextId : std::size_t {
     AboutDescription,
     AboutDisclaimer,
     LanguageMenu,
-    OwnName,  // each language's name in its own words, whatever the language shown
     TabUp,
     TabDown,
     Exit,
@@ -103,7 +102,7 @@ enum class TextId : std::size_t {
     ToolTipRmsCurrent,
     ToolTipPeakInduction,
     ToolTipInductionChange,
-    // The design checks over the input range (%1, %2...: their figures).
+    // The range checks over the input range (%1, %2...: their figures).
     CheckRippleAboveEntered,
     CheckDiscontinuous,
     CheckNoRegulation,
@@ -183,8 +182,8 @@ std::string Fill(std::string_view pattern, std::initializer_list<std::string_vie
 
 // Texts the windows are created with and that no language column replaces at
 // once: the About dialog's own texts (before, or without, the language texts)
-// and the design wordings that differ from the Czech column.
-enum class DesignTextId : std::size_t {
+// and the start-up wordings that differ from the Czech column.
+enum class StartupTextId : std::size_t {
     AboutCaption,
     AboutDescription,
     SizeLine,
@@ -193,21 +192,6 @@ enum class DesignTextId : std::size_t {
     Count
 };
 
-std::string_view DesignText(DesignTextId id);
-
-// What the window shows in the row of a cell, and its tool tip (TextId::None
-// where the row has no such text).
-struct CellTexts {
-    worksheet::Cell cell;
-    TextId symbol;
-    TextId subscript;
-    TextId unit;
-    TextId toolTip;
-};
-
-const CellTexts& TextsOf(worksheet::Cell cell);
-
-// A cell's symbol with its subscript after a blank: "U in", "ΔB".
-std::string SymbolText(worksheet::Cell cell, Language language);
+std::string_view StartupText(StartupTextId id);
 
 }  // namespace texts

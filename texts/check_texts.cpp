@@ -1,6 +1,7 @@
 #include "texts/check_texts.h"
 
 #include "texts/catalogue.h"
+#include "texts/rows.h"
 #include "worksheet/conversions.h"
 #include "worksheet/display.h"
 

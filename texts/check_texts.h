@@ -8,7 +8,7 @@
 
 namespace texts {
 
-// The sentence of a design check, with its figures, in a language.
+// The sentence of a range check, with its figures, in a language.
 std::string CheckText(const analysis::Result& result, const analysis::Check& check,
                       Language language);
 

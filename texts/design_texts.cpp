@@ -1,6 +1,7 @@
 #include "texts/design_texts.h"
 
 #include "texts/catalogue.h"
+#include "texts/rows.h"
 
 #include <array>
 #include <utility>
@@ -79,7 +80,7 @@ std::string KeptCells(const worksheet::Workbook& book) {
     std::string cells;
     for (worksheet::Tab tab : worksheet::kTabs) {
         for (worksheet::Cell cell : worksheet::kComputedCells) {
-            if (!book[tab].Kept(cell)) continue;
+            if (!book[tab].Kept(cell) || !ShownOn(cell, tab)) continue;
             if (!cells.empty()) cells += ", ";
             cells.append(worksheet::TabName(tab)).append(".").append(worksheet::CellName(cell));
         }

@@ -2,11 +2,13 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 namespace texts {
 
-// The languages of the user interface; each is one column of the catalogue.
+// The languages of the user interface; each is one column of the catalogue
+// and one row of kLanguageTable.
 enum class Language : std::size_t {
     Czech,
     English,
@@ -21,19 +23,59 @@ inline constexpr auto kLanguages = [] {
 
 constexpr std::size_t Index(Language language) { return static_cast<std::size_t>(language); }
 
-// Whether a per-language table has a value for every language: a table written
-// before a language was added has empty texts or zeros in its last entries.
-constexpr bool EveryLanguageHasOne(const std::array<std::string_view, kLanguageCount>& values) {
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (values[i].empty()) return false;
+// Everything that differs by language but its texts (those are the catalogue's).
+struct LanguageInfo {
+    Language language;
+    std::string_view code;          // in lang.ini and after chokecalc --lang: "cz"
+    std::string_view ownName;       // its menu item and dialog option: "Česky"
+    std::string_view menuItemName;  // the menu item's design name: "opt_cesky"
+    std::string_view qtCatalogue;   // Qt's translation of its own texts; empty: Qt's English
+    std::string_view locale;        // dates in the report: "cs_CZ"
+    // Twips from the frame's left edge to the small text after the caption's
+    // P: "cu" of the copper-loss frame, "w" of the field frame. They follow
+    // the caption's length in the language.
+    int copperSubscriptLeft;
+    int fieldSubscriptLeft;
+};
+
+// clang-format off
+inline constexpr auto kLanguageTable = std::to_array<LanguageInfo>({
+    {Language::Czech,   "cz", "Česky",   "opt_cesky",    "qtbase_cs", "cs_CZ", 870,  1800},
+    {Language::English, "en", "English", "opt_anglicky", "",          "en_US", 1013, 1840},
+});
+// clang-format on
+
+static_assert(kLanguageTable.size() == kLanguageCount, "one row per language");
+constexpr bool LanguageTableComplete() {
+    for (std::size_t i = 0; i < kLanguageTable.size(); ++i) {
+        const LanguageInfo& row = kLanguageTable[i];
+        if (Index(row.language) != i || row.code.empty() || row.ownName.empty() ||
+            row.menuItemName.empty() || row.locale.empty() || row.copperSubscriptLeft <= 0 ||
+            row.fieldSubscriptLeft <= 0) {
+            return false;
+        }
+        for (std::size_t j = 0; j < i; ++j) {
+            if (kLanguageTable[j].code == row.code) return false;
+        }
     }
     return true;
 }
-constexpr bool EveryLanguageHasOne(const std::array<int, kLanguageCount>& values) {
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (values[i] == 0) return false;
+static_assert(LanguageTableComplete(),
+              "row i describes language i, every column filled, codes unique");
+
+constexpr const LanguageInfo& InfoOf(Language language) { return kLanguageTable[Index(language)]; }
+
+// The language a code names exactly ("cz", "en"), or nothing.
+constexpr std::optional<Language> LanguageByCode(std::string_view code) {
+    for (const LanguageInfo& row : kLanguageTable) {
+        if (row.code == code) return row.language;
     }
-    return true;
+    return std::nullopt;
 }
+
+// The window is created with the Czech texts of its design, and a code that
+// names no language shows English.
+inline constexpr Language kStartupLanguage = Language::Czech;
+inline constexpr Language kFallbackLanguage = Language::English;
 
 }  // namespace texts

@@ -7,9 +7,9 @@
 
 namespace texts {
 
-// A tab's inputs and results as the window shows them, one row per cell:
-// symbol with subscript, value, unit, separated by tabs, so that a spreadsheet
-// pastes it into cells.
-std::string ResultsTable(const worksheet::Sheet& sheet, Language language);
+// A tab's inputs and results as the window shows them, one line per row of the
+// tab: symbol with subscript, value, unit, separated by tabs, so that a
+// spreadsheet pastes it into cells.
+std::string ResultsTable(const worksheet::Sheet& sheet, worksheet::Tab tab, Language language);
 
 }  // namespace texts

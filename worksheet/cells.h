@@ -52,7 +52,7 @@ inline constexpr Pattern kNoPattern = Pattern::Whole;  // for input rows, never 
 // The cells in the order of the Cell enumeration.
 // clang-format off
 inline constexpr auto kCellTable = std::to_array<CellRow>({
-    // The starting texts are the window's design texts, as typed there ("0,600").
+    // The starting texts are the window's start-up texts, as typed there ("0,600").
     {Cell::C3,  "C3",  true,  {"12", "24"},       kNoWrite, kNoPattern},
     {Cell::C4,  "C4",  true,  {"12", "24"},       kNoWrite, kNoPattern},
     {Cell::C5,  "C5",  true,  {"12", "24"},       kNoWrite, kNoPattern},

@@ -1,5 +1,5 @@
 """chokecalc's outputs against the files in golden/, written by the program
-before the design checks were added: everything those files hold must come out
+before the range checks were added: everything those files hold must come out
 byte for byte (JSON: as a JSON reader reads it); the checks may only be added
 (the "analysis" object and the "kept" list of each tab in JSON, the checks under each tab in the
 text report, the columns after sizeLine in CSV). Usage: golden_check.py CHOKECALC [--update]

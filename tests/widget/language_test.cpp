@@ -44,8 +44,14 @@ QStringList AllTexts(ui::MainWindow& w, ui::AboutController& about) {
               << Named<QLabel>(w, QStringLiteral("velikost_%1").arg(worksheet::Index(tab)))->text();
         for (Cell input : worksheet::kInputCells) texts << w.Cell(tab, input)->toolTip();
     }
-    for (int i = 0; i < ui::kRowTextCount; ++i) texts << w.RowText(i);
-    for (int i = 0; i < ui::kResultLabelCount; ++i)
+    using Part = ui::MainWindow::RowPart;
+    for (Tab tab : worksheet::kTabs) {
+        for (const texts::Row& row : texts::kRows) {
+            for (Part part : {Part::Symbol, Part::Subscript, Part::Unit})
+                texts << w.RowText(tab, row.cell, part);
+        }
+    }
+    for (int i = 0; i < int(ui::ResultLabelCount()); ++i)
         texts << Member<QLabel>(w, "Label3", i)->toolTip();
     return texts;
 }
@@ -220,7 +226,7 @@ void LanguageTest::czechAfterEnglishGivesTheCzechTexts() {
     w.LanguageItem(texts::Language::English)->trigger();
     QCOMPARE(AllTexts(w, *session->About()), english);
 
-    // The Czech column differs from the window's design texts in three places.
+    // The Czech column differs from the window's start-up texts in three places.
     QCOMPARE(w.Cell(Tab::Up, Cell::C11)->toolTip(), QStringLiteral("Working frequency"));
     w.LanguageItem(texts::Language::Czech)->trigger();
     QCOMPARE(w.Cell(Tab::Down, Cell::C11)->toolTip(), QStringLiteral("Pracovní frekvence"));
@@ -251,8 +257,10 @@ void LanguageTest::englishTexts() {
     QCOMPARE(Member<QLabel>(w, "Label2", int(worksheet::Index(Tab::Up)))->x(), 123);  // 1840 twips
     QCOMPARE(w.ExitButton(Tab::Down)->text(), QStringLiteral("Exit"));
     QCOMPARE(w.Cell(Tab::Down, Cell::C5)->toolTip(), QStringLiteral("- it's high limit"));
-    QCOMPARE(w.RowText(147), QStringLiteral("out"));
-    QCOMPARE(w.RowText(114), QStringLiteral("Lmax(Uinmin)"));
+    QCOMPARE(w.RowText(Tab::Down, Cell::C6, ui::MainWindow::RowPart::Subscript),
+             QStringLiteral("out"));
+    QCOMPARE(w.RowText(Tab::Down, Cell::C19, ui::MainWindow::RowPart::Subscript),
+             QStringLiteral("Lmax(Uinmin)"));
     QCOMPARE(Member<QLabel>(w, "Label3", 31)->toolTip(), QStringLiteral("Recommended inductance"));
     QCOMPARE(Member<QLabel>(w, "Label3", 17)->toolTip(), QStringLiteral("Induction change"));
     QCOMPARE(Named<QLabel>(w, QStringLiteral("velikost_0"))->text(),

@@ -432,7 +432,7 @@ void MainWindowTest::everyBoxHasAnAccessibleName() {
         for (Cell input : worksheet::kInputCells)
             QVERIFY(!w.Cell(tab, input)->accessibleName().isEmpty());
     }
-    for (int i = 0; i < ui::kResultLabelCount; ++i)
+    for (int i = 0; i < int(ui::ResultLabelCount()); ++i)
         QVERIFY(!Member<QLabel>(w, "Label3", i)->accessibleName().isEmpty());
 }
 

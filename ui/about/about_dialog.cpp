@@ -109,11 +109,12 @@ AboutDialog::AboutDialog(QWidget* owner, const QString& mainWindowCaption) : QDi
 }
 
 void AboutDialog::Load(const QString& mainWindowCaption) {
-    setWindowTitle(FromUtf8(texts::DesignText(texts::DesignTextId::AboutCaption)));
+    setWindowTitle(FromUtf8(texts::StartupText(texts::StartupTextId::AboutCaption)));
     versionLabel_->setText(OwnText(texts::TextId::VersionPrefix) + VersionText());
     versionLabel_->adjustSize();
     titleLabel_->setText(mainWindowCaption);
-    descriptionLabel_->setText(FromUtf8(texts::DesignText(texts::DesignTextId::AboutDescription)));
+    descriptionLabel_->setText(
+        FromUtf8(texts::StartupText(texts::StartupTextId::AboutDescription)));
     disclaimerLabel_->setText(OwnText(texts::TextId::AboutDisclaimer));
     disclaimerLabel_->adjustSize();
 }

@@ -6,19 +6,19 @@
 namespace ui {
 namespace {
 
-// The codes of lang.ini, in the order of the languages.
-constexpr std::array<std::string_view, texts::kLanguageCount> kCodes{"cz", "en"};
-static_assert(texts::EveryLanguageHasOne(kCodes));
+QLatin1String Latin1(std::string_view text) {
+    return QLatin1String(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 }  // namespace
 
 std::optional<texts::Language> LanguageOfCode(const QString& code) {
-    for (texts::Language language : texts::kLanguages) {
-        if (code == QLatin1String(kCodes[texts::Index(language)])) return language;
+    for (const texts::LanguageInfo& row : texts::kLanguageTable) {
+        if (code == Latin1(row.code)) return row.language;
     }
     return std::nullopt;
 }
 
-QString CodeOf(texts::Language language) { return QLatin1String(kCodes[texts::Index(language)]); }
+QString CodeOf(texts::Language language) { return Latin1(texts::InfoOf(language).code); }
 
 }  // namespace ui

@@ -27,7 +27,7 @@ class LanguageState {
     // The language the code names exactly, read once when the code is set.
     std::optional<texts::Language> NamedLanguage() const { return language_; }
     // The language of the texts: English for every code that names none.
-    texts::Language TextLanguage() const { return language_.value_or(texts::Language::English); }
+    texts::Language TextLanguage() const { return language_.value_or(texts::kFallbackLanguage); }
 
     // Set by either language menu item, never reset; lang.ini is saved at
     // closing when set.

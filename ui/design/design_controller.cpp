@@ -205,7 +205,7 @@ void DesignController::PrintReport() {
 void DesignController::CopyResults() {
     const worksheet::Tab tab = mainWindow_.ShownTab();
     QGuiApplication::clipboard()->setText(
-        FromUtf8(texts::ResultsTable(mainWindow_.Book()[tab], language_.TextLanguage())));
+        FromUtf8(texts::ResultsTable(mainWindow_.Book()[tab], tab, language_.TextLanguage())));
 }
 
 }  // namespace ui

@@ -3,9 +3,12 @@
 #include "analysis/analysis.h"
 #include "texts/catalogue.h"
 #include "texts/check_texts.h"
+#include "texts/rows.h"
 #include "ui/analysis/analysis_window.h"
 #include "ui/common/artwork.h"
 #include "ui/common/utf8.h"
+
+#include <algorithm>
 
 #include <QBuffer>
 #include <QPageSize>
@@ -44,9 +47,9 @@ void PaintReport(QPainter& painter, const QRectF& page, const worksheet::Sheet& 
     painter.drawText(QRectF(area.left(), y, area.width(), 22), Qt::AlignLeft | Qt::AlignVCenter,
                      Tr(TextId::Title, language));
     painter.setFont(Font(9));
-    painter.drawText(QRectF(area.left(), y, area.width(), 22), Qt::AlignRight | Qt::AlignVCenter,
-                     QLocale(language == texts::Language::Czech ? QLocale::Czech : QLocale::English)
-                         .toString(date, QLocale::LongFormat));
+    painter.drawText(
+        QRectF(area.left(), y, area.width(), 22), Qt::AlignRight | Qt::AlignVCenter,
+        QLocale(FromUtf8(texts::InfoOf(language).locale)).toString(date, QLocale::LongFormat));
     y += 26;
     painter.setFont(Font(12, true));
     painter.drawText(QRectF(area.left(), y, area.width(), 18), Qt::AlignLeft | Qt::AlignVCenter,
@@ -56,7 +59,7 @@ void PaintReport(QPainter& painter, const QRectF& page, const worksheet::Sheet& 
     // Inputs and results: symbol with subscript, value, unit, in two columns.
     const double rowHeight = 12.5;
     const double columnWidth = 175;
-    const auto row = [&](double x, double top, worksheet::Cell cell) {
+    const auto drawRow = [&](double x, double top, worksheet::Cell cell) {
         const QString symbol = FromUtf8(texts::SymbolText(cell, language));
         QString value = FromUtf8(worksheet::IsInput(cell) ? sheet[cell] : sheet.Label(cell));
         // A figure kept from an earlier value is marked, and the mark explained below.
@@ -69,7 +72,7 @@ void PaintReport(QPainter& painter, const QRectF& page, const worksheet::Sheet& 
         painter.drawText(QRectF(x + 95, top, 50, rowHeight), Qt::AlignRight | Qt::AlignVCenter,
                          value);
         painter.drawText(QRectF(x + 150, top, 30, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                         FromUtf8(texts::Text(texts::TextsOf(cell).unit, language)));
+                         FromUtf8(texts::Text(texts::RowFor(cell).unit, language)));
     };
     const auto heading = [&](double x, double top, TextId id) {
         painter.setFont(Font(9, true));
@@ -78,25 +81,35 @@ void PaintReport(QPainter& painter, const QRectF& page, const worksheet::Sheet& 
                          text);
         painter.setFont(Font(8.5));
     };
+    // The input frames in the left column, each under its caption; every
+    // result in the middle column under the caption of the first result frame.
     double left = y;
-    heading(area.left(), left, TextId::FrameInput);
-    left += rowHeight + 2;
-    for (std::size_t i = 0; i < 9; ++i)
-        row(area.left(), left + i * rowHeight, worksheet::kInputCells[i]);
-    left += 9 * rowHeight + 6;
-    heading(area.left(), left, TextId::FrameChoke);
-    left += rowHeight + 2;
-    for (std::size_t i = 9; i < worksheet::kInputCount; ++i) {
-        row(area.left(), left, worksheet::kInputCells[i]);
-        left += rowHeight;
-    }
     double middle = y;
     const double middleX = area.left() + columnWidth + 10;
-    heading(middleX, middle, TextId::FrameResults);
-    middle += rowHeight + 2;
-    for (worksheet::Cell cell : worksheet::kComputedCells) {
-        row(middleX, middle, cell);
-        middle += rowHeight;
+    bool firstInputFrame = true;
+    bool resultsHeading = false;
+    for (const texts::FrameTexts& frame : texts::kFrames) {
+        if (!texts::FrameShownOn(frame.id, tab)) continue;
+        const bool inputs = worksheet::IsInput(
+            std::find_if(texts::kRows.begin(), texts::kRows.end(), [&](const texts::Row& row) {
+                return row.frame == frame.id;
+            })->cell);
+        if (inputs) {
+            if (!firstInputFrame) left += 6;
+            firstInputFrame = false;
+            heading(area.left(), left, frame.caption);
+            left += rowHeight + 2;
+        } else if (!resultsHeading) {
+            resultsHeading = true;
+            heading(middleX, middle, frame.caption);
+            middle += rowHeight + 2;
+        }
+        for (const texts::Row& row : texts::kRows) {
+            if (row.frame != frame.id || !texts::ShownOn(row.cell, tab)) continue;
+            double& top = inputs ? left : middle;
+            drawRow(inputs ? area.left() : middleX, top, row.cell);
+            top += rowHeight;
+        }
     }
     // The schematic, drawn from the finest artwork.
     const QPixmap schematic =

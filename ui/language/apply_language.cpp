@@ -1,9 +1,11 @@
 #include "ui/language/apply_language.h"
 
 #include "texts/catalogue.h"
+#include "texts/rows.h"
 #include "ui/about/about_controller.h"
 #include "ui/about/about_dialog.h"
 #include "ui/common/utf8.h"
+#include "ui/main/layout.h"
 #include "ui/main/main_window.h"
 
 #include <QAction>
@@ -16,6 +18,7 @@
 
 #include <array>
 #include <span>
+#include <vector>
 
 namespace ui {
 namespace {
@@ -56,78 +59,78 @@ struct LanguageStep {
 };
 
 constexpr LanguageStep Step(Target target, TextId text = TextId::None) { return {target, text}; }
-constexpr LanguageStep FrameText(FrameId frame, TextId text) {
-    return {Target::FrameCaption, text, frame};
-}
-constexpr LanguageStep Tip(Cell cell) {
-    return {Target::CellToolTip, TextId::None, FrameId::Inputs, {cell, Cell::Count}};
-}
-constexpr LanguageStep Subscripts(Cell first, Cell second = Cell::Count) {
-    return {Target::Subscripts, TextId::None, FrameId::Inputs, {first, second}};
-}
-constexpr LanguageStep ResultTip(Cell cell) {
-    return {Target::ResultToolTip, TextId::None, FrameId::Inputs, {cell, Cell::Count}};
-}
 constexpr LanguageStep ForTab(Target target, int tab, TextId text) {
     return {target, text, FrameId::Inputs, {Cell::Count, Cell::Count}, tab};
 }
 
+// Whether a text differs between the languages.
+bool DiffersByLanguage(TextId id) {
+    for (Language language : texts::kLanguages) {
+        if (texts::Text(id, language) != texts::Text(id, texts::kStartupLanguage)) return true;
+    }
+    return false;
+}
+
 // The routine's steps, in order; every language performs the same steps. The
-// texts of a cell's row (tool tip, subscript) are the cell's own in the catalogue.
-constexpr auto kSteps = std::to_array<LanguageStep>({
-    Step(Target::AppTitle, TextId::Title),
-    Step(Target::Form1Caption, TextId::Title),
-    Step(Target::AboutTitle, TextId::Title),
-    Step(Target::MenuAbout, TextId::AboutMenu),
-    Step(Target::AboutCaption, TextId::AboutMenu),
-    Step(Target::AboutVersion, TextId::VersionPrefix),
-    Step(Target::AboutDescription, TextId::AboutDescription),
-    Step(Target::AboutDisclaimer, TextId::AboutDisclaimer),
-    Step(Target::LanguageMenu, TextId::LanguageMenu),
-    FrameText(FrameId::Inputs, TextId::FrameInput),
-    FrameText(FrameId::Results, TextId::FrameResults),
-    FrameText(FrameId::Choke, TextId::FrameChoke),
-    FrameText(FrameId::Field, TextId::FrameField),
-    Step(Target::FieldSubscriptLeft),
-    FrameText(FrameId::Copper, TextId::FrameCopper),
-    Step(Target::CopperSubscriptLeft),
-    Step(Target::ExitButtons, TextId::Exit),
-    Tip(Cell::C3),
-    Tip(Cell::C4),
-    Tip(Cell::C5),
-    Tip(Cell::C6),
-    Tip(Cell::C7),
-    Tip(Cell::C8),
-    Tip(Cell::C9),
-    Tip(Cell::C10),
-    Tip(Cell::C11),
-    Tip(Cell::H14),
-    Tip(Cell::H15),
-    Tip(Cell::H16),
-    Tip(Cell::H17),
-    Subscripts(Cell::C3),
-    Subscripts(Cell::C4),
-    Subscripts(Cell::C5),
-    Subscripts(Cell::C6, Cell::C7),
-    Subscripts(Cell::C8),
-    Subscripts(Cell::C9),
-    Subscripts(Cell::C10),
-    Subscripts(Cell::C18),
-    Subscripts(Cell::C19),
-    Subscripts(Cell::C20),
-    Subscripts(Cell::C21),
-    Subscripts(Cell::C22),
-    ForTab(Target::TabCaption, 0, TextId::TabUp),
-    ForTab(Target::TabCaption, 1, TextId::TabDown),
-    ResultTip(Cell::C16),
-    ResultTip(Cell::C23),
-    ResultTip(Cell::C24),
-    ResultTip(Cell::H25),
-    ResultTip(Cell::H26),
-    ForTab(Target::SizeLine, 0, TextId::SizeLinePrefix),
-    ForTab(Target::SizeLine, 1, TextId::SizeLinePrefix),
-});
-static_assert(kSteps.size() == 51, "the routine has 51 steps");
+// steps of the rows follow from the row table: each input's tool tip, each
+// subscript that differs by language (neighbouring rows with one subscript
+// share a step), each result's tool tip.
+std::vector<LanguageStep> BuildSteps() {
+    std::vector<LanguageStep> steps{
+        Step(Target::AppTitle, TextId::Title),
+        Step(Target::Form1Caption, TextId::Title),
+        Step(Target::AboutTitle, TextId::Title),
+        Step(Target::MenuAbout, TextId::AboutMenu),
+        Step(Target::AboutCaption, TextId::AboutMenu),
+        Step(Target::AboutVersion, TextId::VersionPrefix),
+        Step(Target::AboutDescription, TextId::AboutDescription),
+        Step(Target::AboutDisclaimer, TextId::AboutDisclaimer),
+        Step(Target::LanguageMenu, TextId::LanguageMenu),
+    };
+    // The frames' captions in the window's order, each caption's small text
+    // placed after it.
+    for (const FramePlace& place : FramePlaces()) {
+        const texts::FrameTexts& frame = texts::FrameOf(place.id);
+        steps.push_back({Target::FrameCaption, frame.caption, place.id});
+        if (place.id == FrameId::Field) steps.push_back(Step(Target::FieldSubscriptLeft));
+        if (place.id == FrameId::Copper) steps.push_back(Step(Target::CopperSubscriptLeft));
+    }
+    steps.push_back(Step(Target::ExitButtons, TextId::Exit));
+    for (const texts::Row& row : texts::kRows) {
+        if (worksheet::IsInput(row.cell) && row.toolTip != TextId::None) {
+            steps.push_back(
+                {Target::CellToolTip, TextId::None, FrameId::Inputs, {row.cell, Cell::Count}});
+        }
+    }
+    for (const texts::Row& row : texts::kRows) {
+        if (row.subscript == TextId::None || !DiffersByLanguage(row.subscript)) continue;
+        LanguageStep& last = steps.back();
+        if (last.target == Target::Subscripts && last.cells[1] == Cell::Count &&
+            texts::RowFor(last.cells[0]).subscript == row.subscript &&
+            worksheet::Index(last.cells[0]) + 1 == worksheet::Index(row.cell)) {
+            last.cells[1] = row.cell;
+        } else {
+            steps.push_back(
+                {Target::Subscripts, TextId::None, FrameId::Inputs, {row.cell, Cell::Count}});
+        }
+    }
+    steps.push_back(ForTab(Target::TabCaption, 0, TextId::TabUp));
+    steps.push_back(ForTab(Target::TabCaption, 1, TextId::TabDown));
+    for (const texts::Row& row : texts::kRows) {
+        if (!worksheet::IsInput(row.cell) && row.toolTip != TextId::None) {
+            steps.push_back(
+                {Target::ResultToolTip, TextId::None, FrameId::Inputs, {row.cell, Cell::Count}});
+        }
+    }
+    steps.push_back(ForTab(Target::SizeLine, 0, TextId::SizeLinePrefix));
+    steps.push_back(ForTab(Target::SizeLine, 1, TextId::SizeLinePrefix));
+    return steps;
+}
+
+const std::vector<LanguageStep>& Steps() {
+    static const std::vector<LanguageStep> steps = BuildSteps();
+    return steps;
+}
 
 std::span<const Cell> Used(const std::array<Cell, 2>& cells) {
     std::size_t n = 0;
@@ -185,13 +188,15 @@ void Perform(const LanguageStep& step, Language language, MainWindow& w, AboutCo
         case Target::CellToolTip:
             for (Cell cell : Used(step.cells)) {
                 for (Tab tab : worksheet::kTabs) {
-                    w.Cell(tab, cell)->setToolTip(text(texts::TextsOf(cell).toolTip));
+                    if (QLineEdit* input = w.Cell(tab, cell)) {
+                        input->setToolTip(text(texts::RowFor(cell).toolTip));
+                    }
                 }
             }
             break;
         case Target::Subscripts:
             for (Cell cell : Used(step.cells)) {
-                w.SetSubscript(cell, text(texts::TextsOf(cell).subscript));
+                w.SetSubscript(cell, text(texts::RowFor(cell).subscript));
             }
             break;
         case Target::TabCaption:
@@ -200,7 +205,9 @@ void Perform(const LanguageStep& step, Language language, MainWindow& w, AboutCo
         case Target::ResultToolTip:
             for (Cell cell : Used(step.cells)) {
                 for (Tab tab : worksheet::kTabs) {
-                    w.ResultLabel(tab, cell)->setToolTip(text(texts::TextsOf(cell).toolTip));
+                    if (QLabel* result = w.ResultLabel(tab, cell)) {
+                        result->setToolTip(text(texts::RowFor(cell).toolTip));
+                    }
                 }
             }
             break;
@@ -215,7 +222,7 @@ void Perform(const LanguageStep& step, Language language, MainWindow& w, AboutCo
 }  // namespace
 
 void ApplyLanguage(MainWindow& mainWindow, AboutController& about, Language language) {
-    for (const LanguageStep& step : kSteps) Perform(step, language, mainWindow, about);
+    for (const LanguageStep& step : Steps()) Perform(step, language, mainWindow, about);
     mainWindow.RefreshAccessibility();
     mainWindow.ApplyAddedTexts(language);
 }

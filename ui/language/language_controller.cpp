@@ -34,7 +34,7 @@ void LanguageController::Choose(texts::Language language) {
 void LanguageController::Apply() {
     const texts::Language language = state_.TextLanguage();
     ApplyLanguage(mainWindow_, about_, language);
-    UseToolkitLanguage(language == texts::Language::Czech);
+    UseToolkitLanguage(language);
 }
 
 void LanguageController::SaveAtClosing() {

@@ -30,15 +30,14 @@ LanguageDialog::LanguageDialog(LanguageState& state, QWidget* parent)
     // dialog's texts never change.
     for (texts::Language language : texts::kLanguages) {
         const std::size_t i = texts::Index(language);
-        auto* option =
-            new QRadioButton(FromUtf8(texts::Text(texts::TextId::OwnName, language)), frame);
+        auto* option = new QRadioButton(FromUtf8(texts::InfoOf(language).ownName), frame);
         option->setObjectName(QStringLiteral("Option1_%1").arg(i));
         option->setGeometry(TwipRect(360, 360 + 240 * static_cast<int>(i), 1095, 255));
         options_[i] = option;
     }
     // Neither default nor cancel: Enter works on the options and on the focused button.
     okButton_ =
-        new EnterButton(FromUtf8(texts::Text(texts::TextId::Ok, texts::Language::Czech)), frame);
+        new EnterButton(FromUtf8(texts::Text(texts::TextId::Ok, texts::kStartupLanguage)), frame);
     okButton_->setObjectName(QStringLiteral("koneclangu"));
     okButton_->setGeometry(TwipRect(2040, 480, 855, 375));
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "texts/language.h"
+
 namespace ui {
 
 // The toolkit's own texts (a text field's context menu, standard buttons) in
-// the window's language: Qt's Czech translation while the texts are Czech,
-// its built-in English otherwise.
-void UseToolkitLanguage(bool czech);
+// the window's language: Qt's translation catalogue that the language table
+// names, or its built-in English where it names none or it is not installed.
+void UseToolkitLanguage(texts::Language language);
 
 }  // namespace ui

@@ -1,68 +1,84 @@
 #pragma once
 
-#include "texts/catalogue.h"
+#include "texts/rows.h"
 #include "worksheet/cells.h"
 
 #include <QColor>
 
 #include <array>
+#include <optional>
 #include <span>
+#include <string_view>
 
 namespace ui {
 
-// The frames of a tab page, in the order they are created; their design names
-// are zadani, vysledky, tlumivka, Frame2 and Frame1.
-enum class FrameId { Inputs, Results, Choke, Field, Copper };
-inline constexpr std::size_t kFrameCount = 5;
+// The frames of a tab page, as the row table names them (zadani, tlumivka,
+// vysledky, Frame2 and Frame1 in the window design).
+using texts::FrameId;
+using texts::kFrameCount;
 
 enum class RowColour { Red, Blue, Green, Magenta, Black };
 QColor ColourOf(RowColour colour);
 
-// Indices of the Label4 members of one row on one tab; -1 where the row has none.
-struct RowLabels {
-    int symbol = -1;
-    int subscript = -1;
-    int unit = -1;
-    int unitSecond = -1;    // H or J of µH / µJ: the unit is split after its first letter
-    int symbolSecond = -1;  // B of ΔB: the symbol is split after its first letter
-};
-
-// One value row of a frame: symbol, subscript, a box (input cell or result
-// label) and a unit, all in the row colour. The texts are the cell's own in
-// the text catalogue.
-struct RowLayout {
+// How the window draws a row where it differs from a plain one (black,
+// regular weight, the symbol one label). The rows come from texts::kRows; a
+// row without a style here is drawn plain.
+struct RowStyle {
     worksheet::Cell cell;
-    int top;  // twips inside the frame
-    RowColour colour;
-    bool boldSymbol;
-    bool boldUnit;
-    bool boldBox;
-    std::array<RowLabels, worksheet::kTabCount> labels;  // tab 0, tab 1
-    // The result label (member of Label3) on each tab; -1 for an input cell.
-    std::array<int, worksheet::kTabCount> resultLabel = {-1, -1};
+    RowColour colour = RowColour::Black;
+    bool boldSymbol = false;
+    bool boldUnit = false;
+    bool boldBox = false;      // the input cell or result label
+    bool splitSymbol = false;  // ΔB: Δ and B, two labels
 };
+RowStyle StyleOf(worksheet::Cell cell);
 
-struct FrameLayout {
+// Where a frame stands on its page. Its height and the place of each row
+// follow from the rows the tab shows in it; a frame placed below another
+// moves with that one's height.
+struct FramePlace {
     FrameId id;
     std::string_view designName;  // the object name, with the tab: "zadani_0"
-    texts::TextId caption;
-    int left, top, width, height;
+    int left;
+    int width;
+    int inset;  // the first row's top inside the frame; the frame ends as far below the last box
     int boxLeft;
     int unitLeft;
-    std::span<const RowLayout> rows;
+    std::optional<FrameId> below;  // stacked under this frame, else at kFramesTop
 };
 
-std::span<const FrameLayout> Frames();
+// The frames in the order the window creates them.
+std::span<const FramePlace> FramePlaces();
+const FramePlace& PlaceOf(FrameId frame);
+
+struct TwipBox {
+    int left, top, width, height;
+    int Bottom() const { return top + height; }
+};
+
+// A frame's box on a tab's page, in twips.
+TwipBox FrameBox(FrameId frame, worksheet::Tab tab);
+// A row's top inside its frame on a tab, in twips; the row must be shown there.
+int RowTop(worksheet::Cell cell, worksheet::Tab tab);
 
 // The tool tip an input cell is created with (the language texts replace it).
-std::string_view DesignToolTip(worksheet::Cell input);
+std::string_view StartupToolTip(worksheet::Cell input);
 
-// The result label that shows a computed cell on a tab. Tab 0 counts up from 0
-// with the rows; tab 1 counts down from 33, except that its field frame holds
-// 21..17 and its copper-loss frame 22.
+// The number of result labels (Label3) of both tabs: one per computed row on
+// each tab that shows it.
+std::size_t ResultLabelCount();
+inline constexpr std::size_t kMaxResultLabels = 2 * worksheet::kComputedCount;
+
+// The result label (member of Label3) that shows a computed cell on a tab, or
+// -1 where the tab does not show the row. Tab 0 counts up from 0 through its
+// result frames Results, Field, Copper; tab 1 counts down from the last
+// through Results, Copper, Field, as the window design numbers them.
 int ResultLabelIndex(worksheet::Tab tab, worksheet::Cell computed);
 
 // Boxes and the parts of a row, in twips.
+inline constexpr int kFramesTop = 480;  // on the page
+inline constexpr int kFrameGap = 105;   // between a frame and what stands below it
+inline constexpr int kRowPitch = 360;
 inline constexpr int kBoxWidth = 855;
 inline constexpr int kBoxHeight = 315;
 inline constexpr int kSymbolLeft = 120;
@@ -73,16 +89,10 @@ inline constexpr int kSplitSymbolDrop = 105;   // ΔB sits lower
 inline constexpr int kSubscriptDrop = 120;
 inline constexpr int kUnitDrop = 80;
 
-// The small texts on the caption lines of Frame1 ("cu") and Frame2 ("w"): their
-// Left in each language follows the caption's length, their top is fixed.
-inline constexpr std::array<int, texts::kLanguageCount> kCopperSubscriptLeft{870, 1013};
+// The small texts on the caption lines of Frame1 ("cu") and Frame2 ("w") stand
+// at a fixed top; their Left follows the caption's length in each language
+// (texts::LanguageInfo).
 inline constexpr int kCopperSubscriptTop = 50;
-inline constexpr std::array<int, texts::kLanguageCount> kFieldSubscriptLeft{1800, 1840};
 inline constexpr int kFieldSubscriptTop = 80;
-static_assert(texts::EveryLanguageHasOne(kCopperSubscriptLeft) &&
-              texts::EveryLanguageHasOne(kFieldSubscriptLeft));
-
-inline constexpr int kRowTextCount = 172;
-inline constexpr int kResultLabelCount = 34;
 
 }  // namespace ui

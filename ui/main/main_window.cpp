@@ -4,6 +4,7 @@
 #include "platform/url_opener.h"
 #include "texts/catalogue.h"
 #include "texts/check_texts.h"
+#include "texts/rows.h"
 #include "ui/common/artwork.h"
 #include "ui/common/centre_window.h"
 #include "ui/common/clickable_label.h"
@@ -48,9 +49,9 @@ constexpr int kPhotoWidth = 1605;
 // The photograph's right edge stays this far inside the window's outer width.
 constexpr int kPhotoRightMargin = 110;
 
-// The window is created with its Czech design texts; the language texts
+// The window is created with its Czech start-up texts; the language texts
 // replace them before it is first shown.
-QString DesignText(TextId id) { return FromUtf8(texts::Text(id, texts::Language::Czech)); }
+QString StartupCaption(TextId id) { return FromUtf8(texts::Text(id, texts::kStartupLanguage)); }
 
 // A text split after its first letter (ΔB, µH): both parts as UTF-8.
 std::pair<std::string_view, std::string_view> SplitAfterFirstLetter(std::string_view text) {
@@ -101,7 +102,7 @@ MainWindow::MainWindow(const LanguageState& language, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setWindowTitle(DesignText(TextId::Title));
+    setWindowTitle(StartupCaption(TextId::Title));
     setFont(WindowFont());
     BuildMenu();
 
@@ -116,8 +117,8 @@ MainWindow::MainWindow(const LanguageState& language, QWidget* parent)
     tabRow_->setObjectName(QStringLiteral("lista"));
     tabRow_->setExpanding(true);
     tabRow_->setDrawBase(false);
-    tabRow_->addTab(DesignText(TextId::TabUp));
-    tabRow_->addTab(DesignText(TextId::TabDown));
+    tabRow_->addTab(StartupCaption(TextId::TabUp));
+    tabRow_->addTab(StartupCaption(TextId::TabDown));
     tabRow_->setGeometry(0, 0, tabControl_->width(), tabRow_->sizeHint().height());
     for (Tab tab : worksheet::kTabs) BuildPage(tab);
     tabRow_->raise();
@@ -133,29 +134,27 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::BuildMenu() {
     // No access keys and no shortcuts.
-    languageMenu_ = menuBar()->addMenu(DesignText(TextId::LanguageMenu));
+    languageMenu_ = menuBar()->addMenu(StartupCaption(TextId::LanguageMenu));
     languageMenu_->setObjectName(QStringLiteral("mnuJazyk"));
     // One item per language, in its own words; the items keep their captions.
-    static constexpr std::array<std::string_view, texts::kLanguageCount> kItemNames{"opt_cesky",
-                                                                                    "opt_anglicky"};
-    static_assert(texts::EveryLanguageHasOne(kItemNames));
-    for (texts::Language language : texts::kLanguages) {
-        QAction* item = languageMenu_->addAction(FromUtf8(texts::Text(TextId::OwnName, language)));
-        item->setObjectName(FromUtf8(kItemNames[texts::Index(language)]));
+    for (const texts::LanguageInfo& info : texts::kLanguageTable) {
+        const texts::Language language = info.language;
+        QAction* item = languageMenu_->addAction(FromUtf8(info.ownName));
+        item->setObjectName(FromUtf8(info.menuItemName));
         item->setCheckable(true);
         languageItems_[texts::Index(language)] = item;
     }
-    aboutItem_ = menuBar()->addAction(DesignText(TextId::AboutMenu));
+    aboutItem_ = menuBar()->addAction(StartupCaption(TextId::AboutMenu));
     aboutItem_->setObjectName(QStringLiteral("mnuAbout"));
     // The analysis window: a command on the bar after the designed ones.
-    analysisItem_ = menuBar()->addAction(DesignText(TextId::AnalysisMenu));
+    analysisItem_ = menuBar()->addAction(StartupCaption(TextId::AnalysisMenu));
     analysisItem_->setObjectName(QStringLiteral("mnuAnalysis"));
     // Design files and the results to the clipboard; the usual shortcuts work
     // anywhere in the window (the cells keep discarding control characters).
-    designMenu_ = menuBar()->addMenu(DesignText(TextId::DesignMenu));
+    designMenu_ = menuBar()->addMenu(StartupCaption(TextId::DesignMenu));
     designMenu_->setObjectName(QStringLiteral("mnuDesign"));
     const auto item = [this](TextId text, const char* name, QKeySequence shortcut) {
-        QAction* action = designMenu_->addAction(DesignText(text));
+        QAction* action = designMenu_->addAction(StartupCaption(text));
         action->setObjectName(QLatin1String(name));
         action->setShortcut(shortcut);
         action->setShortcutContext(Qt::WindowShortcut);
@@ -213,18 +212,21 @@ void MainWindow::BuildPage(Tab tab) {
     panel->setGeometry(0, tabRow_->height() - 1, page->width(),
                        page->height() - tabRow_->height() + 1);
 
-    for (const FrameLayout& frameLayout : Frames()) BuildFrame(tab, frameLayout, page);
+    for (const FramePlace& place : FramePlaces()) BuildFrame(tab, place, page);
 
+    // The schematic, the size line and the checks' indicator stand below the
+    // copper-loss, results and input frames, and move with their heights.
+    const auto below = [tab](FrameId frame) { return FrameBox(frame, tab).Bottom() + kFrameGap; };
     // The Down tab's schematic is decoded when its page is first shown.
-    schematics_[t] =
-        NewPicture(page, MemberName("Image1", t), tab == Tab::Up ? "boost.png" : nullptr,
-                   TwipRect(7920, 1320, 1980, 2235), QFrame::Panel | QFrame::Sunken, 2);
+    schematics_[t] = NewPicture(
+        page, MemberName("Image1", t), tab == Tab::Up ? "boost.png" : nullptr,
+        TwipRect(7920, below(FrameId::Copper), 1980, 2235), QFrame::Panel | QFrame::Sunken, 2);
 
-    sizeLines_[t] = new QLabel(FromUtf8(texts::DesignText(texts::DesignTextId::SizeLine)), page);
+    sizeLines_[t] = new QLabel(FromUtf8(texts::StartupText(texts::StartupTextId::SizeLine)), page);
     sizeLines_[t]->setObjectName(MemberName("velikost", t));
     sizeLines_[t]->setFont(ArialPx(kWindowFontPx, true));
     SetTextColour(sizeLines_[t], QPalette::WindowText, Qt::black);
-    sizeLines_[t]->move(TwipPoint(2640, 4920));
+    sizeLines_[t]->move(TwipPoint(FrameBox(FrameId::Results, tab).left, below(FrameId::Results)));
     sizeLines_[t]->adjustSize();
     sizeLineText_[t] = sizeLines_[t]->text().toStdString();
     shownSizeLine_[t] = sizeLineText_[t];
@@ -238,93 +240,90 @@ void MainWindow::BuildPage(Tab tab) {
     indicator->setAutoRaise(true);
     indicator->setFocusPolicy(Qt::NoFocus);
     indicator->setCursor(Qt::PointingHandCursor);
-    indicator->setGeometry(TwipRect(120, 4200, 2415, 330));
+    const TwipBox inputs = FrameBox(FrameId::Inputs, tab);
+    indicator->setGeometry(TwipRect(inputs.left, below(FrameId::Inputs), inputs.width, 330));
     indicator->hide();
     connect(indicator, &QToolButton::clicked, this, &MainWindow::analysisRequested);
     checkIndicators_[t] = indicator;
 
     // Not the default button: Enter clicks it only while it has the focus.
-    exitButtons_[t] = new EnterButton(DesignText(TextId::Exit), page);
+    exitButtons_[t] = new EnterButton(StartupCaption(TextId::Exit), page);
     exitButtons_[t]->setObjectName(tab == Tab::Up ? QStringLiteral("Command1")
                                                   : QStringLiteral("Command2"));
     exitButtons_[t]->setGeometry(TwipRect(8760, 4800, 975, 375));
     connect(exitButtons_[t], &QPushButton::clicked, this, &QWidget::close);
 }
 
-StaticText* MainWindow::NewRowText(int index, CaptionFrame* frame, const QString& text,
-                                   const QFont& font, const QColor& colour, int left, int top) {
-    StaticText* label = frame->AddText(text, font, colour, TwipPoint(left, top));
-    rowTexts_[static_cast<std::size_t>(index)] = label;
-    return label;
-}
-
-void MainWindow::BuildRowTexts(Tab tab, const FrameLayout& frameLayout, const RowLayout& row,
+void MainWindow::BuildRowTexts(Tab tab, const FramePlace& place, worksheet::Cell cell, int top,
                                CaptionFrame* frame) {
-    const QColor colour = ColourOf(row.colour);
-    const RowLabels& ids = row.labels[worksheet::Index(tab)];
-    const texts::CellTexts& cellTexts = texts::TextsOf(row.cell);
-    const auto design = [](TextId id) { return texts::Text(id, texts::Language::Czech); };
+    const RowStyle style = StyleOf(cell);
+    const QColor colour = ColourOf(style.colour);
+    const texts::Row& row = texts::RowFor(cell);
+    const auto startup = [](TextId id) { return texts::Text(id, texts::kStartupLanguage); };
+    RowTexts& parts = rowTexts_[worksheet::Index(tab)][worksheet::Index(cell)];
+    const auto add = [&](std::string_view text, const QFont& font, int left, int textTop) {
+        return frame->AddText(FromUtf8(text), font, colour, TwipPoint(left, textTop));
+    };
 
     // Symbol, then its subscript directly to the right and a little lower. A
     // split symbol (ΔB) is two labels, the first in the Greek face.
-    const bool splitSymbol = ids.symbolSecond >= 0;
-    const auto [symbolText, symbolRest] =
-        splitSymbol ? SplitAfterFirstLetter(design(cellTexts.symbol))
-                    : std::pair{design(cellTexts.symbol), std::string_view()};
-    const int symbolTop = row.top + (splitSymbol ? kSplitSymbolDrop : kSymbolDrop);
-    const QFont& symbolFont = ArialPx(kSymbolFontPx, row.boldSymbol);
-    StaticText* symbol = NewRowText(ids.symbol, frame, FromUtf8(symbolText), symbolFont, colour,
-                                    kSymbolLeft, symbolTop);
-    if (splitSymbol) {
-        NewRowText(ids.symbolSecond, frame, FromUtf8(symbolRest), symbolFont, colour,
-                   kSecondSymbolLeft, symbolTop);
+    const auto [symbolText, symbolRest] = style.splitSymbol
+                                              ? SplitAfterFirstLetter(startup(row.symbol))
+                                              : std::pair{startup(row.symbol), std::string_view()};
+    const int symbolTop = top + (style.splitSymbol ? kSplitSymbolDrop : kSymbolDrop);
+    const QFont& symbolFont = ArialPx(kSymbolFontPx, style.boldSymbol);
+    parts.symbol = add(symbolText, symbolFont, kSymbolLeft, symbolTop);
+    if (style.splitSymbol)
+        parts.symbolSecond = add(symbolRest, symbolFont, kSecondSymbolLeft, symbolTop);
+    if (row.subscript != TextId::None) {
+        parts.subscript = add(startup(row.subscript), SubscriptFont(), 0, top + kSubscriptDrop);
+        parts.subscript->move(
+            QPoint(parts.symbol->x() + parts.symbol->width(), parts.subscript->y()));
     }
-    if (ids.subscript >= 0) {
-        StaticText* subscript =
-            NewRowText(ids.subscript, frame, FromUtf8(design(cellTexts.subscript)), SubscriptFont(),
-                       colour, 0, row.top + kSubscriptDrop);
-        subscript->move(QPoint(symbol->x() + symbol->width(), subscript->y()));
-    }
-    if (ids.unit >= 0) {
-        // "mm" uses the window font; the other units the 9.75 pt font. A split
-        // unit (µH, µJ) is two labels.
-        const QFont& unitFont = cellTexts.unit == TextId::UnitMillimetre
+    if (row.unit != TextId::None) {
+        // "mm" uses the window font; the other units the 9.75 pt font. A unit
+        // of micro (µH, µJ) is two labels, the µ and the rest.
+        const QFont& unitFont = row.unit == TextId::UnitMillimetre
                                     ? ArialPx(kWindowFontPx)
-                                    : ArialPx(kSymbolFontPx, row.boldUnit);
-        const bool splitUnit = ids.unitSecond >= 0;
+                                    : ArialPx(kSymbolFontPx, style.boldUnit);
+        const std::string_view unit = startup(row.unit);
+        const bool splitUnit = unit.starts_with("µ") && unit.size() > std::string_view("µ").size();
         const auto [unitText, unitRest] =
-            splitUnit ? SplitAfterFirstLetter(design(cellTexts.unit))
-                      : std::pair{design(cellTexts.unit), std::string_view()};
-        const int unitTop = row.top + kUnitDrop;
-        NewRowText(ids.unit, frame, FromUtf8(unitText), unitFont, colour, frameLayout.unitLeft,
-                   unitTop);
+            splitUnit ? SplitAfterFirstLetter(unit) : std::pair{unit, std::string_view()};
+        const int unitTop = top + kUnitDrop;
+        parts.unit = add(unitText, unitFont, place.unitLeft, unitTop);
         if (splitUnit) {
-            NewRowText(ids.unitSecond, frame, FromUtf8(unitRest), unitFont, colour,
-                       frameLayout.unitLeft + kSecondUnitOffset, unitTop);
+            parts.unitSecond = add(unitRest, unitFont, place.unitLeft + kSecondUnitOffset, unitTop);
         }
     }
 }
 
-void MainWindow::BuildFrame(Tab tab, const FrameLayout& frameLayout, QWidget* page) {
+void MainWindow::BuildFrame(Tab tab, const FramePlace& place, QWidget* page) {
     const std::size_t t = worksheet::Index(tab);
-    auto* frame = new CaptionFrame(DesignText(frameLayout.caption), page);
-    frame->setGeometry(
-        TwipRect(frameLayout.left, frameLayout.top, frameLayout.width, frameLayout.height));
-    frames_[t][static_cast<std::size_t>(frameLayout.id)] = frame;
-    frame->setObjectName(MemberName(frameLayout.designName, t));
+    const texts::FrameTexts& frameTexts = texts::FrameOf(place.id);
+    auto* frame = new CaptionFrame(StartupCaption(frameTexts.caption), page);
+    const TwipBox box = FrameBox(place.id, tab);
+    frame->setGeometry(TwipRect(box.left, box.top, box.width, box.height));
+    frames_[t][static_cast<std::size_t>(place.id)] = frame;
+    frame->setObjectName(MemberName(place.designName, t));
+    // A frame without a row on this tab is not shown there.
+    frame->setVisible(texts::FrameShownOn(place.id, tab));
 
-    for (const RowLayout& row : frameLayout.rows) {
-        BuildRowTexts(tab, frameLayout, row, frame);
-        const QRect box = TwipRect(frameLayout.boxLeft, row.top, kBoxWidth, kBoxHeight);
+    for (const texts::Row& row : texts::kRows) {
+        if (row.frame != place.id || !texts::ShownOn(row.cell, tab)) continue;
+        const int top = RowTop(row.cell, tab);
+        BuildRowTexts(tab, place, row.cell, top, frame);
+        const RowStyle style = StyleOf(row.cell);
+        const QRect rowBox = TwipRect(place.boxLeft, top, kBoxWidth, kBoxHeight);
         if (worksheet::IsInput(row.cell)) {
             auto* cell = new InputCell(frame);
             cell->setObjectName(MemberName(worksheet::CellName(row.cell), t));
-            cell->setGeometry(box);
+            cell->setGeometry(rowBox);
             // The window font is inherited; only a bold box needs a font of its own.
-            if (row.boldBox) cell->setFont(ArialPx(kWindowFontPx, true));
-            SetTextColour(cell, QPalette::Text, ColourOf(row.colour));
+            if (style.boldBox) cell->setFont(ArialPx(kWindowFontPx, true));
+            SetTextColour(cell, QPalette::Text, ColourOf(style.colour));
             cell->setText(FromUtf8(worksheet::DefaultText(tab, row.cell)));
-            cell->setToolTip(FromUtf8(DesignToolTip(row.cell)));
+            cell->setToolTip(FromUtf8(StartupToolTip(row.cell)));
             cells_[t][worksheet::Index(row.cell)] = cell;
             const worksheet::Cell input = row.cell;
             connect(cell, &QLineEdit::textChanged, this, [this, tab, input](const QString& text) {
@@ -333,31 +332,31 @@ void MainWindow::BuildFrame(Tab tab, const FrameLayout& frameLayout, QWidget* pa
             });
             connect(cell, &InputCell::gotFocus, this, [this, input] { SelectBoth(input); });
         } else {
-            const int index = row.resultLabel[t];
+            const int index = ResultLabelIndex(tab, row.cell);
             auto* result = new QLabel(frame);
             result->setObjectName(MemberName("Label3", static_cast<std::size_t>(index)));
-            result->setGeometry(box);
+            result->setGeometry(rowBox);
             result->setFrameStyle(QFrame::Panel | QFrame::Sunken);
             result->setLineWidth(1);
             result->setAlignment(Qt::AlignCenter);
-            if (row.boldBox) result->setFont(ArialPx(kWindowFontPx, true));
+            if (style.boldBox) result->setFont(ArialPx(kWindowFontPx, true));
             result->setAutoFillBackground(true);
             resultLabels_[static_cast<std::size_t>(index)] = result;
         }
     }
 
     // The small subscripts laid over the caption line, just after its "P".
-    const auto design = texts::Language::Czech;
-    if (frameLayout.id == FrameId::Copper) {
-        auto* label = new QLabel(DesignText(TextId::CaptionSubscriptCopper), frame);
+    const texts::LanguageInfo& startup = texts::InfoOf(texts::kStartupLanguage);
+    if (place.id == FrameId::Copper) {
+        auto* label = new QLabel(StartupCaption(frameTexts.captionSubscript), frame);
         label->setObjectName(MemberName("Label1", t));
-        label->move(TwipPoint(kCopperSubscriptLeft[texts::Index(design)], kCopperSubscriptTop));
+        label->move(TwipPoint(startup.copperSubscriptLeft, kCopperSubscriptTop));
         label->adjustSize();
         copperSubscripts_[t] = label;
-    } else if (frameLayout.id == FrameId::Field) {
-        auto* label = new QLabel(DesignText(TextId::CaptionSubscriptField), frame);
+    } else if (place.id == FrameId::Field) {
+        auto* label = new QLabel(StartupCaption(frameTexts.captionSubscript), frame);
         label->setObjectName(MemberName("Label2", t));
-        label->move(TwipPoint(kFieldSubscriptLeft[texts::Index(design)], kFieldSubscriptTop));
+        label->move(TwipPoint(startup.fieldSubscriptLeft, kFieldSubscriptTop));
         label->adjustSize();
         fieldSubscripts_[t] = label;
     }
@@ -369,6 +368,7 @@ void MainWindow::SetFocusOrder() {
         const std::size_t t = worksheet::Index(tab);
         for (worksheet::Cell input : worksheet::kInputCells) {
             QWidget* cell = cells_[t][worksheet::Index(input)];
+            if (!cell) continue;
             if (previous) setTabOrder(previous, cell);
             previous = cell;
         }
@@ -382,22 +382,33 @@ QLineEdit* MainWindow::Cell(Tab tab, worksheet::Cell input) const {
 }
 
 QLabel* MainWindow::ResultLabel(Tab tab, worksheet::Cell computed) const {
-    return resultLabels_[static_cast<std::size_t>(ResultLabelIndex(tab, computed))];
+    const int index = ResultLabelIndex(tab, computed);
+    return index < 0 ? nullptr : resultLabels_[static_cast<std::size_t>(index)];
 }
 
-QString MainWindow::RowText(int index) const {
-    return rowTexts_.at(static_cast<std::size_t>(index))->text();
+QString MainWindow::RowText(Tab tab, worksheet::Cell cell, RowPart part) const {
+    const RowTexts& texts = rowTexts_[worksheet::Index(tab)][worksheet::Index(cell)];
+    // The two labels of ΔB, µH and µJ spell one word.
+    const auto joined = [](const StaticText* first, const StaticText* second) {
+        QString text = first ? first->text() : QString();
+        if (second) text += second->text();
+        return text;
+    };
+    switch (part) {
+        case RowPart::Symbol:
+            return joined(texts.symbol, texts.symbolSecond);
+        case RowPart::Subscript:
+            return joined(texts.subscript, nullptr);
+        case RowPart::Unit:
+            return joined(texts.unit, texts.unitSecond);
+    }
+    return QString();
 }
 
 void MainWindow::SetSubscript(worksheet::Cell cell, const QString& text) {
-    for (const FrameLayout& frameLayout : Frames()) {
-        for (const RowLayout& row : frameLayout.rows) {
-            if (row.cell != cell) continue;
-            for (Tab tab : worksheet::kTabs) {
-                const int index = row.labels[worksheet::Index(tab)].subscript;
-                if (index >= 0) rowTexts_[static_cast<std::size_t>(index)]->setText(text);
-            }
-        }
+    for (Tab tab : worksheet::kTabs) {
+        StaticText* subscript = rowTexts_[worksheet::Index(tab)][worksheet::Index(cell)].subscript;
+        if (subscript) subscript->setText(text);
     }
 }
 
@@ -408,13 +419,13 @@ QGroupBox* MainWindow::Frame(FrameId frame, Tab tab) const {
 void MainWindow::PlaceCopperSubscript(texts::Language language) {
     // Its Left follows the length of the caption in the language.
     for (QLabel* label : copperSubscripts_) {
-        label->move(Px(kCopperSubscriptLeft[texts::Index(language)]), label->y());
+        if (label) label->move(Px(texts::InfoOf(language).copperSubscriptLeft), label->y());
     }
 }
 
 void MainWindow::PlaceFieldSubscript(texts::Language language) {
     for (QLabel* label : fieldSubscripts_) {
-        label->move(Px(kFieldSubscriptLeft[texts::Index(language)]), label->y());
+        if (label) label->move(Px(texts::InfoOf(language).fieldSubscriptLeft), label->y());
     }
 }
 
@@ -518,6 +529,7 @@ void MainWindow::ShowResults() {
     for (Tab tab : worksheet::kTabs) {
         const worksheet::Sheet& sheet = book_[tab];
         for (worksheet::Cell cell : worksheet::kComputedCells) {
+            if (!texts::ShownOn(cell, tab)) continue;
             const auto index = static_cast<std::size_t>(ResultLabelIndex(tab, cell));
             const std::string& text = sheet.Label(cell);
             if (shown_[index] != text) {
@@ -564,40 +576,34 @@ void MainWindow::OnTabSwitch() {
 
 void MainWindow::SelectBoth(worksheet::Cell input) {
     for (Tab tab : worksheet::kTabs) {
-        QLineEdit* cell = Cell(tab, input);
-        cell->setSelection(0, static_cast<int>(cell->text().size()));
+        if (QLineEdit* cell = Cell(tab, input)) {
+            cell->setSelection(0, static_cast<int>(cell->text().size()));
+        }
     }
 }
 
 void MainWindow::RefreshAccessibility() {
-    for (const FrameLayout& frameLayout : Frames()) {
-        for (const RowLayout& row : frameLayout.rows) {
-            for (Tab tab : worksheet::kTabs) {
-                const RowLabels& ids = row.labels[worksheet::Index(tab)];
-                // The two labels of ΔB, µH and µJ spell one word.
-                auto text = [this](int first, int second = -1) {
-                    QString joined = first >= 0 ? RowText(first) : QString();
-                    if (second >= 0) joined += RowText(second);
-                    return joined;
-                };
-                QStringList symbol{text(ids.symbol, ids.symbolSecond), text(ids.subscript)};
-                symbol.removeAll(QString());
-                const QString unit = text(ids.unit, ids.unitSecond);
-                if (worksheet::IsInput(row.cell)) {
-                    // A text field's figure is its text, which screen readers read.
-                    QLineEdit* cell = Cell(tab, row.cell);
-                    QStringList parts = symbol;
-                    parts << unit;
-                    parts.removeAll(QString());
-                    cell->setAccessibleName(parts.join(u' '));
-                    cell->setAccessibleDescription(cell->toolTip());
-                } else {
-                    const auto index = static_cast<std::size_t>(ResultLabelIndex(tab, row.cell));
-                    resultSymbol_[index] = symbol.join(u' ');
-                    resultUnit_[index] = unit;
-                    ShowAccessibleResult(index);
-                    resultLabels_[index]->setAccessibleDescription(resultLabels_[index]->toolTip());
-                }
+    for (Tab tab : worksheet::kTabs) {
+        for (const texts::Row& row : texts::kRows) {
+            if (!texts::ShownOn(row.cell, tab)) continue;
+            QStringList symbol{RowText(tab, row.cell, RowPart::Symbol),
+                               RowText(tab, row.cell, RowPart::Subscript)};
+            symbol.removeAll(QString());
+            const QString unit = RowText(tab, row.cell, RowPart::Unit);
+            if (worksheet::IsInput(row.cell)) {
+                // A text field's figure is its text, which screen readers read.
+                QLineEdit* cell = Cell(tab, row.cell);
+                QStringList parts = symbol;
+                parts << unit;
+                parts.removeAll(QString());
+                cell->setAccessibleName(parts.join(u' '));
+                cell->setAccessibleDescription(cell->toolTip());
+            } else {
+                const auto index = static_cast<std::size_t>(ResultLabelIndex(tab, row.cell));
+                resultSymbol_[index] = symbol.join(u' ');
+                resultUnit_[index] = unit;
+                ShowAccessibleResult(index);
+                resultLabels_[index]->setAccessibleDescription(resultLabels_[index]->toolTip());
             }
         }
     }
@@ -618,6 +624,7 @@ void MainWindow::SetBook(const worksheet::Workbook& book) {
             // The book is already computed: the cells' own edits would
             // recalculate it again from the window's earlier figures.
             QLineEdit* cell = Cell(tab, input);
+            if (!cell) continue;
             const QSignalBlocker quiet(cell);
             cell->setText(FromUtf8(book_[tab][input]));
         }

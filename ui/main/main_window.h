@@ -41,11 +41,14 @@ class MainWindow : public QMainWindow {
     void Load();
 
     // The controls the language texts and the other windows address.
-    QLineEdit* Cell(worksheet::Tab tab, worksheet::Cell input) const;         // C3_0 ... H17_1
+    QLineEdit* Cell(worksheet::Tab tab, worksheet::Cell input) const;  // C3_0 ... H17_1
+    // Null where the tab does not show the cell's row.
     QLabel* ResultLabel(worksheet::Tab tab, worksheet::Cell computed) const;  // Label3_n
-    // Label4(index): a symbol, subscript or unit of a row.
-    QString RowText(int index) const;
-    // The subscript beside a cell, on both tabs.
+    // A part of a row as the window shows it (a split symbol or unit joined:
+    // "ΔB", "µH"); empty where the row has no such part or the tab no such row.
+    enum class RowPart { Symbol, Subscript, Unit };
+    QString RowText(worksheet::Tab tab, worksheet::Cell cell, RowPart part) const;
+    // The subscript beside a cell, on the tabs that show its row.
     void SetSubscript(worksheet::Cell cell, const QString& text);
     QGroupBox* Frame(FrameId frame, worksheet::Tab tab) const;
     // Label1 ("cu") and Label2 ("w") on the caption lines of Frame1 and Frame2,
@@ -115,11 +118,9 @@ class MainWindow : public QMainWindow {
     void BuildMenu();
     void BuildHeader(QWidget* client);
     void BuildPage(worksheet::Tab tab);
-    void BuildFrame(worksheet::Tab tab, const FrameLayout& frameLayout, QWidget* page);
-    void BuildRowTexts(worksheet::Tab tab, const FrameLayout& frameLayout, const RowLayout& row,
+    void BuildFrame(worksheet::Tab tab, const FramePlace& place, QWidget* page);
+    void BuildRowTexts(worksheet::Tab tab, const FramePlace& place, worksheet::Cell cell, int top,
                        CaptionFrame* frame);
-    StaticText* NewRowText(int index, CaptionFrame* frame, const QString& text, const QFont& font,
-                           const QColor& colour, int left, int top);
     void SetFocusOrder();
     // The size lines, results and checks of the book as it stands.
     void ShowBook();
@@ -133,15 +134,23 @@ class MainWindow : public QMainWindow {
     const LanguageState& language_;
     worksheet::Workbook book_ = worksheet::NewWorkbook();
     std::array<std::array<InputCell*, worksheet::kInputCount>, worksheet::kTabCount> cells_{};
-    std::array<QLabel*, kResultLabelCount> resultLabels_{};
+    std::array<QLabel*, kMaxResultLabels> resultLabels_{};
     // What each result label and size line shows, to skip updates that change nothing.
-    std::array<std::string, kResultLabelCount> shown_{};
+    std::array<std::string, kMaxResultLabels> shown_{};
     std::array<std::string, worksheet::kTabCount> sizeLineText_{};
     std::array<std::string, worksheet::kTabCount> shownSizeLine_{};
     // Symbol with subscript and unit of each result label, for its accessible name.
-    std::array<QString, kResultLabelCount> resultSymbol_{};
-    std::array<QString, kResultLabelCount> resultUnit_{};
-    std::array<StaticText*, kRowTextCount> rowTexts_{};
+    std::array<QString, kMaxResultLabels> resultSymbol_{};
+    std::array<QString, kMaxResultLabels> resultUnit_{};
+    // The texts a row shows beside its box; a split symbol or unit is two.
+    struct RowTexts {
+        StaticText* symbol = nullptr;
+        StaticText* symbolSecond = nullptr;
+        StaticText* subscript = nullptr;
+        StaticText* unit = nullptr;
+        StaticText* unitSecond = nullptr;
+    };
+    std::array<std::array<RowTexts, worksheet::kCellCount>, worksheet::kTabCount> rowTexts_{};
     std::array<std::array<QGroupBox*, kFrameCount>, worksheet::kTabCount> frames_{};
     std::array<QLabel*, worksheet::kTabCount> copperSubscripts_{};
     std::array<QLabel*, worksheet::kTabCount> fieldSubscripts_{};

@@ -1,0 +1,12 @@
+#include "texts/rows.h"
+
+namespace texts {
+
+std::string SymbolText(worksheet::Cell cell, Language language) {
+    const Row& row = RowFor(cell);
+    std::string symbol(Text(row.symbol, language));
+    if (row.subscript != TextId::None) symbol.append(" ").append(Text(row.subscript, language));
+    return symbol;
+}
+
+}  // namespace texts
