@@ -3,7 +3,10 @@
 #include "cli/safe_text.h"
 #include "design/design_file.h"
 #include "project_version.h"
+#include "texts/language.h"
+#include "texts/rows.h"
 #include "worksheet/cells.h"
+#include "worksheet/workbook.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -402,6 +405,99 @@ TEST(ChokecalcTest, HelpAndVersion) {
     EXPECT_TRUE(
         std::regex_match(version.out, std::regex(R"(chokecalc (0|[1-9]\d*)(\.(0|[1-9]\d*)){2}\n)")))
         << version.out;
+}
+
+}  // namespace
+}  // namespace chokecalc
+
+namespace chokecalc {
+namespace {
+
+// Each output holds every row of a tab, as the window shows it, and no row the
+// tab does not show.
+class RowsPerTabTest : public ::testing::TestWithParam<texts::Language> {};
+
+std::string Escaped(std::string_view text) {
+    return std::regex_replace(std::string(text), std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)");
+}
+
+TEST_P(RowsPerTabTest, EveryOutputHoldsTheRowsOfItsTab) {
+    const texts::Language lang = GetParam();
+    const std::string code(texts::InfoOf(lang).code);
+    worksheet::Workbook book = worksheet::NewWorkbook();
+    worksheet::Recalculate(book);
+    const Result text = RunWith({"--lang", code});
+    const Result json = RunWith({"--lang", code, "--format", "json"});
+    const Result csv = RunWith({"--lang", code, "--format", "csv"});
+    ASSERT_EQ(text.status + json.status + csv.status, 0);
+    const auto document = nlohmann::json::parse(json.out);
+    std::istringstream csvLines(csv.out);
+    std::vector<std::vector<std::string>> csvRows;
+    for (std::string line; std::getline(csvLines, line);) {
+        std::vector<std::string> fields;
+        std::istringstream split(line);
+        for (std::string field; std::getline(split, field, ';');) fields.push_back(field);
+        csvRows.push_back(fields);
+    }
+    ASSERT_EQ(csvRows.size(), 1 + worksheet::kTabCount);
+    // The text report: one part per tab, the Up tab's first.
+    const std::size_t down = text.out.find("\n\n");
+    ASSERT_NE(down, std::string::npos);
+    for (worksheet::Tab tab : worksheet::kTabs) {
+        const std::string tabName(worksheet::TabName(tab));
+        const std::string report =
+            tab == worksheet::Tab::Up ? text.out.substr(0, down) : text.out.substr(down);
+        const auto& cells = document[tabName]["cells"];
+        const auto& labels = document[tabName]["labels"];
+        const std::vector<std::string>& csvRow = csvRows[1 + worksheet::Index(tab)];
+        for (const texts::Row& row : texts::kRows) {
+            const std::string name(worksheet::CellName(row.cell));
+            const bool input = worksheet::IsInput(row.cell);
+            const std::string shown = input ? book[tab][row.cell] : book[tab].Label(row.cell);
+            const std::regex line(
+                "(^|\n)    " + Escaped(texts::Text(row.symbol, lang)) + " *" +
+                Escaped(texts::Text(row.subscript, lang)) + " +" + Escaped(shown) +
+                (row.unit == texts::TextId::None ? ""
+                                                 : " " + Escaped(texts::Text(row.unit, lang))) +
+                "(\n|$)");
+            const std::size_t column = 1 + worksheet::Index(row.cell);
+            SCOPED_TRACE(tabName + "." + name);
+            if (texts::ShownOn(row.cell, tab)) {
+                EXPECT_TRUE(std::regex_search(report, line)) << report;
+                EXPECT_EQ(cells[name], book[tab][row.cell]);
+                if (!input) {
+                    EXPECT_EQ(labels[name], shown);
+                }
+                EXPECT_EQ(csvRow.at(column), book[tab][row.cell]);
+            } else {
+                EXPECT_FALSE(std::regex_search(report, line)) << report;
+                EXPECT_FALSE(cells.contains(name));
+                EXPECT_FALSE(labels.contains(name));
+                EXPECT_EQ(csvRow.at(column), "");
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RowsPerTabTest, ::testing::ValuesIn(texts::kLanguages),
+                         [](const auto& info) {
+                             return std::string(texts::InfoOf(info.param).code);
+                         });
+
+// The man pages are written by hand; they name every language code.
+TEST(ManPagesTest, NameEveryLanguageCode) {
+    for (const char* page : {"chokecalc.1", "chokedesigner.1"}) {
+        std::ifstream file(std::string(CHOKE_SOURCE_DIR) + "/resources/" + page);
+        const std::string text(std::istreambuf_iterator<char>(file), {});
+        ASSERT_FALSE(text.empty()) << page;
+        for (const texts::LanguageInfo& info : texts::kLanguageTable) {
+            // As a word in bold or italics: \fBcz\fR, \fIcz\fR.
+            const std::string code(info.code);
+            EXPECT_TRUE(text.find("\\fB" + code + "\\fR") != std::string::npos ||
+                        text.find("\\fI" + code + "\\fR") != std::string::npos)
+                << page << " does not name " << code;
+        }
+    }
 }
 
 }  // namespace

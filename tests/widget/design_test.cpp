@@ -2,6 +2,7 @@
 
 #include "app/session.h"
 #include "design/design_file.h"
+#include "texts/rows.h"
 #include "ui/design/design_controller.h"
 #include "ui/design/report.h"
 #include "ui/main/main_window.h"
@@ -478,4 +479,62 @@ void DesignTest::reportElidesLongValuesAndMarksKeptFigures() {
     QVERIFY2(text.contains(QStringLiteral("334,89*")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("* cannot be computed from the inputs")),
              qPrintable(text));
+}
+
+// The PDF's text and the copied table hold every row of the shown tab, with
+// its symbol, value and unit, and no row the tab does not show.
+void DesignTest::reportAndClipboardHoldTheRowsOfTheirTab_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("language");
+    for (Tab tab : worksheet::kTabs) {
+        for (const texts::LanguageInfo& info : texts::kLanguageTable) {
+            QTest::addRow("%s %s", worksheet::TabName(tab).data(), info.code.data())
+                << int(worksheet::Index(tab)) << int(info.language);
+        }
+    }
+}
+
+void DesignTest::reportAndClipboardHoldTheRowsOfTheirTab() {
+    QFETCH(int, tab);
+    QFETCH(int, language);
+    const Tab shownTab = tab == 0 ? Tab::Up : Tab::Down;
+    const auto lang = static_cast<texts::Language>(language);
+    WriteLangFile(QByteArray(texts::InfoOf(lang).code.data()) + "\r\n");
+    auto session = std::make_unique<app::Session>();
+    session->Start();
+    ui::MainWindow& w = *session->MainWindow();
+    w.TabRow()->setCurrentIndex(tab);
+    const worksheet::Sheet& sheet = w.Book()[shownTab];
+    const auto text = [lang](texts::TextId id) { return QString::fromUtf8(texts::Text(id, lang)); };
+
+    w.CopyItem()->trigger();
+    QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
+    QCOMPARE(lines.takeLast(), QString());  // the table ends with a line end
+    QVERIFY(session->Designs()->ExportReportTo(QStringLiteral("rows.pdf")));
+    const QString pdf = PdfText(QStringLiteral("rows.pdf"));
+
+    qsizetype line = 0;
+    for (const texts::Row& row : texts::kRows) {
+        const QString symbol = QString::fromStdString(texts::SymbolText(row.cell, lang));
+        const QString value = QString::fromStdString(
+            worksheet::IsInput(row.cell) ? sheet[row.cell] : sheet.Label(row.cell));
+        const QString copied = symbol + u'\t' + value + u'\t' + text(row.unit);
+        // In the PDF: the symbol (a short subscript may join it in the
+        // extracted text: "le", "WL"), then the value and the unit on one line.
+        QStringList symbolParts = symbol.split(u' ');
+        for (QString& part : symbolParts) part = QRegularExpression::escape(part);
+        const QRegularExpression printed(
+            QStringLiteral("(^|  )%1 +%2( +%3)?( |$)")
+                .arg(symbolParts.join(QStringLiteral(" ?")), QRegularExpression::escape(value),
+                     QRegularExpression::escape(text(row.unit))),
+            QRegularExpression::MultilineOption);
+        if (texts::ShownOn(row.cell, shownTab)) {
+            QVERIFY2(line < lines.size(), qPrintable(copied));
+            QCOMPARE(lines.at(line++), copied);
+            QVERIFY2(printed.match(pdf).hasMatch(), qPrintable(symbol + u'\n' + pdf));
+        } else {
+            QVERIFY2(!lines.contains(copied), qPrintable(copied));
+        }
+    }
+    QCOMPARE(line, lines.size());
 }

@@ -16,6 +16,8 @@ class DesignTest : public UiTestFixture {
     void commandLineFileOpens();
     void copyResultsGivesATable();
     void reportReadsWellInBothLanguages();
+    void reportAndClipboardHoldTheRowsOfTheirTab_data();
+    void reportAndClipboardHoldTheRowsOfTheirTab();
     void printPaintsTheSamePageAsTheExport();
     void exportRefusesAFifo();
     void openingGivesTheSameFiguresWhateverCameBefore();

@@ -1,6 +1,7 @@
 #include "language_test.h"
 
 #include "app/session.h"
+#include "texts/rows.h"
 #include "ui/about/about_controller.h"
 #include "ui/about/about_dialog.h"
 #include "ui/language/language_dialog.h"
@@ -315,4 +316,41 @@ void LanguageTest::deletedWorkingFolderMessageNamesTheStartPath() {
     session->MainWindow()->close();
     QCOMPARE(ModalsHandled(), 1);
     QVERIFY2(message.contains(QLatin1Char('"') + path + QLatin1Char('"')), qPrintable(message));
+}
+
+// Each language, each row of each tab: the window shows exactly the row
+// table's symbol, subscript, unit and tool tip, and nothing for a row the tab
+// does not show.
+void LanguageTest::everyRowShowsTheCatalogueTexts_data() {
+    QTest::addColumn<int>("language");
+    for (const texts::LanguageInfo& info : texts::kLanguageTable) {
+        QTest::newRow(info.code.data()) << int(info.language);
+    }
+}
+
+void LanguageTest::everyRowShowsTheCatalogueTexts() {
+    QFETCH(int, language);
+    const auto lang = static_cast<texts::Language>(language);
+    WriteLangFile(QByteArray(texts::InfoOf(lang).code.data()) + "\r\n");
+    auto session = Start();
+    ui::MainWindow& w = *session->MainWindow();
+    const auto text = [lang](texts::TextId id) { return QString::fromUtf8(texts::Text(id, lang)); };
+    using Part = ui::MainWindow::RowPart;
+    for (Tab tab : worksheet::kTabs) {
+        for (const texts::Row& row : texts::kRows) {
+            const QString where = QStringLiteral("%1.%2")
+                                      .arg(QLatin1String(worksheet::TabName(tab)))
+                                      .arg(QLatin1String(worksheet::CellName(row.cell)));
+            const bool shown = texts::ShownOn(row.cell, tab);
+            QWidget* box = worksheet::IsInput(row.cell)
+                               ? static_cast<QWidget*>(w.Cell(tab, row.cell))
+                               : static_cast<QWidget*>(w.ResultLabel(tab, row.cell));
+            QVERIFY2((box != nullptr) == shown, qPrintable(where));
+            QCOMPARE(w.RowText(tab, row.cell, Part::Symbol), shown ? text(row.symbol) : QString());
+            QCOMPARE(w.RowText(tab, row.cell, Part::Subscript),
+                     shown ? text(row.subscript) : QString());
+            QCOMPARE(w.RowText(tab, row.cell, Part::Unit), shown ? text(row.unit) : QString());
+            if (shown) QCOMPARE(box->toolTip(), text(row.toolTip));
+        }
+    }
 }

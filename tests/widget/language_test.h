@@ -14,6 +14,8 @@ class LanguageTest : public UiTestFixture {
     void menuSwitchesAtOnceAndSavesTheLastCodeAtClosing();
     void czechAfterEnglishGivesTheCzechTexts();
     void englishTexts();
+    void everyRowShowsTheCatalogueTexts_data();
+    void everyRowShowsTheCatalogueTexts();
     void unwritableFileGetsAMessageAndNothingIsLost();
     void deletedWorkingFolderMessageNamesTheStartPath();
 };

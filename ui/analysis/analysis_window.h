@@ -28,14 +28,7 @@ class PlotWidget : public QWidget {
     Plot plot_;
 };
 
-// The plots of the analysis of one tab: the choke current over two periods at
-// the ends of the input range and at its worst point, and over the input
-// voltage the inductance that keeps the entered ripple and the ripple with the
-// recommended inductance.
-Plot WaveformPlot(const analysis::Result& result, texts::Language language);
-Plot RangePlot(const analysis::Result& result, texts::Language language);
-
-// The design analysis of the shown tab: the two plots and the checks with
+// The analysis of the shown tab: the two plots and the checks with
 // their texts. Not modal; the main window keeps it up to date while it is open.
 class AnalysisWindow : public QWidget {
     Q_OBJECT

@@ -4,7 +4,7 @@
 #include "texts/catalogue.h"
 #include "texts/check_texts.h"
 #include "texts/rows.h"
-#include "ui/analysis/analysis_window.h"
+#include "ui/analysis/analysis_plots.h"
 #include "ui/common/artwork.h"
 #include "ui/common/utf8.h"
 
