@@ -48,11 +48,28 @@ std::string Write(const Design& design, std::string_view program) {
 
 std::size_t Utf16Length(std::string_view text) {
     std::size_t units = 0;
-    for (unsigned char c : text) {
-        // Each byte that can begin a character counts once; a four-byte
-        // character is two UTF-16 units.
-        if ((c & 0xC0) != 0x80) ++units;
-        if (c >= 0xF0 && c <= 0xF4) ++units;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        // The length of a well-formed sequence starting here (0: none does).
+        std::size_t length = 0;
+        if (c < 0x80) {
+            length = 1;
+        } else if (c >= 0xC2 && c <= 0xDF) {
+            length = 2;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            length = 3;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            length = 4;
+        }
+        std::size_t n = 1;
+        while (n < length && i + n < text.size() &&
+               (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) {
+            ++n;
+        }
+        // A character beyond 16 bits is two UTF-16 units; a cut sequence is
+        // one replacement character, as is a byte that starts none.
+        units += length == 4 && n == 4 ? 2 : 1;
+        i += n;
     }
     return units;
 }
@@ -61,15 +78,24 @@ std::variant<Design, Error> Read(std::string_view bytes) {
     if (bytes.size() > kMaxFileSize) return Error{Problem::TooLarge, {}};
     // A key given twice in one object: JSON leaves its meaning open, and the
     // parser would keep only the last, so such a file is refused.
+    // The keys of each open object, and the key path to the last one ("up.C7").
     std::vector<std::set<std::string>> openObjects;
+    std::vector<std::string> path;
     std::string duplicate;
     const json::parser_callback_t noteKeys = [&](int, json::parse_event_t event, json& parsed) {
         if (event == json::parse_event_t::object_start) openObjects.emplace_back();
-        if (event == json::parse_event_t::object_end && !openObjects.empty())
+        if (event == json::parse_event_t::object_end && !openObjects.empty()) {
             openObjects.pop_back();
-        if (event == json::parse_event_t::key && !openObjects.empty() && parsed.is_string() &&
-            !openObjects.back().insert(parsed.get<std::string>()).second && duplicate.empty()) {
-            duplicate = parsed.get<std::string>();
+        }
+        if (event == json::parse_event_t::key && !openObjects.empty() && parsed.is_string()) {
+            const std::string key = parsed.get<std::string>();
+            path.resize(openObjects.size());
+            path.back() = key;
+            if (!openObjects.back().insert(key).second && duplicate.empty()) {
+                for (const std::string& part : path) {
+                    duplicate.append(duplicate.empty() ? "" : ".").append(part);
+                }
+            }
         }
         return true;
     };

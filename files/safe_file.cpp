@@ -53,7 +53,11 @@ std::variant<std::string, WriteError> FollowLinks(std::string path) {
 // length. The space for a longer text is reserved first: when it cannot be
 // had, nothing of the old text has been touched.
 std::optional<WriteError> WriteInPlace(const std::string& path, std::string_view bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    // Read access too where the file allows it: where the file system cannot
+    // reserve space itself, the C library's reservation reads each block.
+    int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0 && errno == EACCES)
+        fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return SystemError(errno);
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
@@ -154,8 +158,18 @@ std::optional<WriteError> WriteReplacing(const std::string& requested, std::stri
         return SystemError(reason);
     }
     if (exists) {
-        // The old file's owner (where the system lets us) and permission bits.
-        (void)::fchown(fd, status.st_uid, status.st_gid);
+        // The old file's owner and group, then its permission bits. A file
+        // that cannot keep its owner and group this way (someone else's file
+        // that we may write) is rewritten in place instead, so that saving
+        // never takes the owner's access away.
+        if (::fchown(fd, status.st_uid, status.st_gid) != 0) (void)::fchown(fd, -1, status.st_gid);
+        struct stat made {};
+        if (::fstat(fd, &made) != 0 || made.st_uid != status.st_uid ||
+            made.st_gid != status.st_gid) {
+            ::close(fd);
+            ::unlink(temporary.c_str());
+            return WriteInPlace(path, bytes);
+        }
         (void)::fchmod(fd, status.st_mode & 07777);
     }
     const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;

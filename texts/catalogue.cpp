@@ -29,7 +29,6 @@ constexpr auto kTexts = std::to_array<TextRow>({
         "magnetic energy, which must be able to accumulate."}},
     {AboutDisclaimer, {"", ""}},
     {LanguageMenu, {"Jazyk", "Language"}},
-    // The menu and the language dialog name each language in its own words.
     {TabUp, {"Vzestupný", "Up"}},
     {TabDown, {"Sestupný", "Down"}},
     {Exit, {"Konec", "Exit"}},

@@ -7,6 +7,7 @@
 #include <array>
 #include <bitset>
 #include <optional>
+#include <utility>
 
 namespace worksheet {
 namespace {
@@ -23,6 +24,7 @@ class Steps {
 
     // Operand read with ReadSingle (every operand but those of H26).
     Guarded S(Cell cell) {
+        Note(cell);
         const std::size_t i = Index(cell);
         if (!parsed_[i]) {
             single_[i] = ReadSingle(sheet_.cells[i]);
@@ -35,26 +37,37 @@ class Steps {
         return value.ok() ? std::optional<float>(static_cast<float>(value.value())) : std::nullopt;
     }
     // Operand read with ReadDouble.
-    Guarded D(Cell cell) const {
+    Guarded D(Cell cell) {
+        Note(cell);
         const auto value = ReadDouble(sheet_[cell]);
         return value ? Guarded(*value) : Guarded::Failed();
     }
 
     // The step of a computed cell: stores the result as the cell's row says
-    // (single or double precision); then the display step.
-    void Set(Cell target, Guarded result) {
+    // (single or double precision); then the display step. The cell keeps an
+    // earlier value when the step has no effect, and so, in effect, when the
+    // step read a figure that keeps one (or keptBefore says so).
+    void Set(Cell target, Guarded result, bool keptBefore = false) {
         const bool written = result.ok() && (RowOf(target).write == Write::Double
                                                  ? WriteDoubleInto(result.value(), sheet_[target])
                                                  : WriteSingleInto(result.value(), sheet_[target]));
         if (written) Written(target);
-        sheet_.kept[ComputedIndex(target)] = !written;
+        const bool keptOperand = TakeKeptOperand();
+        sheet_.kept[ComputedIndex(target)] = !written || keptOperand || keptBefore;
         Show(target);
     }
+
+    // Whether an operand read since the last step keeps an earlier value; the
+    // note is cleared.
+    bool TakeKeptOperand() { return std::exchange(keptOperand_, false); }
 
     Sheet& sheet() { return sheet_; }
 
   private:
     void Written(Cell target) { parsed_[Index(target)] = false; }
+    void Note(Cell operand) {
+        if (!IsInput(operand) && sheet_.Kept(operand)) keptOperand_ = true;
+    }
     void Show(Cell target) {
         const std::size_t i = ComputedIndex(target);
         sheet_.labels[i] = ShowResult(sheet_[target], RowOf(target).pattern);
@@ -63,6 +76,7 @@ class Steps {
     Sheet& sheet_;
     std::array<std::optional<float>, kCellCount> single_{};
     std::bitset<kCellCount> parsed_;
+    bool keptOperand_ = false;
 };
 
 // The constants stand as the formulas write them, and so do their operations:
@@ -120,8 +134,10 @@ void Tail(Steps& s) {
         }
     }
 
-    s.Set(H22, minCurrent * s.S(H15) / s.S(H16) * 1000);
-    s.Set(H23, maxCurrent * s.S(H15) / s.S(H16) * 1000);
+    // Both extremes come from the one loop over the currents.
+    const bool currentKept = s.TakeKeptOperand();
+    s.Set(H22, minCurrent * s.S(H15) / s.S(H16) * 1000, currentKept);
+    s.Set(H23, maxCurrent * s.S(H15) / s.S(H16) * 1000, currentKept);
     s.Set(H24, s.S(H14) * 4 * 3.14159 * 1E-07 * s.S(H22) * 1000);
     s.Set(H25, s.S(H14) * 4 * 3.14159 * 1E-07 * s.S(H23) * 1000);
     s.Set(H26, s.D(H25) - s.D(H24));

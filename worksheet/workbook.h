@@ -15,9 +15,10 @@ struct Sheet {
     std::array<std::string, kCellCount> cells;
     std::array<std::string, kComputedCount> labels;  // in the order of kComputedCells
     std::string sizeClass;
-    // The computed cells whose step could not be computed in the last
-    // recalculation (an unreadable operand, a zero divisor...), so that they
-    // keep a text from earlier, in the order of kComputedCells.
+    // The computed cells that keep a text from earlier after the last
+    // recalculation, in the order of kComputedCells: their step could not be
+    // computed (an unreadable operand, a zero divisor...) or read a figure
+    // that keeps one.
     std::bitset<kComputedCount> kept;
 
     std::string& operator[](Cell cell) { return cells[Index(cell)]; }

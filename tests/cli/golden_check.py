@@ -50,7 +50,11 @@ for line in (here / "golden" / "cases").read_text().splitlines():
             reduced = old_columns(out, len(expected.splitlines()[0].split(";")))
         else:
             reduced = without_checks(out)
-        if reduced != expected:
+        if name.endswith(".json"):
+            changed = json.loads(reduced) != json.loads(expected)
+        else:
+            changed = reduced != expected
+        if changed:
             golden.write_text(reduced, encoding="utf-8")
             print(f"updated: {name}")
         checked += 1

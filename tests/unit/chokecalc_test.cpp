@@ -97,11 +97,22 @@ TEST(ChokecalcTest, JsonReproducesTheDefaultWorksheet) {
     const auto json = nlohmann::json::parse(r.out);
     EXPECT_EQ(json["lang"], "cz");
     const auto& up = json["up"];
-    EXPECT_EQ(up["cells"].size(), worksheet::kCellCount);
+    // Every row of the tab, inputs and results; labels for the results.
+    const auto rowsOfUp = [](bool inputs) {
+        std::size_t n = 0;
+        for (const texts::Row& row : texts::kRows) {
+            if (texts::ShownOn(row.cell, worksheet::Tab::Up) &&
+                (inputs || !worksheet::IsInput(row.cell))) {
+                ++n;
+            }
+        }
+        return n;
+    };
+    EXPECT_EQ(up["cells"].size(), rowsOfUp(true));
     EXPECT_EQ(up["cells"]["C3"], "12");
     EXPECT_EQ(up["cells"]["C4"], "12");
     EXPECT_EQ(up["cells"]["C16"], "334,89460692938");
-    EXPECT_EQ(up["labels"].size(), worksheet::kComputedCount);
+    EXPECT_EQ(up["labels"].size(), rowsOfUp(false));
     EXPECT_EQ(up["labels"]["C14"], "0,64");
     EXPECT_EQ(up["labels"]["C16"], "334,89");
     EXPECT_EQ(up["sizeClass"], "3-4");

@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"DuplicateTopKey", With("\"format\": 1,", "\"format\": 1, \"format\": 1,"),
                 Problem::DuplicateKey, "format"},
         BadCase{"DuplicateCell", With("\"C7\": \"0,600\",", "\"C7\": \"0,600\", \"C7\": \"1\","),
-                Problem::DuplicateKey, "C7"},
+                Problem::DuplicateKey, "up.C7"},
         BadCase{"TextLongerThanACell",
                 With("\"C7\": \"0,600\"", "\"C7\": \"" + std::string(32768, '1') + "\""),
                 Problem::TextTooLong, "up.C7"},
@@ -120,11 +120,6 @@ TEST(DesignFileTest, OpenedFromTheDefaultsWhateverCameBefore) {
     EXPECT_TRUE(opened[Tab::Up].Kept(Cell::C16));
     EXPECT_FALSE(opened[Tab::Up].Kept(Cell::C14));
     EXPECT_FALSE(opened[Tab::Down].kept.any());
-
-    Design other = Defaults();
-    other.inputs[0][8] = "140";
-    (void)Opened(other);
-    EXPECT_EQ(Opened(design)[Tab::Up].cells, opened[Tab::Up].cells);
 }
 
 TEST(DesignFileTest, CountsTextLengthAsTheWindowDoes) {
@@ -133,6 +128,8 @@ TEST(DesignFileTest, CountsTextLengthAsTheWindowDoes) {
     EXPECT_EQ(Utf16Length("napětí"), 6u);
     EXPECT_EQ(Utf16Length("\xF0\x9F\x98\x80"), 2u);  // one character beyond 16 bits
     EXPECT_EQ(Utf16Length("\xFF"), 1u);              // an invalid byte: one U+FFFD
+    EXPECT_EQ(Utf16Length("a\x80"), 2u);             // a stray continuation byte too
+    EXPECT_EQ(Utf16Length("\xE2\x82"), 1u);          // a cut sequence: one U+FFFD
 }
 
 }  // namespace

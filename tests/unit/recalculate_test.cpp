@@ -238,6 +238,31 @@ INSTANTIATE_TEST_SUITE_P(
                    {{C16, "-43,840570247548"}, {C18, "-1,90909105920061"}}}),
     [](const auto& info) { return info.param.name; });
 
+// A figure is marked as kept when its step fails, and so is every figure
+// whose step reads a marked one: it follows a value from before, not the
+// inputs. A computed figure carries no mark, whatever came before.
+TEST(RecalculateTest, FiguresReadingAKeptFigureAreMarkedToo) {
+    const auto marked = [](const Sheet& sheet) {
+        std::vector<Cell> cells;
+        for (Cell cell : kComputedCells) {
+            if (sheet.Kept(cell)) cells.push_back(cell);
+        }
+        return cells;
+    };
+    Workbook book = Loaded();
+    EXPECT_TRUE(marked(book[Tab::Up]).empty());
+    Edit(book, Tab::Up, C11, "200");
+    Edit(book, Tab::Up, C11, "");
+    // C16 to C18 divide by the frequency; C21 and C22 read C18, the energy
+    // C16, the RMS current C21; the field and flux read the currents, the
+    // copper loss the RMS current. The duty cycles and C19, C20 do not.
+    EXPECT_EQ(marked(book[Tab::Up]),
+              (std::vector<Cell>{C16, C17, C18, C21, C22, C23, C24, H22, H23, H24, H25, H26, L22}));
+    EXPECT_TRUE(marked(book[Tab::Down]).empty());
+    Edit(book, Tab::Up, C11, "70");
+    EXPECT_TRUE(marked(book[Tab::Up]).empty());
+}
+
 TEST(RecalculateTest, UpHighLimitEqualToDropGivesZeroInductance) {
     const Workbook defaults = Loaded();
     Workbook book = defaults;

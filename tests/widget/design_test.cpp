@@ -158,7 +158,7 @@ void DesignTest::badFileLeavesTheWindowAsItWas_data() {
                                  << "is not a design file.";
     QTest::newRow("duplicate key")
         << "i.choke" << with("\"C7\": \"0,600\",", "\"C7\": \"0,600\", \"C7\": \"1\",")
-        << "holds C7 twice.";
+        << "holds up.C7 twice.";
 }
 
 void DesignTest::badFileLeavesTheWindowAsItWas() {
@@ -334,10 +334,11 @@ void DesignTest::printPaintsTheSamePageAsTheExport() {
     auto session = Start();
     ui::MainWindow& w = *session->MainWindow();
     QVERIFY(session->Designs()->ExportReportTo(QStringLiteral("export.pdf")));
+    // Printed to a PDF file, as the print dialog's "Print to File" does.
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QStringLiteral("print.pdf"));
-    printer.setFullPage(true);
+    ui::SetUpReportPrinter(printer);
     ui::PaintReportPage(printer, w.Book()[Tab::Up], Tab::Up, w.SizeLineText(Tab::Up),
                         texts::Language::English, QDate::currentDate());
     const QList<Word> exported = PdfWords(QStringLiteral("export.pdf"));
@@ -420,6 +421,13 @@ void DesignTest::closingWithUnsavedEditsAsks() {
     // Without a design file in play, closing asks nothing.
     w.Cell(Tab::Up, Cell::C5)->setText(QStringLiteral("13"));
     QVERIFY(!session->Designs()->HasUnsavedEdits());
+    {
+        auto other = Start();
+        other->MainWindow()->Cell(Tab::Up, Cell::C5)->setText(QStringLiteral("13"));
+        QTest::mouseClick(other->MainWindow()->ExitButton(Tab::Up), Qt::LeftButton);
+        QCOMPARE(ModalsHandled(), 0);
+        QVERIFY(!other->MainWindow()->isVisible());
+    }
     w.Cell(Tab::Up, Cell::C5)->setText(QStringLiteral("12"));
     QVERIFY(session->Designs()->SaveFile(QStringLiteral("a.choke")));
     QVERIFY(!session->Designs()->HasUnsavedEdits());

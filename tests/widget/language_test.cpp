@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -353,4 +354,51 @@ void LanguageTest::everyRowShowsTheCatalogueTexts() {
             if (shown) QCOMPARE(box->toolTip(), text(row.toolTip));
         }
     }
+}
+
+// lang.ini is saved as design files are: its permissions stay, a link stays a
+// link and its target gets the code, and a read-only file is refused with a
+// message naming the reason.
+void LanguageTest::savedFileKeepsItsModeAndLink_data() {
+    QTest::addColumn<bool>("link");  // lang.ini links to real.ini
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("message");  // empty: saved
+    QTest::newRow("private file") << false << 0600 << QString();
+    QTest::newRow("shared file") << false << 0666 << QString();
+    QTest::newRow("link") << true << 0640 << QString();
+    QTest::newRow("read-only") << false << 0444 << QStringLiteral(": it is read-only");
+}
+
+void LanguageTest::savedFileKeepsItsModeAndLink() {
+    QFETCH(bool, link);
+    QFETCH(int, mode);
+    QFETCH(QString, message);
+    const QString file = link ? QStringLiteral("real.ini") : QStringLiteral("lang.ini");
+    {
+        QFile real(file);
+        QVERIFY(real.open(QIODevice::WriteOnly));
+        real.write("cz\r\n");
+    }
+    QVERIFY(::chmod(QFile::encodeName(file).constData(), mode_t(mode)) == 0);
+    if (link) QVERIFY(QFile::link(QStringLiteral("real.ini"), QStringLiteral("lang.ini")));
+    auto session = Start();
+    ui::MainWindow& w = *session->MainWindow();
+    w.LanguageItem(texts::Language::English)->trigger();
+    QString shown;
+    if (!message.isEmpty()) {
+        ExpectModal([&shown](QWidget* modal) {
+            shown = qobject_cast<QMessageBox*>(modal)->text();
+            modal->close();
+        });
+    }
+    w.close();
+    QCOMPARE(ModalsHandled(), message.isEmpty() ? 0 : 1);
+    QVERIFY2(shown.endsWith(message), qPrintable(shown));
+    QCOMPARE(QFileInfo(QStringLiteral("lang.ini")).isSymLink(), link);
+    QFile real(file);
+    QVERIFY(real.open(QIODevice::ReadOnly));
+    QCOMPARE(real.readAll(), message.isEmpty() ? QByteArray("en\r\n") : QByteArray("cz\r\n"));
+    struct stat status {};
+    QVERIFY(::stat(QFile::encodeName(file).constData(), &status) == 0);
+    QCOMPARE(int(status.st_mode & 07777), mode);
 }

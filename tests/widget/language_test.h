@@ -14,6 +14,8 @@ class LanguageTest : public UiTestFixture {
     void menuSwitchesAtOnceAndSavesTheLastCodeAtClosing();
     void czechAfterEnglishGivesTheCzechTexts();
     void englishTexts();
+    void savedFileKeepsItsModeAndLink_data();
+    void savedFileKeepsItsModeAndLink();
     void everyRowShowsTheCatalogueTexts_data();
     void everyRowShowsTheCatalogueTexts();
     void unwritableFileGetsAMessageAndNothingIsLost();

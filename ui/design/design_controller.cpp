@@ -193,8 +193,7 @@ void DesignController::ExportReport() {
 
 void DesignController::PrintReport() {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setFullPage(true);
-    printer.setPageSize(QPageSize(QPageSize::A4));
+    SetUpReportPrinter(printer);
     QPrintDialog dialog(&printer, &mainWindow_);
     if (dialog.exec() != QDialog::Accepted) return;
     const worksheet::Tab tab = mainWindow_.ShownTab();

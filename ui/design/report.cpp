@@ -14,6 +14,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
 
 namespace ui {
 namespace {
@@ -157,14 +158,18 @@ void PaintReport(QPainter& painter, const QRectF& page, const worksheet::Sheet& 
 
 void PaintReportPage(QPagedPaintDevice& device, const worksheet::Sheet& sheet, worksheet::Tab tab,
                      const QString& sizeLine, texts::Language language, QDate date) {
-    device.setPageSize(QPageSize(QPageSize::A4));
-    device.setPageMargins(QMarginsF(0, 0, 0, 0));
     QPainter painter(&device);
-    // Whatever the device's resolution, the page is laid out in points.
+    // Whatever the device's resolution, the page is laid out in points, on
+    // the paper the device has.
     const double scale = device.logicalDpiX() / 72.0;
     painter.scale(scale, scale);
-    const QSizeF page = QPageSize(QPageSize::A4).size(QPageSize::Point);
+    const QSizeF page = device.pageLayout().fullRectPoints().size();
     PaintReport(painter, QRectF(QPointF(0, 0), page), sheet, tab, sizeLine, language, date);
+}
+
+void SetUpReportPrinter(QPrinter& printer) {
+    printer.setFullPage(true);
+    printer.setPageSize(QPageSize(QPageSize::A4));
 }
 
 QByteArray ReportPdf(const worksheet::Sheet& sheet, worksheet::Tab tab, const QString& sizeLine,
@@ -174,6 +179,8 @@ QByteArray ReportPdf(const worksheet::Sheet& sheet, worksheet::Tab tab, const QS
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         writer.setResolution(72);
         writer.setTitle(Tr(TextId::Title, language));
         writer.setCreator(QStringLiteral("chokedesigner"));

@@ -9,6 +9,7 @@
 #include <QString>
 
 class QPagedPaintDevice;
+class QPrinter;
 class QPainter;
 
 namespace ui {
@@ -20,11 +21,15 @@ namespace ui {
 void PaintReport(QPainter& painter, const QRectF& page, const worksheet::Sheet& sheet,
                  worksheet::Tab tab, const QString& sizeLine, texts::Language language, QDate date);
 
-// The report on a page device (a PDF writer, a printer) as one A4 page without
-// margins, laid out in points whatever the device's resolution: the export and
-// the print are painted by this one path.
+// The report on a page device (a PDF writer, a printer) as one page on the
+// device's paper, laid out in points whatever the device's resolution: the
+// export and the print are painted by this one path.
 void PaintReportPage(QPagedPaintDevice& device, const worksheet::Sheet& sheet, worksheet::Tab tab,
                      const QString& sizeLine, texts::Language language, QDate date);
+
+// A printer as the report wants it before the print dialog: the whole sheet
+// addressable, A4 unless the user chooses other paper.
+void SetUpReportPrinter(QPrinter& printer);
 
 // The report as the bytes of a one-page PDF, for the files layer to write.
 QByteArray ReportPdf(const worksheet::Sheet& sheet, worksheet::Tab tab, const QString& sizeLine,
