@@ -75,32 +75,106 @@ double Bisect(double a, double b, G g) {
     return a + (b - a) / 2;
 }
 
+constexpr auto kPointNames = std::to_array<std::pair<PointKind, std::string_view>>({
+    {PointKind::Low, "low"},
+    {PointKind::Worst, "worst"},
+    {PointKind::Peak, "peak"},
+    {PointKind::High, "high"},
+});
+static_assert(kPointNames.size() == static_cast<std::size_t>(PointKind::Count));
+constexpr bool PointNamesInOrder() {
+    for (std::size_t i = 0; i < kPointNames.size(); ++i) {
+        if (static_cast<std::size_t>(kPointNames[i].first) != i) return false;
+    }
+    return true;
+}
+static_assert(PointNamesInOrder(), "row i names point kind i");
+
 }  // namespace
+
+std::string_view PointName(PointKind kind) {
+    return kPointNames[static_cast<std::size_t>(kind)].second;
+}
 
 std::string_view CheckName(CheckId id) { return kChecks[static_cast<std::size_t>(id)].name; }
 
 Severity SeverityOf(CheckId id) { return kChecks[static_cast<std::size_t>(id)].severity; }
 
-double Model::Duty(double v) const {
+// s = C6 + C10 (the output side), x = V − C9 (the input side); the choke sees
+// x while it charges (Up) or x − s (Down), and s − x (Up) or s (Down) while it
+// discharges.
+double Model::OutputSide() const { return output + dropD; }
+
+double Model::ContinuousDuty(double v) const {
     const double x = v - dropT;
-    const double s = output + dropD;
+    const double s = OutputSide();
     return tab == Tab::Up ? 1 - x / s : s / x;
 }
 
-double Model::Current(double v) const { return tab == Tab::Up ? current / (1 - Duty(v)) : current; }
+double Model::Current(double v) const {
+    const double x = v - dropT;
+    return tab == Tab::Up ? current * OutputSide() / x : current;
+}
+
+double Model::ContinuousRipple(double v) const {
+    const double x = v - dropT;
+    const double s = OutputSide();
+    const double volts = tab == Tab::Up ? x : x - s;  // across the choke while it charges
+    return volts * ContinuousDuty(v) / (inductance * frequency);
+}
+
+bool Model::Continuous(double v) const { return Current(v) >= ContinuousRipple(v) / 2; }
+
+double Model::DiscontinuousPeak(double v) const {
+    const double x = v - dropT;
+    const double s = OutputSide();
+    const double lf = inductance * frequency;
+    return tab == Tab::Up ? std::sqrt(2 * current * (s - x) / lf)
+                          : std::sqrt(2 * current * s * (x - s) / (lf * x));
+}
+
+double Model::Duty(double v) const {
+    if (Continuous(v)) return ContinuousDuty(v);
+    const double x = v - dropT;
+    const double s = OutputSide();
+    const double lf = inductance * frequency;
+    return tab == Tab::Up ? std::sqrt(2 * current * lf * (s - x)) / x
+                          : std::sqrt(2 * current * lf * s / (x * (x - s)));
+}
+
+double Model::FallDuty(double v) const {
+    if (Continuous(v)) return 1 - ContinuousDuty(v);
+    const double x = v - dropT;
+    const double s = OutputSide();
+    const double volts = tab == Tab::Up ? s - x : s;  // across the choke while it discharges
+    return DiscontinuousPeak(v) * inductance * frequency / volts;
+}
 
 double Model::Ripple(double v) const {
-    const double x = v - dropT;
-    const double s = output + dropD;
-    const double volts = tab == Tab::Up ? x : x - s;  // across the choke while it charges
-    return volts * Duty(v) / (inductance * frequency);
+    return Continuous(v) ? ContinuousRipple(v) : DiscontinuousPeak(v);
+}
+
+double Model::Peak(double v) const {
+    return Continuous(v) ? Current(v) + ContinuousRipple(v) / 2 : DiscontinuousPeak(v);
+}
+
+double Model::Valley(double v) const {
+    return Continuous(v) ? Current(v) - ContinuousRipple(v) / 2 : 0;
 }
 
 double Model::Needed(double v) const {
     const double x = v - dropT;
-    const double s = output + dropD;
-    const double volts = tab == Tab::Up ? x : x - s;
-    return volts * Duty(v) / (ripple * frequency) * 1E6;
+    const double s = OutputSide();
+    // The mode at the needed inductance: continuous while the entered ripple
+    // is at most twice the mean current (the two forms meet there).
+    if (ripple <= 2 * Current(v)) {
+        const double volts = tab == Tab::Up ? x : x - s;
+        return volts * ContinuousDuty(v) / (ripple * frequency) * 1E6;
+    }
+    const double rr = ripple * ripple;
+    return (tab == Tab::Up ? 2 * current * (s - x) / (frequency * rr)
+                           : 2 * current * s * (x - s) / (frequency * x * rr)) *
+           1E6;
 }
 
 double Model::Flux(double amps) const {
@@ -110,12 +184,12 @@ double Model::Flux(double amps) const {
 }
 
 double Model::ConvertsFrom() const {
-    const double s = output + dropD;
+    const double s = OutputSide();
     return tab == Tab::Up ? dropT : dropT + s;
 }
 
 double Model::ConvertsTo() const {
-    const double s = output + dropD;
+    const double s = OutputSide();
     // The buck converts at any input above its output; the plots end at twice
     // the high limit.
     return tab == Tab::Up ? dropT + s : std::max(2 * high, dropT + 2 * s);
@@ -157,6 +231,9 @@ Result Analyse(const worksheet::Sheet& sheet, Tab tab) {
     // Where the converter regulates at all, the plots still show it.
     if (s > 0) result.model = m;
     if (!regulates) {
+        // Where regulation stops: a boost's input reaching its output, a
+        // buck's input falling below it.
+        if (s > 0 && (tab == Tab::Down || xLow > 0)) result.regulationLimit = m.dropT + s;
         result.checks.push_back({CheckId::NoRegulation, SeverityOf(CheckId::NoRegulation)});
         return result;
     }
@@ -174,31 +251,48 @@ Result Analyse(const worksheet::Sheet& sheet, Tab tab) {
     const auto length = worksheet::ReadSingle(sheet[Cell::H16]);
     if (mu && turns && length && *length != 0) m.core = Model::Core{*mu, *turns, *length};
 
-    // Up: the needed inductance and the ripple peak at x = s / 2 (D = 0,5); the
-    // valley touches zero first at x = 2s / 3. Down: both grow with the input.
-    double worst = m.high;
-    double critical = m.Ripple(m.high) / 2;
-    double peakAt = m.high;
+    // The maxima are exact: each figure is smooth within a conduction mode,
+    // so its largest value over the range lies at an end of the range, at a
+    // mode boundary or where it is stationary within a mode, and those are
+    // the candidates. Up: the needed inductance and the continuous ripple are
+    // largest at x = s / 2 (D = 0,5); the discontinuous forms fall as x rises.
+    // Down: every figure grows with the input.
+    std::vector<double> neededAt, rippleAt, peakAt;
+    std::vector<double> boundaries;  // Up: where the current starts and stops being continuous
+    double critical = m.ContinuousRipple(m.high) / 2;
+    const double k = 2 * m.inductance * m.frequency * m.current * s * s;
     if (tab == Tab::Up) {
-        const double half[] = {m.dropT + s / 2};
-        worst = ArgMax(m.low, m.high, half, [&m](double v) { return m.Needed(v); });
         const double twoThirds[] = {m.dropT + 2 * s / 3};
         const double criticalAt = ArgMax(m.low, m.high, twoThirds, [&](double v) {
-            return m.Ripple(v) * (v - m.dropT) / (2 * s);
+            return m.ContinuousRipple(v) * (v - m.dropT) / (2 * s);
         });
-        critical = m.Ripple(criticalAt) * (criticalAt - m.dropT) / (2 * s);
-        // The peak current I·s/x + x(1 - x/s)/(2Lf) is stationary where
+        critical = m.ContinuousRipple(criticalAt) * (criticalAt - m.dropT) / (2 * s);
+        // The needed inductance changes form where C8 = 2 I s / x.
+        neededAt = {m.dropT + s / 2};
+        if (m.ripple > 0) neededAt.push_back(m.dropT + 2 * m.current * s / m.ripple);
+        // The current is discontinuous where x²(s − x) > 2 L f I s²: between
+        // the two roots on each side of the maximum at 2s/3.
+        auto boundary = [s, k](double x) { return x * x * (s - x) - k; };
+        if (boundary(2 * s / 3) > 0) {
+            boundaries.push_back(m.dropT + Bisect(0, 2 * s / 3, boundary));
+            boundaries.push_back(m.dropT + Bisect(2 * s / 3, s, boundary));
+        }
+        rippleAt = boundaries;
+        rippleAt.push_back(m.dropT + s / 2);
+        // The continuous peak I·s/x + x(1 - x/s)/(2Lf) is stationary where
         // 2x³ - s x² + 2 L f I s² = 0: below s/3 and above it, where the cubic
         // changes sign on each side of its minimum at s/3.
-        const double k = 2 * m.inductance * m.frequency * m.current * s * s;
         auto cubic = [s, k](double x) { return 2 * x * x * x - s * x * x + k; };
-        std::vector<double> stationary;
+        peakAt = boundaries;
         if (cubic(s / 3) < 0) {
-            stationary.push_back(m.dropT + Bisect(0, s / 3, cubic));
-            stationary.push_back(m.dropT + Bisect(s / 3, s, cubic));
+            peakAt.push_back(m.dropT + Bisect(0, s / 3, cubic));
+            peakAt.push_back(m.dropT + Bisect(s / 3, s, cubic));
         }
-        peakAt = ArgMax(m.low, m.high, stationary, [&m](double v) { return m.Peak(v); });
     }
+    const double worst = ArgMax(m.low, m.high, neededAt, [&m](double v) { return m.Needed(v); });
+    const double rippleInput =
+        ArgMax(m.low, m.high, rippleAt, [&m](double v) { return m.Ripple(v); });
+    const double peakInput = ArgMax(m.low, m.high, peakAt, [&m](double v) { return m.Peak(v); });
 
     // Every figure leaves the analysis through this one check: a figure that
     // overflowed or lost its meaning (an infinity, a NaN) is null, never a
@@ -208,8 +302,10 @@ Result Analyse(const worksheet::Sheet& sheet, Tab tab) {
     };
     result.worstInput = finite(worst);
     result.inductanceNeeded = finite(m.Needed(worst));
-    result.rippleMax = finite(m.Ripple(worst));
-    result.peakCurrentMax = finite(m.Peak(peakAt));
+    result.rippleInput = finite(rippleInput);
+    result.rippleMax = finite(m.Ripple(rippleInput));
+    result.peakInput = finite(peakInput);
+    result.peakCurrentMax = finite(m.Peak(peakInput));
     result.criticalCurrent = finite(critical);
     if (m.core && result.rippleMax) result.fluxSwingMax = finite(m.Flux(*result.rippleMax));
 
@@ -219,6 +315,39 @@ Result Analyse(const worksheet::Sheet& sheet, Tab tab) {
     }
     if (result.criticalCurrent && m.current < *result.criticalCurrent) {
         result.checks.push_back({CheckId::Discontinuous, SeverityOf(CheckId::Discontinuous)});
+    }
+    // Where the current stops each period at the entered load.
+    if (tab == Tab::Up) {
+        if (boundaries.size() == 2) {
+            const double from = std::max(boundaries[0], m.low),
+                         to = std::min(boundaries[1], m.high);
+            if (from <= to) result.discontinuousSpan = std::pair{from, to};
+        }
+    } else if (s > 2 * m.inductance * m.frequency * m.current) {
+        const double from =
+            std::max(m.dropT + s * s / (s - 2 * m.inductance * m.frequency * m.current), m.low);
+        if (from <= m.high) result.discontinuousSpan = std::pair{from, m.high};
+    } else {
+        result.discontinuousSpan = std::pair{m.low, m.high};
+    }
+    // The operating points, each in the mode that holds there.
+    const auto point = [&m](PointKind kind, double v) {
+        OperatingPoint p{kind,        v,         m.Duty(v),   m.Continuous(v), m.Current(v),
+                         m.Ripple(v), m.Peak(v), m.Valley(v), std::nullopt,    std::nullopt};
+        if (m.core) {
+            p.fluxPeak = m.Flux(p.peak);
+            p.fluxSwing = m.Flux(p.ripple);
+        }
+        return p;
+    };
+    if (result.worstInput && result.peakInput) {
+        result.operatingPoints.push_back(point(PointKind::Low, m.low));
+        result.operatingPoints.push_back(point(PointKind::Worst, *result.worstInput));
+        const double peakV = *result.peakInput;
+        if (peakV != m.low && peakV != m.high && peakV != *result.worstInput) {
+            result.operatingPoints.push_back(point(PointKind::Peak, peakV));
+        }
+        if (m.high != m.low) result.operatingPoints.push_back(point(PointKind::High, m.high));
     }
     if (tab == Tab::Up && m.low != m.high && result.fluxSwingMax) {
         result.checks.push_back(

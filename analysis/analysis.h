@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace analysis {
@@ -54,15 +55,28 @@ struct Model {
     };
     std::optional<Core> core;
 
-    // At input voltage v: the duty cycle, the mean choke current, the ripple
-    // with the recommended inductance (A), the inductance that keeps the
-    // entered ripple (µH), and the flux swing of the ripple (mT).
+    // At input voltage v, with the recommended inductance, in whichever
+    // conduction mode holds there (a diode rectifier: the current stops at
+    // zero): whether the current is continuous (its mean at least half the
+    // continuous ripple), the duty cycle (the on-time fraction), the fraction
+    // of the period in which the current falls, the mean choke current (A),
+    // the ripple (A; discontinuous: the peak), the peak and valley currents
+    // (A), and the inductance that keeps the entered ripple (µH; continuous
+    // while C8 is at most twice the mean current, else the discontinuous form).
+    bool Continuous(double v) const;
     double Duty(double v) const;
+    double FallDuty(double v) const;
     double Current(double v) const;
     double Ripple(double v) const;
+    double Peak(double v) const;
+    double Valley(double v) const;
     double Needed(double v) const;
-    double Peak(double v) const { return Current(v) + Ripple(v) / 2; }
-    double Valley(double v) const { return Current(v) - Ripple(v) / 2; }
+    // The continuous-mode figures, whatever mode holds.
+    double ContinuousDuty(double v) const;
+    double ContinuousRipple(double v) const;
+    // s = C6 + C10, the voltage the choke discharges into beyond the input.
+    double OutputSide() const;
+    double DiscontinuousPeak(double v) const;
     // The flux density (mT) of a current, as the worksheet computes B from H;
     // the core must be known.
     double Flux(double amps) const;
@@ -71,16 +85,46 @@ struct Model {
     double ConvertsTo() const;
 };
 
+// One operating point of the converter with the recommended inductance.
+enum class PointKind { Low, Worst, Peak, High, Count };
+std::string_view PointName(PointKind kind);  // "low", "worst", "peak", "high"
+
+struct OperatingPoint {
+    PointKind kind;
+    double input;                     // V
+    double duty;                      // the on-time fraction
+    bool continuous;                  // the choke current never stops
+    double current;                   // A: the mean choke current
+    double ripple;                    // A
+    double peak;                      // A
+    double valley;                    // A
+    std::optional<double> fluxPeak;   // mT: the flux density at the peak current
+    std::optional<double> fluxSwing;  // mT: its swing within the period
+};
+
 struct Result {
     // The six figures over the range; null when the analysis is unavailable
     // (or the converter cannot regulate).
     std::optional<double> worstInput;        // V: where the needed inductance is largest
     std::optional<double> inductanceNeeded;  // µH: that inductance
     std::optional<double> rippleMax;         // A: the largest ripple with C16
+    std::optional<double> rippleInput;       // V: where it is reached
     std::optional<double> peakCurrentMax;    // A: the largest peak current with C16
+    std::optional<double> peakInput;         // V: where it is reached
     std::optional<double> criticalCurrent;   // A: the output current below which the valley
                                              //    reaches zero somewhere in the range
     std::optional<double> fluxSwingMax;      // mT: the largest flux swing in one period
+    // Where the current stops each period at the entered load within the
+    // input range (V, from..to), or null where it never does.
+    std::optional<std::pair<double, double>> discontinuousSpan;
+    // The low limit, the worst point, the point of the largest peak current
+    // (where it differs from the others) and the high limit (where it differs
+    // from the low one), in rising order of kind; empty without the figures.
+    std::vector<OperatingPoint> operatingPoints;
+    // Without regulation: the input voltage where it stops (Up: where the
+    // input reaches the output; Down: where it falls below the output), or
+    // null where the input side itself is unusable.
+    std::optional<double> regulationLimit;
     // The first cell that makes the analysis impossible, or null: C4 to C11
     // unreadable, C8 or C11 not above zero, or C16 not a positive inductance.
     std::optional<worksheet::Cell> unavailable;

@@ -3,35 +3,23 @@
 #include <algorithm>
 
 namespace analysis {
-namespace {
-
-template <typename F>
-Curve Sample(double from, double to, int count, F f) {
-    Curve curve;
-    curve.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        const double v = from + (to - from) * i / (count - 1);
-        curve.emplace_back(v, f(v));
-    }
-    return curve;
-}
-
-}  // namespace
 
 Curve CurrentOverTwoPeriods(const Model& m, double v) {
     const double period = 1E6 / m.frequency;  // µs
     const double rise = m.Duty(v) * period;
     const double valley = m.Valley(v), peak = m.Peak(v);
-    return {
-        {0, valley}, {rise, peak}, {period, valley}, {period + rise, peak}, {2 * period, valley}};
-}
-
-Curve NeededInductanceOver(const Model& m, double from, double to, int count) {
-    return Sample(from, to, count, [&m](double v) { return m.Needed(v); });
-}
-
-Curve RippleOver(const Model& m, double from, double to, int count) {
-    return Sample(from, to, count, [&m](double v) { return m.Ripple(v); });
+    if (m.Continuous(v)) {
+        return {{0, valley},
+                {rise, peak},
+                {period, valley},
+                {period + rise, peak},
+                {2 * period, valley}};
+    }
+    // Discontinuous: up from zero, down to zero, then zero until the period ends.
+    const double zero = std::min(rise + m.FallDuty(v) * period, period);
+    return {{0, 0},         {rise, peak},          {zero, 0},
+            {period, 0},    {period + rise, peak}, {period + zero, 0},
+            {2 * period, 0}};
 }
 
 std::pair<double, double> PlotSpan(const Model& m) {

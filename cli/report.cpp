@@ -122,6 +122,27 @@ void WriteTextTab(std::ostream& out, const Sheet& sheet, Tab tab, Language lang)
     for (const std::string& line : texts::CheckLines(result, lang)) {
         out << "    - " << line << '\n';
     }
+    // The operating points, their columns as wide as their widest text.
+    const auto table = texts::OperatingPointTable(result, lang);
+    if (table.empty()) return;
+    out << "  " << texts::Text(TextId::OperatingPoints, lang) << '\n';
+    std::vector<std::size_t> widths(table.front().size(), 0);
+    for (const auto& row : table) {
+        for (std::size_t c = 0; c < row.size(); ++c)
+            widths[c] = std::max(widths[c], Columns(row[c]));
+    }
+    for (const auto& row : table) {
+        out << "   ";
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            out << ' ';
+            // Names and modes to the left, figures to the right.
+            Pad(out, row[c], widths[c], c != 0 && c != 3);
+        }
+        out << '\n';
+    }
+    for (const std::string& line : texts::OperatingPointNotes(result, lang)) {
+        out << "    " << line << '\n';
+    }
 }
 
 namespace {
@@ -160,6 +181,24 @@ nlohmann::ordered_json JsonTab(const Sheet& sheet, Tab tab, Language lang) {
              {"text", Json(texts::CheckText(result, check, lang))}});
     }
     analysis["checks"] = checks;
+    // The operating points in full precision, null where a figure is missing.
+    nlohmann::ordered_json points = nlohmann::ordered_json::array();
+    const auto number = [](const std::optional<double>& value) {
+        return value && std::isfinite(*value) ? nlohmann::ordered_json(*value) : nullptr;
+    };
+    for (const analysis::OperatingPoint& p : result.operatingPoints) {
+        points.push_back({{"point", analysis::PointName(p.kind)},
+                          {"input", number(p.input)},
+                          {"duty", number(p.duty)},
+                          {"continuous", p.continuous},
+                          {"current", number(p.current)},
+                          {"ripple", number(p.ripple)},
+                          {"peak", number(p.peak)},
+                          {"valley", number(p.valley)},
+                          {"fluxPeak", number(p.fluxPeak)},
+                          {"fluxSwing", number(p.fluxSwing)}});
+    }
+    analysis["operatingPoints"] = points;
     // The computed cells that keep a text from earlier values: their inputs
     // could not give them (an unreadable text, a zero divisor).
     nlohmann::ordered_json kept = nlohmann::ordered_json::array();

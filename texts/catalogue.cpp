@@ -116,11 +116,10 @@ constexpr auto kTexts = std::to_array<TextRow>({
         "At %1 V the ripple reaches %2 A, %3 times the %4 A entered. %5 µH keeps the ripple "
         "within %4 A over the whole input range."}},
     {CheckDiscontinuous, {
-        "Pod výstupním proudem %1 A klesá proud tlumivkou v části rozsahu vstupního napětí "
-        "v každé periodě na nulu (zadáno %2 A); zobrazené hodnoty předpokládají nepřerušovaný "
-        "proud.",
-        "Below an output current of %1 A the choke current falls to zero each period somewhere "
-        "in the input range (%2 A entered); the figures shown assume continuous conduction."}},
+        "Při %2 A (méně než %1 A) klesá proud tlumivkou v každé periodě na nulu od %3 do %4 V; "
+        "hodnoty rozboru tam počítají s přerušovaným proudem.",
+        "At %2 A (below %1 A) the choke current falls to zero each period from %3 to %4 V; the "
+        "analysis figures there follow the discontinuous current."}},
     {CheckNoRegulation, {
         "Měnič nemůže v celém rozsahu vstupního napětí dosáhnout výstupního napětí: střída by "
         "vyšla mimo 0 až 1.",
@@ -131,6 +130,52 @@ constexpr auto kTexts = std::to_array<TextRow>({
         "během jedné periody je nejvýše %1 mT.",
         "ΔB compares two operating points (the low and the high input limit); the flux swing "
         "within one period is at most %1 mT."}},
+    {CheckDiscontinuousAt, {
+        "Při %2 A (méně než %1 A) klesá proud tlumivkou v každé periodě na nulu při %3 V; "
+        "hodnoty rozboru tam počítají s přerušovaným proudem.",
+        "At %2 A (below %1 A) the choke current falls to zero each period at %3 V; the "
+        "analysis figures there follow the discontinuous current."}},
+    {CheckNoRegulationUp, {
+        "Od %1 V výše dosahuje vstupní napětí výstupního: zvyšující měnič nemůže napětí snižovat.",
+        "From %1 V on the input reaches the output: a boost cannot step down."}},
+    {CheckNoRegulationDown, {
+        "Pod %1 V klesá vstupní napětí pod výstupní: snižující měnič pak nemůže regulovat.",
+        "Below %1 V the input falls below the output: the buck cannot regulate there."}},
+    {ShortRippleAboveEntered, {"Zvlnění nad zadané", "Ripple above the entered"}},
+    {ShortDiscontinuous, {"Přerušovaný proud", "Discontinuous current"}},
+    {ShortNoRegulation, {"Bez regulace", "No regulation"}},
+    {ShortFluxSwingTwoPoints, {"Zdvih indukce", "Flux swing"}},
+    {IndicatorMore, {"%1 (+%2 další)", "%1 (+%2 more)"}},
+    {AnalysisNotes, {
+        "Předpoklady: diodový usměrňovač (synchronní měnič s vynucenou PWM zůstává "
+        "v nepřerušovaném režimu a platí pro něj nepřerušované hodnoty); úbytky jako v tabulce: "
+        "U ztrátaT se odečítá od vstupu, U ztrátaD přičítá k výstupu v obou částech periody.",
+        "Assumed: a diode rectifier (a synchronous converter in forced PWM stays continuous, and "
+        "the continuous figures apply to it); the worksheet's drops: U dropT taken from the "
+        "input, U dropD added to the output in both parts of the period."}},
+    {OperatingPoints, {"Pracovní body", "Operating points"}},
+    {ColumnPoint, {"bod", "point"}},
+    {ColumnInput, {"U vst (V)", "U in (V)"}},
+    {ColumnDuty, {"δ", "δ"}},
+    {ColumnMode, {"režim", "mode"}},
+    {ColumnCurrent, {"I L (A)", "I L (A)"}},
+    {ColumnRipple, {"ΔI (A)", "ΔI (A)"}},
+    {ColumnPeak, {"I vrchol (A)", "I peak (A)"}},
+    {ColumnValley, {"I min (A)", "I valley (A)"}},
+    {ColumnFluxPeak, {"B vrchol (mT)", "B peak (mT)"}},
+    {ColumnFluxSwing, {"ΔB (mT)", "ΔB (mT)"}},
+    {PointLow, {"dolní mez", "low limit"}},
+    {PointWorst, {"nejhorší bod", "worst point"}},
+    {PointPeak, {"největší vrchol", "largest peak"}},
+    {PointHigh, {"horní mez", "high limit"}},
+    {ModeContinuous, {"nepřerušovaný", "continuous"}},
+    {ModeDiscontinuous, {"přerušovaný", "discontinuous"}},
+    {CriticalCurrentLine, {"Kritický proud (pod ním proud tlumivkou v každé periodě klesne na "
+                           "nulu): %1 A",
+                           "Critical current (below it the choke current stops each period): "
+                           "%1 A"}},
+    {NeededLine, {"Pro ΔI = %1 A je třeba nejméně %2 µH (při %3 V).",
+                  "ΔI = %1 A needs at least %2 µH (at %3 V)."}},
     {AnalysisUnavailable, {"Rozbor není k dispozici: %1 nemá použitelnou hodnotu.",
                            "No analysis: %1 holds no usable value."}},
     {IndicatorOneWarning, {"1 upozornění", "1 warning"}},
@@ -147,18 +192,24 @@ constexpr auto kTexts = std::to_array<TextRow>({
     {AxisFlux, {"B (mT)", "B (mT)"}},
     {AxisInput, {"Uvst (V)", "Uin (V)"}},
     {AxisInductance, {"L (µH)", "L (µH)"}},
-    {AxisRipple, {"ΔI (A)", "ΔI (A)"}},
     {AtLowLimit, {"dolní mez %1 V", "low limit %1 V"}},
     {AtHighLimit, {"horní mez %1 V", "high limit %1 V"}},
     {AtWorstInput, {"nejhorší bod %1 V", "worst point %1 V"}},
-    {PeakMark, {"vrchol", "peak"}},
-    {ValleyMark, {"minimum", "valley"}},
-    {NotPhysical, {"pod nulou: nefyzikální", "below zero: not physical"}},
+    {AtPeakInput, {"největší vrchol %1 V", "largest peak %1 V"}},
+    {PeakMark, {"vrchol %1 A", "peak %1 A"}},
+    {ValleyMark, {"minimum %1 A", "valley %1 A"}},
     {EnteredRange, {"zadaný rozsah", "entered range"}},
     {NeededInductance, {"L potřebná pro ΔI", "L needed for ΔI"}},
-    {RippleWithRecommended, {"ΔI s doporučenou L", "ΔI with the recommended L"}},
+    {PeakWithRecommended, {"I vrchol s doporučenou L", "I peak with the recommended L"}},
+    {ValleyWithRecommended, {"I min s doporučenou L", "I valley with the recommended L"}},
     {RecommendedInductance, {"doporučená L (Lmax)", "recommended L (Lmax)"}},
-    {WorstPoint, {"nejhorší bod", "worst point"}},
+    {WorstPoint, {"nejhorší bod %1 µH", "worst point %1 µH"}},
+    {LargestPeakPoint, {"největší vrchol %1 A", "largest peak %1 A"}},
+    {CannotConvert, {"měnič zde nereguluje", "cannot convert here"}},
+    {PlotNoFigures, {"Bez použitelných vstupů a doporučené L není co kreslit.",
+                     "Nothing to draw without usable inputs and a recommended L."}},
+    {PlotNoRegulation, {"Měnič v zadaném rozsahu nereguluje: není co kreslit.",
+                        "The converter does not regulate over the entered range: nothing to draw."}},
     {DesignFileProblem, {"Soubor \"%1\" %2", "The file \"%1\" %2"}},
     {DesignNotJson, {"není soubor návrhu.", "is not a design file."}},
     {DesignNewerFormat, {"zapsala novější verze programu (formát %1 je novější než %2).", "was written by a newer version of the program (format %1 is newer than %2)."}},

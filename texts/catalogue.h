@@ -107,6 +107,37 @@ enum class TextId : std::size_t {
     CheckDiscontinuous,
     CheckNoRegulation,
     CheckFluxSwingTwoPoints,
+    CheckDiscontinuousAt,   // as CheckDiscontinuous, for one input voltage %3
+    CheckNoRegulationUp,    // %1 the input voltage where regulation stops
+    CheckNoRegulationDown,  // %1 likewise
+    // The indicator's short names of the checks, and its "more".
+    ShortRippleAboveEntered,
+    ShortDiscontinuous,
+    ShortNoRegulation,
+    ShortFluxSwingTwoPoints,
+    IndicatorMore,  // %1 the first, %2 how many more
+    // The assumptions of the analysis.
+    AnalysisNotes,
+    // The operating-point table.
+    OperatingPoints,
+    ColumnPoint,
+    ColumnInput,
+    ColumnDuty,
+    ColumnMode,
+    ColumnCurrent,
+    ColumnRipple,
+    ColumnPeak,
+    ColumnValley,
+    ColumnFluxPeak,
+    ColumnFluxSwing,
+    PointLow,
+    PointWorst,
+    PointPeak,
+    PointHigh,
+    ModeContinuous,
+    ModeDiscontinuous,
+    CriticalCurrentLine,  // %1 A
+    NeededLine,           // %1 the entered ripple, %2 µH, %3 V
     AnalysisUnavailable,
     IndicatorOneWarning,
     IndicatorWarnings,
@@ -123,18 +154,22 @@ enum class TextId : std::size_t {
     AxisFlux,
     AxisInput,
     AxisInductance,
-    AxisRipple,
     AtLowLimit,
     AtHighLimit,
     AtWorstInput,
-    PeakMark,
-    ValleyMark,
-    NotPhysical,
+    AtPeakInput,
+    PeakMark,    // %1 the current
+    ValleyMark,  // %1 the current
     EnteredRange,
     NeededInductance,
-    RippleWithRecommended,
+    PeakWithRecommended,
+    ValleyWithRecommended,
     RecommendedInductance,
-    WorstPoint,
+    WorstPoint,        // %1 the inductance
+    LargestPeakPoint,  // %1 the current
+    CannotConvert,
+    PlotNoFigures,  // instead of empty axes
+    PlotNoRegulation,
     // Design files: "%1" the file; the problems follow it.
     DesignFileProblem,
     DesignNotJson,

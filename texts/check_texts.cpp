@@ -5,7 +5,10 @@
 #include "worksheet/conversions.h"
 #include "worksheet/display.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdio>
 #include <utility>
 
 namespace texts {
@@ -29,7 +32,64 @@ constexpr bool CheckTextsInOrder() {
 }
 static_assert(CheckTextsInOrder(), "row i holds the template of check i");
 
+// The indicator's short names of the checks, in the order of analysis::CheckId.
+constexpr auto kShortNames = std::to_array<std::pair<analysis::CheckId, TextId>>({
+    {analysis::CheckId::RippleAboveEntered, TextId::ShortRippleAboveEntered},
+    {analysis::CheckId::Discontinuous, TextId::ShortDiscontinuous},
+    {analysis::CheckId::NoRegulation, TextId::ShortNoRegulation},
+    {analysis::CheckId::FluxSwingTwoPoints, TextId::ShortFluxSwingTwoPoints},
+});
+static_assert(kShortNames.size() == analysis::kCheckCount, "one short name per check");
+constexpr bool ShortNamesInOrder() {
+    for (std::size_t i = 0; i < kShortNames.size(); ++i) {
+        if (static_cast<std::size_t>(kShortNames[i].first) != i) return false;
+    }
+    return true;
+}
+static_assert(ShortNamesInOrder(), "row i holds the short name of check i");
+
+// The names of the operating points, in the order of analysis::PointKind.
+constexpr auto kPointNames = std::to_array<std::pair<analysis::PointKind, TextId>>({
+    {analysis::PointKind::Low, TextId::PointLow},
+    {analysis::PointKind::Worst, TextId::PointWorst},
+    {analysis::PointKind::Peak, TextId::PointPeak},
+    {analysis::PointKind::High, TextId::PointHigh},
+});
+static_assert(kPointNames.size() == static_cast<std::size_t>(analysis::PointKind::Count));
+constexpr bool PointNamesInOrder() {
+    for (std::size_t i = 0; i < kPointNames.size(); ++i) {
+        if (static_cast<std::size_t>(kPointNames[i].first) != i) return false;
+    }
+    return true;
+}
+static_assert(PointNamesInOrder(), "row i names point kind i");
+
+// Figures this close to a rounding step count as on it (see Significant).
+constexpr double kExact = 1E-6;
+
 }  // namespace
+
+std::string Significant(double value, Rounding rounding) {
+    if (!std::isfinite(value)) return {};
+    if (value == 0) return "0";
+    // Three significant digits: the last one's power of ten.
+    const int last = static_cast<int>(std::floor(std::log10(std::fabs(value)))) - 2;
+    const double unit = std::pow(10.0, last);
+    // Within a millionth a figure counts as exact: the inputs are read in
+    // single precision, and 21,4000003 µH is 21,4 µH, not 21,5.
+    const double scaled = value / unit;
+    double units = std::round(scaled);
+    if (rounding == Rounding::Up && units < scaled - kExact * std::fabs(scaled)) units += 1;
+    if (rounding == Rounding::Down && units > scaled + kExact * std::fabs(scaled)) units -= 1;
+    const int decimals = std::max(0, -last);
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, units * unit);
+    std::string text(buffer);
+    for (char& c : text) {
+        if (c == '.') c = ',';
+    }
+    return text == "-0" ? "0" : text;
+}
 
 std::string Figure(double value, Pattern pattern) {
     // Only a finite figure has a text; the analysis hands out no other.
@@ -38,27 +98,43 @@ std::string Figure(double value, Pattern pattern) {
 }
 
 std::string CheckText(const analysis::Result& r, const analysis::Check& check, Language language) {
-    const std::string_view pattern =
+    std::string_view pattern =
         Text(kCheckTexts[static_cast<std::size_t>(check.id)].second, language);
-    const auto figure = [](const std::optional<double>& value, Pattern p) {
-        return value ? Figure(*value, p) : std::string();
+    const auto figure = [](const std::optional<double>& value, Rounding rounding) {
+        return value ? Significant(*value, rounding) : std::string();
     };
     const double entered = r.model ? r.model->ripple : 0;
     switch (check.id) {
         case analysis::CheckId::RippleAboveEntered:
-            return Fill(pattern, {figure(r.worstInput, Pattern::TwoDecimals),
-                                  figure(r.rippleMax, Pattern::ThreeDecimals),
-                                  r.rippleMax ? Figure(*r.rippleMax / entered, Pattern::TwoDecimals)
-                                              : std::string(),
-                                  Figure(entered, Pattern::ThreeDecimals),
-                                  figure(r.inductanceNeeded, Pattern::TwoDecimals)});
-        case analysis::CheckId::Discontinuous:
-            return Fill(pattern, {figure(r.criticalCurrent, Pattern::ThreeDecimals),
-                                  Figure(r.model ? r.model->current : 0, Pattern::ThreeDecimals)});
+            // What is needed is rounded up, so that it suffices as written.
+            return Fill(
+                pattern,
+                {figure(r.rippleInput, Rounding::Nearest), figure(r.rippleMax, Rounding::Nearest),
+                 r.rippleMax ? Significant(*r.rippleMax / entered, Rounding::Nearest)
+                             : std::string(),
+                 Significant(entered, Rounding::Nearest),
+                 figure(r.inductanceNeeded, Rounding::Up)});
+        case analysis::CheckId::Discontinuous: {
+            const auto span = r.discontinuousSpan;
+            if (span && span->first == span->second) {
+                pattern = Text(TextId::CheckDiscontinuousAt, language);
+            }
+            return Fill(pattern,
+                        {figure(r.criticalCurrent, Rounding::Nearest),
+                         Significant(r.model ? r.model->current : 0, Rounding::Nearest),
+                         span ? Significant(span->first, Rounding::Nearest) : std::string(),
+                         span ? Significant(span->second, Rounding::Nearest) : std::string()});
+        }
         case analysis::CheckId::NoRegulation:
+            if (r.regulationLimit && r.model) {
+                pattern = Text(r.model->tab == worksheet::Tab::Up ? TextId::CheckNoRegulationUp
+                                                                  : TextId::CheckNoRegulationDown,
+                               language);
+                return Fill(pattern, {Significant(*r.regulationLimit, Rounding::Nearest)});
+            }
             return std::string(pattern);
         case analysis::CheckId::FluxSwingTwoPoints:
-            return Fill(pattern, {figure(r.fluxSwingMax, Pattern::Whole)});
+            return Fill(pattern, {figure(r.fluxSwingMax, Rounding::Nearest)});
         case analysis::CheckId::Count:
             break;
     }
@@ -83,16 +159,74 @@ std::vector<std::string> CheckLines(const analysis::Result& result, Language lan
 }
 
 std::string IndicatorText(const analysis::Result& r, Language language) {
-    int warnings = 0;
+    // The first error, else the first warning, named; and how many more.
+    const analysis::Check* first = nullptr;
+    int count = 0;
     for (const analysis::Check& check : r.checks) {
-        if (check.severity == analysis::Severity::Error) {
-            return std::string(Text(TextId::IndicatorError, language));
+        if (check.severity == analysis::Severity::Info) continue;
+        ++count;
+        if (!first || (check.severity == analysis::Severity::Error &&
+                       first->severity != analysis::Severity::Error)) {
+            first = &check;
         }
-        if (check.severity == analysis::Severity::Warning) ++warnings;
     }
-    if (warnings == 0) return {};
-    if (warnings == 1) return std::string(Text(TextId::IndicatorOneWarning, language));
-    return Fill(Text(TextId::IndicatorWarnings, language), {std::to_string(warnings)});
+    if (!first) return {};
+    const std::string name(Text(kShortNames[static_cast<std::size_t>(first->id)].second, language));
+    if (count == 1) return name;
+    return Fill(Text(TextId::IndicatorMore, language), {name, std::to_string(count - 1)});
+}
+
+std::vector<std::vector<std::string>> OperatingPointTable(const analysis::Result& r,
+                                                          Language language) {
+    std::vector<std::vector<std::string>> table;
+    if (r.operatingPoints.empty()) return table;
+    const bool flux = r.operatingPoints.front().fluxPeak.has_value();
+    std::vector<std::string> header;
+    for (TextId id :
+         {TextId::ColumnPoint, TextId::ColumnInput, TextId::ColumnDuty, TextId::ColumnMode,
+          TextId::ColumnCurrent, TextId::ColumnRipple, TextId::ColumnPeak, TextId::ColumnValley}) {
+        header.emplace_back(Text(id, language));
+    }
+    if (flux) {
+        header.emplace_back(Text(TextId::ColumnFluxPeak, language));
+        header.emplace_back(Text(TextId::ColumnFluxSwing, language));
+    }
+    table.push_back(std::move(header));
+    for (const analysis::OperatingPoint& p : r.operatingPoints) {
+        std::vector<std::string> row{
+            std::string(Text(kPointNames[static_cast<std::size_t>(p.kind)].second, language)),
+            Figure(p.input, Pattern::TwoDecimals),
+            Figure(p.duty, Pattern::ThreeDecimals),
+            std::string(
+                Text(p.continuous ? TextId::ModeContinuous : TextId::ModeDiscontinuous, language)),
+            Figure(p.current, Pattern::ThreeDecimals),
+            Figure(p.ripple, Pattern::ThreeDecimals),
+            Figure(p.peak, Pattern::ThreeDecimals),
+            Figure(p.valley, Pattern::ThreeDecimals)};
+        if (flux) {
+            row.push_back(p.fluxPeak ? Figure(*p.fluxPeak, Pattern::Whole) : std::string());
+            row.push_back(p.fluxSwing ? Figure(*p.fluxSwing, Pattern::Whole) : std::string());
+        }
+        table.push_back(std::move(row));
+    }
+    return table;
+}
+
+std::vector<std::string> OperatingPointNotes(const analysis::Result& r, Language language) {
+    std::vector<std::string> lines;
+    if (r.inductanceNeeded && r.worstInput && r.model) {
+        // Two decimals as the worksheet shows µH, rounded up: it must suffice.
+        const double needed = std::ceil(*r.inductanceNeeded * 100 * (1 - kExact)) / 100;
+        lines.push_back(Fill(
+            Text(TextId::NeededLine, language),
+            {Figure(r.model->ripple, Pattern::ThreeDecimals), Figure(needed, Pattern::TwoDecimals),
+             Figure(*r.worstInput, Pattern::TwoDecimals)}));
+    }
+    if (r.criticalCurrent) {
+        lines.push_back(Fill(Text(TextId::CriticalCurrentLine, language),
+                             {Figure(*r.criticalCurrent, Pattern::ThreeDecimals)}));
+    }
+    return lines;
 }
 
 }  // namespace texts

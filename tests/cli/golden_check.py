@@ -27,7 +27,9 @@ def without_analysis(value):
 
 
 def without_checks(text):
-    # The checks follow each tab's size line: a heading and lines "    - ...".
+    # The checks follow each tab's size line: a heading and lines "    - ...";
+    # the operating points follow them: a heading and indented lines.
+    text = re.sub(r"(?m)^  (Pracovní body|Operating points)\n(    .*\n)+", "", text)
     return re.sub(r"(?m)^  (Kontroly|Checks)\n(    - .*\n)+", "", text)
 
 

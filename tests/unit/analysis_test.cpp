@@ -33,9 +33,10 @@ std::vector<CheckId> Ids(const Result& r) {
 // The inputs are read as floats, as the worksheet reads them (0,3 is then
 // 0,30000001); the closed forms below take the decimals as written, so they
 // agree to about 1E-7, not to the last bit.
-void ExpectClose(const std::optional<double>& value, double expected, const char* what) {
+void ExpectClose(const std::optional<double>& value, double expected, const char* what,
+                 double relative = 1E-6) {
     ASSERT_TRUE(value.has_value()) << what;
-    EXPECT_NEAR(*value, expected, std::abs(expected) * 1E-6) << what;
+    EXPECT_NEAR(*value, expected, std::abs(expected) * relative) << what;
 }
 
 // Boost 8 to 20 V into 24 V at 1 A, 0,5 A ripple, 100 kHz, no drops: the
@@ -68,11 +69,16 @@ TEST(AnalysisTest, BoostRippleAboveTheEnteredInsideTheRange) {
               (std::vector<CheckId>{CheckId::RippleAboveEntered, CheckId::FluxSwingTwoPoints}));
 }
 
-// A light load on the same boost from 4 V: the peak current 1,2/x +
-// x(1 - x/24)/13,333 (L = 66,67 µH) gives 0,55 A at 4 V and 0,31 A at 20 V,
-// but 0,557532 A inside, at x = 10,128 V, where 2x³ - 24x² + 2·L·f·I·24² = 0
-// (found by a fine sampling, 1,6 million points).
-TEST(AnalysisTest, BoostPeakCurrentInsideTheRange) {
+// A light load on the same boost from 4 V (L = 66,67 µH, L·f = 6,667): the
+// current is continuous only where x²(24 − x) ≤ 2·L·f·I·24² = 384, i.e. up to
+// x = 4,429614 V (and above 23,3 V). Continuous at 4 V the peak is 1,2/4 +
+// 4(1 − 4/24)/13,333 = 0,55 A; discontinuous it is √(2·0,05·(24 − x)/6,667),
+// falling with x, so 0,55 A at 4 V is the largest; the largest ripple is the
+// discontinuous peak at the mode boundary, 0,5418079 A. The entered 0,5 A
+// needs the discontinuous form 2·I·(24 − x)/(f·0,25) above x = 2·I·24/0,5 =
+// 4,8 V and the continuous one below: 4,8 · (1 − 4,8/24)/(0,5 · 1E5) = 76,8 µH
+// at 4,8 V is the most. (A 200 001-point search of the same formulas agrees.)
+TEST(AnalysisTest, BoostLightLoadFollowsTheDiscontinuousMode) {
     const auto sheet = After(Tab::Up, {{Cell::C4, "4"},
                                        {Cell::C5, "20"},
                                        {Cell::C6, "24"},
@@ -82,11 +88,116 @@ TEST(AnalysisTest, BoostPeakCurrentInsideTheRange) {
                                        {Cell::C10, "0"},
                                        {Cell::C11, "100"}});
     const Result r = Analyse(sheet, Tab::Up);
-    ExpectClose(r.peakCurrentMax, 0.5575322125712687, "peak");
+    ExpectClose(r.peakCurrentMax, 0.55, "peak");
+    ExpectClose(r.peakInput, 4, "peak input");
+    ExpectClose(r.rippleMax, 0.5418078850134075, "ripple");
+    ExpectClose(r.rippleInput, 4.429614382486534, "ripple input");
+    ExpectClose(r.worstInput, 4.8, "worst input");
+    ExpectClose(r.inductanceNeeded, 76.8, "inductance needed");
     ExpectClose(r.criticalCurrent, 0.8 * 16 / 48, "critical current");
-    // 0,05 A lies below it: discontinuous.
+    // 0,05 A lies below the critical current: discontinuous.
     EXPECT_EQ(Ids(r), (std::vector<CheckId>{CheckId::RippleAboveEntered, CheckId::Discontinuous,
                                             CheckId::FluxSwingTwoPoints}));
+}
+
+// The light-load boost an engineer checks by hand: 5 to 12 V into 15 V at
+// 0,05 A, 0,5 A ripple, drops 0,3 and 0,4 V, 200 kHz; C16 = 28,11 µH. The
+// current stops each period over the whole range; at 5 V (x = 4,7, s = 15,4)
+// the peak is √(2·0,05·10,7/(28,11E-6·2E5)) = 0,436 A, the largest ripple, below
+// the 0,5 A entered; 2·0,05·10,7/(2E5·0,25) = 21,40 µH is all it needs.
+TEST(AnalysisTest, BoostLightLoadNeedsNoMoreThanTheEnteredRipple) {
+    const auto sheet = After(Tab::Up, {{Cell::C4, "5"},
+                                       {Cell::C5, "12"},
+                                       {Cell::C6, "15"},
+                                       {Cell::C7, "0,05"},
+                                       {Cell::C8, "0,5"},
+                                       {Cell::C9, "0,3"},
+                                       {Cell::C10, "0,4"},
+                                       {Cell::C11, "200"}});
+    const Result r = Analyse(sheet, Tab::Up);
+    ExpectClose(r.worstInput, 5, "worst input");
+    ExpectClose(r.inductanceNeeded, 21.4, "inductance needed");
+    ExpectClose(r.rippleMax, 0.436258054734913, "ripple");
+    ExpectClose(r.rippleInput, 5, "ripple input");
+    ASSERT_TRUE(r.model);
+    EXPECT_FALSE(r.model->Continuous(8));
+    ExpectClose(r.model->Peak(8), 0.3703, "peak at 8 V", 1E-3);
+    EXPECT_EQ(r.model->Valley(8), 0);
+    EXPECT_EQ(Ids(r), (std::vector<CheckId>{CheckId::Discontinuous, CheckId::FluxSwingTwoPoints}));
+}
+
+// The operating points of the 8 to 20 V boost at 1 A (L = 66,67 µH, L·f =
+// 6,667, continuous throughout): at 8 V D = 1 − 8/24, mean 24/8 = 3 A, ripple
+// 8(1 − 8/24)/6,667 = 0,8 A, so 3,4 and 2,6 A; the worst point
+// 12 V (0,9 A); the largest peak is the low limit's, so no row of its own.
+TEST(AnalysisTest, OperatingPointsOfAContinuousBoost) {
+    const auto sheet = After(Tab::Up, {{Cell::C4, "8"},
+                                       {Cell::C5, "20"},
+                                       {Cell::C6, "24"},
+                                       {Cell::C7, "1"},
+                                       {Cell::C8, "0,5"},
+                                       {Cell::C9, "0"},
+                                       {Cell::C10, "0"},
+                                       {Cell::C11, "100"}});
+    const Result r = Analyse(sheet, Tab::Up);
+    EXPECT_FALSE(r.discontinuousSpan);
+    ASSERT_EQ(r.operatingPoints.size(), 3u);
+    const OperatingPoint& low = r.operatingPoints[0];
+    EXPECT_EQ(low.kind, PointKind::Low);
+    EXPECT_TRUE(low.continuous);
+    ExpectClose(low.input, 8, "input");
+    ExpectClose(low.duty, 1 - 8.0 / 24, "duty");
+    ExpectClose(low.current, 3, "current");
+    ExpectClose(low.ripple, 0.8, "ripple");
+    ExpectClose(low.peak, 3.4, "peak");
+    ExpectClose(low.valley, 2.6, "valley");
+    ExpectClose(low.fluxSwing, 75 * 4 * 3.14159E-07 * (0.8 * 88 / 51.4 * 1000) * 1000, "swing");
+    EXPECT_EQ(r.operatingPoints[1].kind, PointKind::Worst);
+    ExpectClose(r.operatingPoints[1].input, 12, "worst");
+    EXPECT_EQ(r.operatingPoints[2].kind, PointKind::High);
+    EXPECT_EQ(PointName(PointKind::Peak), "peak");
+}
+
+// Discontinuous operating points: the duty is the on-time fraction and the
+// current falls to zero before the period ends. Light-load boost at 8 V
+// (x = 7,7, s = 15,4, L·f = 5,6221): D = √(2·0,05·5,6221·7,7)/7,7 = 0,2702,
+// the peak √(2·0,05·7,7/5,6221) = 0,3701 A falls to zero within
+// 0,3701·5,6221/7,7 = 0,2702 of the period.
+TEST(AnalysisTest, DiscontinuousPointsAndTheirSpan) {
+    const auto sheet = After(Tab::Up, {{Cell::C4, "5"},
+                                       {Cell::C5, "12"},
+                                       {Cell::C6, "15"},
+                                       {Cell::C7, "0,05"},
+                                       {Cell::C8, "0,5"},
+                                       {Cell::C9, "0,3"},
+                                       {Cell::C10, "0,4"},
+                                       {Cell::C11, "200"}});
+    const Result r = Analyse(sheet, Tab::Up);
+    ASSERT_TRUE(r.model && r.discontinuousSpan);
+    EXPECT_EQ(*r.discontinuousSpan, std::pair(5.0, 12.0));
+    const Model& m = *r.model;
+    const double lf = m.inductance * m.frequency;
+    ExpectClose(m.Duty(8), std::sqrt(2 * 0.05 * lf * 7.7) / 7.7, "duty");
+    ExpectClose(m.Peak(8), std::sqrt(2 * 0.05 * 7.7 / lf), "peak");
+    ExpectClose(m.FallDuty(8), m.Peak(8) * lf / 7.7, "fall");
+    // The mean of the triangle is the mean choke current, I·s/x.
+    ExpectClose(m.Peak(8) * (m.Duty(8) + m.FallDuty(8)) / 2, 0.05 * 15.4 / 7.7, "mean");
+    ASSERT_FALSE(r.operatingPoints.empty());
+    EXPECT_FALSE(r.operatingPoints.front().continuous);
+    EXPECT_EQ(r.operatingPoints.front().valley, 0);
+    // The buck at 0,2 A stops each period at its one input, 24 V.
+    const Result buck = Analyse(After(Tab::Down, {{Cell::C7, "0,2"}}), Tab::Down);
+    ASSERT_TRUE(buck.discontinuousSpan);
+    EXPECT_EQ(*buck.discontinuousSpan, std::pair(24.0, 24.0));
+}
+
+// Where regulation stops: the boost's input reaching C6 + C10 + C9, the buck's
+// falling below it.
+TEST(AnalysisTest, RegulationLimit) {
+    const Result up = Analyse(After(Tab::Up, {{Cell::C5, "32"}}), Tab::Up);
+    ExpectClose(up.regulationLimit, 1 + 30.5, "boost");
+    const Result down = Analyse(After(Tab::Down, {{Cell::C4, "6"}}), Tab::Down);
+    ExpectClose(down.regulationLimit, 1 + 5.5, "buck");
 }
 
 // The buck's figures all lie at the high limit: with the defaults (24 V into
@@ -178,13 +289,15 @@ INSTANTIATE_TEST_SUITE_P(
              12.0,
              120.0,
              {}},
-        // Buck at 0,2 A: the valley 0,2 - 0,6/2 is below zero.
+        // Buck at 0,2 A: the current stops each period; the entered 0,6 A is
+        // more than twice the mean, so 2·I·s·(x − s)/(f·x·ΔI²) =
+        // 2 · 0,2 · 5,5 · 17,5/(1E5 · 23 · 0,36) = 46,4976 µH is needed.
         Case{"BuckDiscontinuous",
              Tab::Down,
              {{C::C7, "0,2"}},
              {I::Discontinuous},
              24.0,
-             17.5 * 5.5 / 23 / (0.6 * 100E3) * 1E6,
+             2 * 0.2 * 5.5 * 17.5 / (1E5 * 23 * 0.36) * 1E6,
              {}},
         // A boost input above C6 + C10 + C9 cannot be converted.
         Case{"BoostInputAboveOutput", Tab::Up, {{C::C5, "32"}}, {I::NoRegulation}, {}, {}, {}},

@@ -142,9 +142,22 @@ TEST(ChokecalcTest, JsonCarriesTheAnalysisOfEachTab) {
     ASSERT_EQ(up["checks"].size(), 2u);
     EXPECT_EQ(up["checks"][0]["id"], "ripple-above-entered");
     EXPECT_EQ(up["checks"][0]["severity"], "warning");
+    // Three significant digits; the inductance rounded up.
     EXPECT_EQ(up["checks"][0]["text"],
-              "Při 12,00 V dosáhne zvlnění 0,900 A, 1,80krát více než zadaných 0,500 A. Zvlnění "
-              "v celém rozsahu vstupního napětí udrží 120,00 µH.");
+              "Při 12,0 V dosáhne zvlnění 0,900 A, 1,80krát více než zadaných 0,500 A. Zvlnění "
+              "v celém rozsahu vstupního napětí udrží 120 µH.");
+    // The operating points: low limit, worst point, high limit.
+    const auto& points = up["operatingPoints"];
+    ASSERT_EQ(points.size(), 3u);
+    EXPECT_EQ(points[0]["point"], "low");
+    EXPECT_EQ(points[1]["point"], "worst");
+    EXPECT_EQ(points[2]["point"], "high");
+    EXPECT_DOUBLE_EQ(points[0]["input"].get<double>(), 8);
+    EXPECT_TRUE(points[0]["continuous"].get<bool>());
+    EXPECT_NEAR(points[0]["peak"].get<double>(), 3.4, 1E-6);
+    EXPECT_NEAR(points[0]["valley"].get<double>(), 2.6, 1E-6);
+    EXPECT_NEAR(points[1]["ripple"].get<double>(), 0.9, 1E-6);
+    EXPECT_TRUE(points[0]["fluxPeak"].is_number());
     EXPECT_EQ(up["checks"][1]["id"], "flux-swing-two-points");
     EXPECT_EQ(up["checks"][1]["severity"], "info");
 
@@ -172,10 +185,17 @@ TEST(ChokecalcTest, TextAndCsvListTheChecks) {
     EXPECT_EQ(up.substr(up.rfind(';') + 1), "ripple-above-entered,flux-swing-two-points");
     EXPECT_NE(up.find(";12;120;"), std::string::npos) << up;
 
+    // Where the current stops, and the table of operating points after the checks.
     const Result text = RunWith({"--lang", "en", "down.C7=0,2"});
-    EXPECT_NE(text.out.find("  Checks\n    - Below an output current of 0,300 A the choke current "
-                            "falls to zero each period somewhere in the input range (0,200 A "
-                            "entered)"),
+    EXPECT_NE(text.out.find("  Checks\n    - At 0,200 A (below 0,300 A) the choke current falls "
+                            "to zero each period at 24,0 V"),
+              std::string::npos)
+        << text.out;
+    EXPECT_NE(text.out.find("  Operating points\n    point "), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("    low limit "), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("discontinuous"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("    Critical current (below it the choke current stops each "
+                            "period): 0,300 A\n"),
               std::string::npos)
         << text.out;
 }

@@ -44,20 +44,21 @@ void AnalysisTest::indicatorShowsWarningsAndErrors_data() {
                                         << "";
     QTest::newRow("boost ripple: one warning, the note left out")
         << QByteArray("cz") << 0 << "boost"
-        << "1 upozornění"
-        << "Při 12,00 V dosáhne zvlnění 0,900 A";
+        << "Zvlnění nad zadané"
+        << "Při 12,0 V dosáhne zvlnění 0,900 A";
     QTest::newRow("buck at 0,2 A: discontinuous") << QByteArray("en") << 1 << "C7=0,2"
-                                                  << "1 warning"
-                                                  << "Below an output current of 0,300 A";
-    // A buck is worst at its highest input; with the limits swapped the
-    // worksheet recommends its inductance at the lower one.
-    QTest::newRow("two warnings") << QByteArray("en") << 1 << "C7=0,2;C4=40;C5=20"
-                                  << "2 warnings"
-                                  << "At 40,00 V the ripple reaches";
+                                                  << "Discontinuous current"
+                                                  << "At 0,200 A (below 0,300 A)";
+    // A light-load boost: its ripple exceeds the entered one at the mode
+    // boundary, 4,43 V, and the current stops over most of the range.
+    QTest::newRow("two warnings") << QByteArray("en") << 0
+                                  << "C4=4;C5=20;C6=24;C7=0,05;C8=0,5;C9=0;C10=0;C11=100"
+                                  << "Ripple above the entered (+1 more)"
+                                  << "At 4,43 V the ripple reaches 0,542 A";
     QTest::newRow("boost input above its output: the error")
         << QByteArray("en") << 0 << "C5=40"
-        << "Design error"
-        << "The converter cannot reach the output voltage";
+        << "No regulation"
+        << "From 31,5 V on the input reaches the output: a boost cannot step down.";
 }
 
 void AnalysisTest::indicatorShowsWarningsAndErrors() {
@@ -128,13 +129,14 @@ void AnalysisTest::windowFollowsTabsEditsAndTheLanguage() {
     w.TabRow()->setCurrentIndex(1);
     QCOMPARE(heading(), QStringLiteral("Sestupný"));
     w.Cell(Tab::Down, Cell::C7)->setText(QStringLiteral("0,2"));
-    QVERIFY2(checks().contains(QStringLiteral("Pod výstupním proudem 0,300 A")),
+    QVERIFY2(checks().contains(QStringLiteral("Při 0,200 A (méně než 0,300 A)")),
              qPrintable(checks()));
 
     w.LanguageItem(texts::Language::English)->trigger();
     QCOMPARE(window->windowTitle(), QStringLiteral("Design analysis"));
     QCOMPARE(heading(), QStringLiteral("Down"));
-    QVERIFY2(checks().contains(QStringLiteral("Below an output current of 0,300 A")),
+    QVERIFY2(checks().contains(QStringLiteral("At 0,200 A (below 0,300 A) the choke current "
+                                              "falls to zero each period at 24,0 V")),
              qPrintable(checks()));
     QCOMPARE(w.AnalysisItem()->text(), QStringLiteral("Analysis..."));
 
@@ -145,7 +147,8 @@ void AnalysisTest::windowFollowsTabsEditsAndTheLanguage() {
     // A converter that cannot regulate: the error, and the plots of what is left.
     w.TabRow()->setCurrentIndex(0);
     w.Cell(Tab::Up, Cell::C5)->setText(QStringLiteral("40"));
-    QVERIFY2(checks().contains(QStringLiteral("The converter cannot reach the output voltage")),
+    QVERIFY2(checks().contains(QStringLiteral("From 31,5 V on the input reaches the output: a "
+                                              "boost cannot step down.")),
              qPrintable(checks()));
     QVERIFY(!window->grab().isNull());
     w.Cell(Tab::Up, Cell::C5)->setText(QStringLiteral("12"));
@@ -155,5 +158,6 @@ void AnalysisTest::windowFollowsTabsEditsAndTheLanguage() {
     window->close();
     w.Cell(Tab::Down, Cell::C11)->setText(QStringLiteral("100"));
     w.AnalysisItem()->trigger();
-    QVERIFY2(checks().contains(QStringLiteral("Below an output current")), qPrintable(checks()));
+    QVERIFY2(checks().contains(QStringLiteral("the choke current falls to zero each period")),
+             qPrintable(checks()));
 }

@@ -313,7 +313,7 @@ void DesignTest::reportReadsWellInBothLanguages() {
     const QString english = extract(QStringLiteral("en.pdf"));
     for (const char* expected :
          {"Up / Down converter choke design", "Input", "Results", "66,67", "µH",
-          "Recommended RILMO choke series size : 3", "At 12,00 V the ripple reaches 0,900 A",
+          "Recommended RILMO choke series size : 3", "At 12,0 V the ripple reaches 0,900 A",
           "Choke current over two periods", "Over the input voltage"}) {
         QVERIFY2(english.contains(QString::fromUtf8(expected)), qPrintable(english));
     }
@@ -322,7 +322,7 @@ void DesignTest::reportReadsWellInBothLanguages() {
     const QString czech = extract(QStringLiteral("cz.pdf"));
     for (const char* expected :
          {"Návrh tlumivky Up / Down akumulačního měniče", "Zadání", "Výsledky",
-          "Doporučená velikost tlumivky řady RILMO : 3", "Při 12,00 V dosáhne zvlnění",
+          "Doporučená velikost tlumivky řady RILMO : 3", "Při 12,0 V dosáhne zvlnění",
           "Proud tlumivkou během dvou period"}) {
         QVERIFY2(czech.contains(QString::fromUtf8(expected)), qPrintable(czech));
     }

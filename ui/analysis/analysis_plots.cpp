@@ -5,6 +5,8 @@
 #include "texts/check_texts.h"
 #include "ui/common/utf8.h"
 
+#include <algorithm>
+
 namespace ui {
 namespace {
 
@@ -21,10 +23,15 @@ std::vector<QPointF> Points(const analysis::Curve& curve) {
     return points;
 }
 
-// The colours of the low limit, the high limit and the worst point.
+QString Amperes(double a) { return FromUtf8(texts::Figure(a, worksheet::Pattern::ThreeDecimals)); }
+
+// The colours of the low limit, the high limit, the worst point, the point of
+// the largest peak, and the valley current.
 const QColor kLowColour(0, 110, 200);
 const QColor kHighColour(200, 60, 30);
 const QColor kWorstColour(120, 40, 160);
+const QColor kPeakColour(0, 140, 70);
+const QColor kValleyColour(200, 140, 0);
 
 }  // namespace
 
@@ -33,10 +40,15 @@ Plot WaveformPlot(const analysis::Result& result, texts::Language language) {
     plot.title = Tr(TextId::WaveformPlot, language);
     plot.xLabel = Tr(TextId::AxisTime, language);
     plot.yLabel = Tr(TextId::AxisCurrent, language);
-    plot.belowZeroLabel = Tr(TextId::NotPhysical, language);
     plot.zeroLine = true;
     // The current needs the recommended inductance and a regulating converter.
-    if (!result.model || !result.worstInput) return plot;
+    if (!result.model || !result.worstInput) {
+        plot.emptyMessage =
+            Tr(result.regulationLimit || result.checks.size() == 1 ? TextId::PlotNoRegulation
+                                                                   : TextId::PlotNoFigures,
+               language);
+        return plot;
+    }
     const analysis::Model& m = *result.model;
     if (m.core) {
         plot.rightLabel = Tr(TextId::AxisFlux, language);
@@ -45,14 +57,20 @@ Plot WaveformPlot(const analysis::Result& result, texts::Language language) {
     const auto add = [&](double v, TextId name, const QColor& colour) {
         PlotSeries series{Tr(name, language).arg(Volts(v)), colour,
                           Points(analysis::CurrentOverTwoPeriods(m, v))};
-        plot.markers.push_back({series.points[1], Tr(TextId::PeakMark, language), colour});
-        plot.markers.push_back({series.points[2], Tr(TextId::ValleyMark, language), colour});
+        // The first period's peak and valley (or the point the current stops), with their values.
+        plot.markers.push_back(
+            {series.points[1], Tr(TextId::PeakMark, language).arg(Amperes(m.Peak(v))), colour});
+        plot.markers.push_back(
+            {series.points[2], Tr(TextId::ValleyMark, language).arg(Amperes(m.Valley(v))), colour});
         plot.series.push_back(std::move(series));
     };
     add(m.low, TextId::AtLowLimit, kLowColour);
     if (m.high != m.low) add(m.high, TextId::AtHighLimit, kHighColour);
-    if (*result.worstInput != m.low && *result.worstInput != m.high) {
-        add(*result.worstInput, TextId::AtWorstInput, kWorstColour);
+    const double worst = *result.worstInput;
+    if (worst != m.low && worst != m.high) add(worst, TextId::AtWorstInput, kWorstColour);
+    if (result.peakInput && *result.peakInput != m.low && *result.peakInput != m.high &&
+        *result.peakInput != worst) {
+        add(*result.peakInput, TextId::AtPeakInput, kPeakColour);
     }
     return plot;
 }
@@ -62,27 +80,70 @@ Plot RangePlot(const analysis::Result& result, texts::Language language) {
     plot.title = Tr(TextId::RangePlot, language);
     plot.xLabel = Tr(TextId::AxisInput, language);
     plot.yLabel = Tr(TextId::AxisInductance, language);
-    if (!result.model) return plot;
+    if (!result.model) {
+        plot.emptyMessage = Tr(TextId::PlotNoFigures, language);
+        return plot;
+    }
     const analysis::Model& m = *result.model;
     const auto [from, to] = analysis::PlotSpan(m);
+    // The curves only where the topology converts, a little inside its ends.
+    const double margin = (m.ConvertsTo() - m.ConvertsFrom()) * 0.02;
+    const double drawFrom = std::max(from, m.ConvertsFrom() + margin);
+    const double drawTo = std::min(to, m.ConvertsTo() - margin);
+    if (!(drawFrom < drawTo)) {
+        plot.emptyMessage = Tr(TextId::PlotNoRegulation, language);
+        return plot;
+    }
     constexpr int kPoints = 161;
+    const auto over = [&](auto f) {
+        std::vector<QPointF> points;
+        points.reserve(kPoints);
+        for (int i = 0; i < kPoints; ++i) {
+            const double v = drawFrom + (drawTo - drawFrom) * i / (kPoints - 1);
+            points.emplace_back(v, f(v));
+        }
+        return points;
+    };
     plot.series.push_back({Tr(TextId::NeededInductance, language), kLowColour,
-                           Points(analysis::NeededInductanceOver(m, from, to, kPoints))});
+                           over([&m](double v) { return m.Needed(v); })});
     plot.bands.push_back({m.low, m.high, Tr(TextId::EnteredRange, language)});
+    // The part of the entered range where the converter cannot convert.
+    const double cannotFrom = std::min(m.high, m.ConvertsFrom());
+    const double cannotTo = std::max(m.low, m.ConvertsTo());
+    if (m.low < cannotFrom) {
+        plot.bands.push_back({m.low, cannotFrom, Tr(TextId::CannotConvert, language), true});
+    }
+    if (cannotTo < m.high) {
+        plot.bands.push_back(
+            {cannotTo, m.high,
+             plot.bands.back().hatched ? QString() : Tr(TextId::CannotConvert, language), true});
+    }
+    if (result.worstInput && result.inductanceNeeded) {
+        plot.markers.push_back({QPointF(*result.worstInput, *result.inductanceNeeded),
+                                Tr(TextId::WorstPoint, language)
+                                    .arg(FromUtf8(texts::Figure(*result.inductanceNeeded,
+                                                                worksheet::Pattern::TwoDecimals))),
+                                kWorstColour});
+    }
     // Without a usable recommended inductance only the needed one is drawn.
     if (!(m.inductance > 0)) return plot;
-    plot.rightLabel = Tr(TextId::AxisRipple, language);
-    plot.series.push_back({Tr(TextId::RippleWithRecommended, language), kHighColour,
-                           Points(analysis::RippleOver(m, from, to, kPoints)), true});
     // The recommended inductance for comparison: wherever the needed one lies
     // above it, the ripple exceeds the entered one.
     const double recommended = m.inductance * 1E6;
     plot.series.push_back({Tr(TextId::RecommendedInductance, language),
                            QColor(110, 110, 110),
-                           {QPointF(from, recommended), QPointF(to, recommended)}});
-    if (result.worstInput) {
-        plot.markers.push_back({QPointF(*result.worstInput, *result.inductanceNeeded),
-                                Tr(TextId::WorstPoint, language), kWorstColour});
+                           {QPointF(drawFrom, recommended), QPointF(drawTo, recommended)}});
+    // The currents with it, on the right axis: what the choke must carry.
+    plot.rightLabel = Tr(TextId::AxisCurrent, language);
+    plot.series.push_back({Tr(TextId::PeakWithRecommended, language), kHighColour,
+                           over([&m](double v) { return m.Peak(v); }), true});
+    plot.series.push_back({Tr(TextId::ValleyWithRecommended, language), kValleyColour,
+                           over([&m](double v) { return m.Valley(v); }), true});
+    if (result.peakInput && result.peakCurrentMax) {
+        plot.markers.push_back(
+            {QPointF(*result.peakInput, *result.peakCurrentMax),
+             Tr(TextId::LargestPeakPoint, language).arg(Amperes(*result.peakCurrentMax)),
+             kHighColour, true});
     }
     return plot;
 }

@@ -6,8 +6,13 @@
 #include "ui/analysis/analysis_plots.h"
 #include "ui/common/utf8.h"
 
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace ui {
@@ -41,25 +46,68 @@ void PlotWidget::paintEvent(QPaintEvent*) {
 
 AnalysisWindow::AnalysisWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     setObjectName(QStringLiteral("analysisWindow"));
-    auto* layout = new QVBoxLayout(this);
-    heading_ = new QLabel(this);
+    // The content scrolls where the screen is smaller than it.
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    content_ = new QWidget(scroll);
+    scroll->setWidget(content_);
+    auto* layout = new QVBoxLayout(content_);
+
+    heading_ = new QLabel(content_);
     heading_->setObjectName(QStringLiteral("analysisHeading"));
     QFont bold = heading_->font();
     bold.setBold(true);
     heading_->setFont(bold);
-    waveform_ = new PlotWidget(this);
+    // The two plots side by side, so that the window stays within a screen's height.
+    auto* plots = new QHBoxLayout;
+    waveform_ = new PlotWidget(content_);
     waveform_->setObjectName(QStringLiteral("waveformPlot"));
-    range_ = new PlotWidget(this);
+    range_ = new PlotWidget(content_);
     range_->setObjectName(QStringLiteral("rangePlot"));
-    checks_ = new QLabel(this);
-    checks_->setObjectName(QStringLiteral("analysisChecks"));
-    checks_->setWordWrap(true);
-    checks_->setTextFormat(Qt::PlainText);
-    checks_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    plots->addWidget(waveform_, 1);
+    plots->addWidget(range_, 1);
+
+    points_ = new QTableWidget(content_);
+    points_->setObjectName(QStringLiteral("operatingPoints"));
+    points_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    points_->setSelectionMode(QAbstractItemView::NoSelection);
+    points_->setFocusPolicy(Qt::NoFocus);
+    points_->verticalHeader()->hide();
+    points_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    points_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    points_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    pointNotes_ = new QLabel(content_);
+    pointNotes_->setObjectName(QStringLiteral("operatingPointNotes"));
+    pointNotes_->setTextFormat(Qt::PlainText);
+
+    const auto wrapped = [this](const char* name) {
+        auto* label = new QLabel(content_);
+        label->setObjectName(QLatin1String(name));
+        label->setWordWrap(true);
+        label->setTextFormat(Qt::PlainText);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        return label;
+    };
+    checks_ = wrapped("analysisChecks");
+    notes_ = wrapped("analysisNotes");
     layout->addWidget(heading_);
-    layout->addWidget(waveform_, 1);
-    layout->addWidget(range_, 1);
+    layout->addLayout(plots, 1);
+    layout->addWidget(points_);
+    layout->addWidget(pointNotes_);
     layout->addWidget(checks_);
+    layout->addWidget(notes_);
+}
+
+QSize AnalysisWindow::sizeHint() const {
+    QSize size = content_->sizeHint() + QSize(4, 4);
+    if (const QScreen* screen = this->screen()) {
+        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    }
+    return size;
 }
 
 void AnalysisWindow::Show(const worksheet::Sheet& sheet, worksheet::Tab tab,
@@ -70,11 +118,44 @@ void AnalysisWindow::Show(const worksheet::Sheet& sheet, worksheet::Tab tab,
     waveform_->SetPlot(WaveformPlot(result, language));
     range_->SetPlot(RangePlot(result, language));
 
+    // The operating points: a header row, then a row per point.
+    const auto table = texts::OperatingPointTable(result, language);
+    points_->setVisible(!table.empty());
+    points_->clear();
+    points_->setRowCount(table.empty() ? 0 : static_cast<int>(table.size()) - 1);
+    points_->setColumnCount(table.empty() ? 0 : static_cast<int>(table.front().size()));
+    for (std::size_t r = 0; r < table.size(); ++r) {
+        for (std::size_t c = 0; c < table[r].size(); ++c) {
+            const QString text = FromUtf8(table[r][c]);
+            if (r == 0) {
+                points_->setHorizontalHeaderItem(static_cast<int>(c), new QTableWidgetItem(text));
+                continue;
+            }
+            auto* item = new QTableWidgetItem(text);
+            // Names and modes to the left, figures to the right.
+            item->setTextAlignment((c == 0 || c == 3 ? Qt::AlignLeft : Qt::AlignRight) |
+                                   Qt::AlignVCenter);
+            points_->setItem(static_cast<int>(r) - 1, static_cast<int>(c), item);
+        }
+    }
+    points_->resizeColumnsToContents();
+    points_->resizeRowsToContents();
+    int height = points_->horizontalHeader()->height() + 2 * points_->frameWidth();
+    for (int r = 0; r < points_->rowCount(); ++r) height += points_->rowHeight(r);
+    points_->setFixedHeight(height);
+    QStringList notes;
+    for (const std::string& line : texts::OperatingPointNotes(result, language)) {
+        notes << FromUtf8(line);
+    }
+    pointNotes_->setText(notes.join(u'\n'));
+    pointNotes_->setVisible(!notes.isEmpty());
+
     QStringList lines{Tr(TextId::ChecksHeading, language) + u':'};
     for (const std::string& line : texts::CheckLines(result, language)) {
         lines << QStringLiteral("• ") + FromUtf8(line);
     }
     checks_->setText(lines.join(u'\n'));
+    notes_->setText(Tr(TextId::AnalysisNotes, language));
 }
 
 }  // namespace ui

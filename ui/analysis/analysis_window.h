@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class QLabel;
+class QTableWidget;
 
 namespace ui {
 
@@ -39,11 +40,18 @@ class AnalysisWindow : public QWidget {
     // Shows the analysis of a tab, in a language.
     void Show(const worksheet::Sheet& sheet, worksheet::Tab tab, texts::Language language);
 
+    // The size the window opens with: its content's, within the screen.
+    QSize sizeHint() const override;
+
   private:
+    QWidget* content_ = nullptr;
     QLabel* heading_ = nullptr;
     PlotWidget* waveform_ = nullptr;
     PlotWidget* range_ = nullptr;
+    QTableWidget* points_ = nullptr;
+    QLabel* pointNotes_ = nullptr;
     QLabel* checks_ = nullptr;
+    QLabel* notes_ = nullptr;
 };
 
 }  // namespace ui

@@ -86,7 +86,7 @@ void PaintPlot(QPainter& painter, const QRectF& area, const Plot& plot) {
         x.Add(b.from);
         x.Add(b.to);
     }
-    if (plot.zeroLine || !plot.belowZeroLabel.isEmpty()) left.Add(0);
+    if (plot.zeroLine) left.Add(0);
     if (!x.Empty() && x.to == x.from) x = {x.from - 1, x.to + 1};
     const Range xs = x.Empty() ? Range{0, 1} : x;
     const Range ys = left.Nice(5);
@@ -95,12 +95,59 @@ void PaintPlot(QPainter& painter, const QRectF& area, const Plot& plot) {
                          ? Range{ys.from * *plot.rightPerLeft, ys.to * *plot.rightPerLeft}
                          : right.Nice(5);
 
-    // The frame: title on top, axis labels outside, ticks inside the margins.
+    const QColor ink = painter.pen().color();
+    QFont titleFont = painter.font();
+    titleFont.setBold(true);
+    const auto drawTitle = [&] {
+        painter.save();
+        painter.setFont(titleFont);
+        painter.drawText(QRectF(area.left(), area.top(), area.width(), line * 1.4),
+                         Qt::AlignHCenter | Qt::AlignVCenter, plot.title);
+        painter.restore();
+    };
+    // Nothing to draw: the title and one line saying why, no empty axes.
+    if (plot.series.empty()) {
+        drawTitle();
+        painter.drawText(area.adjusted(0, line * 1.6, 0, 0), Qt::AlignCenter | Qt::TextWordWrap,
+                         plot.emptyMessage);
+        painter.restore();
+        return;
+    }
+
+    // The legend's entries (curves, then shaded spans), laid out in rows
+    // below the axes.
+    struct Entry {
+        QString name;
+        const PlotSeries* series;
+        const PlotBand* band;
+        double width;
+    };
+    std::vector<Entry> entries;
+    for (const PlotSeries& s : plot.series) {
+        entries.push_back({s.name, &s, nullptr, line * 1.9 + metrics.horizontalAdvance(s.name)});
+    }
+    for (const PlotBand& b : plot.bands) {
+        if (b.label.isEmpty()) continue;  // named by an earlier one
+        entries.push_back({b.label, nullptr, &b, line * 1.9 + metrics.horizontalAdvance(b.label)});
+    }
+    const double legendWidth = area.width() - line;
+    int legendRows = 1;
+    for (double used = 0; const Entry& e : entries) {
+        if (used > 0 && used + e.width > legendWidth) {
+            ++legendRows;
+            used = 0;
+        }
+        used += e.width + line;
+    }
+
+    // The frame: title on top, axis labels outside, ticks inside the margins,
+    // the legend under the x axis label.
     const double leftMargin = metrics.horizontalAdvance(QStringLiteral("00000")) + line * 1.6;
     const double rightMargin =
         hasRight ? metrics.horizontalAdvance(QStringLiteral("00000")) + line * 1.6 : line;
     const QRectF frame(area.left() + leftMargin, area.top() + line * 1.6,
-                       area.width() - leftMargin - rightMargin, area.height() - line * 4.2);
+                       area.width() - leftMargin - rightMargin,
+                       area.height() - line * (4.4 + legendRows));
     if (frame.width() < 10 || frame.height() < 10) {
         painter.restore();
         return;
@@ -113,36 +160,23 @@ void PaintPlot(QPainter& painter, const QRectF& area, const Plot& plot) {
         return frame.bottom() - (v - r.from) / (r.to - r.from) * frame.height();
     };
 
-    const QColor ink = painter.pen().color();
     painter.setPen(ink);
-    QFont titleFont = painter.font();
-    titleFont.setBold(true);
-    painter.save();
-    painter.setFont(titleFont);
-    painter.drawText(QRectF(area.left(), area.top(), area.width(), line * 1.4),
-                     Qt::AlignHCenter | Qt::AlignVCenter, plot.title);
-    painter.restore();
+    drawTitle();
 
-    // Shaded bands and the region below zero, under everything else.
+    // Shaded spans, under everything else; their names are in the legend.
+    const auto bandBrush = [](const PlotBand& b) {
+        return b.hatched ? QBrush(QColor(90, 90, 90, 120), Qt::BDiagPattern)
+                         : QBrush(QColor(255, 215, 110, 170));
+    };
     for (const PlotBand& b : plot.bands) {
         QRectF band = QRectF(QPointF(px(b.from), frame.top()), QPointF(px(b.to), frame.bottom()))
-                          .normalized();
+                          .normalized()
+                          .intersected(frame);
         if (band.width() < 3) {
             // A range of one voltage: a line of the band's colour.
             band.adjust(-1.5, 0, 1.5, 0);
         }
-        painter.fillRect(band, QColor(255, 215, 110, 170));
-        const double labelWidth = metrics.horizontalAdvance(b.label) + 8;
-        const QRectF label(band.center().x() - labelWidth / 2, frame.top() + 2, labelWidth, line);
-        painter.drawText(label, Qt::AlignCenter, b.label);
-    }
-    if (!plot.belowZeroLabel.isEmpty() && ys.from < 0) {
-        const QRectF below(QPointF(frame.left(), py(0)), frame.bottomRight());
-        painter.fillRect(below, QBrush(QColor(200, 60, 60, 60), Qt::BDiagPattern));
-        painter.setPen(QColor(160, 40, 40));
-        painter.drawText(below.adjusted(4, 2, -4, -2), Qt::AlignBottom | Qt::AlignLeft,
-                         plot.belowZeroLabel);
-        painter.setPen(ink);
+        painter.fillRect(band, bandBrush(b));
     }
 
     // Grid and ticks.
@@ -212,49 +246,106 @@ void PaintPlot(QPainter& painter, const QRectF& area, const Plot& plot) {
         painter.restore();
     }
 
-    // The curves, clipped to the frame.
+    // The curves, clipped to the frame; their paths, in device terms, for
+    // placing the labels off them.
+    std::vector<std::vector<QPointF>> paths;
     painter.save();
     painter.setClipRect(frame);
     for (const PlotSeries& s : plot.series) {
         if (s.points.empty()) continue;
-        QPainterPath path;
-        path.moveTo(px(s.points.front().x()), py(s.points.front().y(), s.rightAxis));
-        for (const QPointF& p : s.points) path.lineTo(px(p.x()), py(p.y(), s.rightAxis));
+        std::vector<QPointF> path;
+        for (const QPointF& p : s.points) path.emplace_back(px(p.x()), py(p.y(), s.rightAxis));
+        QPainterPath drawn;
+        drawn.moveTo(path.front());
+        for (const QPointF& p : path) drawn.lineTo(p);
         painter.setPen(QPen(s.colour, 2, s.rightAxis ? Qt::DashLine : Qt::SolidLine));
-        painter.drawPath(path);
+        painter.drawPath(drawn);
+        paths.push_back(std::move(path));
     }
+    std::vector<QPointF> markers;
     for (const PlotMarker& m : plot.markers) {
-        const QPointF at(px(m.at.x()), py(m.at.y()));
+        const QPointF at(px(m.at.x()), py(m.at.y(), m.rightAxis));
+        markers.push_back(at);
         painter.setPen(QPen(m.colour, 1.5));
         painter.setBrush(Qt::white);
         painter.drawEllipse(at, 4, 4);
-        painter.setPen(ink);
-        painter.drawText(QRectF(at.x() + 6, at.y() - line - 2, 200, line),
-                         Qt::AlignLeft | Qt::AlignBottom, m.label);
     }
     painter.restore();
 
-    // The legend in the top right corner of the frame.
-    double legendWidth = 0;
-    for (const PlotSeries& s : plot.series) {
-        legendWidth = std::max(legendWidth, metrics.horizontalAdvance(s.name));
-    }
-    if (!plot.series.empty()) {
-        const QRectF box(frame.right() - legendWidth - line * 2.6, frame.top() + 4,
-                         legendWidth + line * 2.2, line * plot.series.size() + 4);
-        painter.setPen(QPen(grid, 1));
-        painter.setBrush(QColor(255, 255, 255, 225));
-        painter.drawRect(box);
-        double y = box.top() + 2;
-        for (const PlotSeries& s : plot.series) {
-            painter.setPen(QPen(s.colour, 2, s.rightAxis ? Qt::DashLine : Qt::SolidLine));
-            painter.drawLine(QPointF(box.left() + 4, y + line / 2),
-                             QPointF(box.left() + line * 1.4, y + line / 2));
-            painter.setPen(ink);
-            painter.drawText(QRectF(box.left() + line * 1.7, y, legendWidth + 4, line),
-                             Qt::AlignLeft | Qt::AlignVCenter, s.name);
-            y += line;
+    // A place is free when it lies in the frame and covers no curve, marker
+    // or label placed before.
+    std::vector<QRectF> taken;
+    const auto covers = [&](const QRectF& r) {
+        int count = 0;
+        for (const QRectF& t : taken) count += r.intersects(t);
+        for (const QPointF& p : markers) count += r.adjusted(-5, -5, 5, 5).contains(p);
+        for (const auto& path : paths) {
+            for (std::size_t i = 1; i < path.size(); ++i) {
+                // The segment, in steps of about two pixels.
+                const QPointF a = path[i - 1], b = path[i];
+                const int steps = std::max(1, static_cast<int>(QLineF(a, b).length() / 2));
+                for (int k = 0; k <= steps; ++k) {
+                    if (r.contains(a + (b - a) * (double(k) / steps))) {
+                        ++count;
+                        break;
+                    }
+                }
+            }
         }
+        return count;
+    };
+    painter.setPen(ink);
+    for (std::size_t i = 0; i < plot.markers.size(); ++i) {
+        const QString& label = plot.markers[i].label;
+        const QSizeF size(metrics.horizontalAdvance(label) + 4, line);
+        const QPointF at = markers[i];
+        // Beside the marker: right, left, above, below, and the four corners.
+        const QPointF offsets[] = {{8, -size.height() / 2},
+                                   {-8 - size.width(), -size.height() / 2},
+                                   {-size.width() / 2, -8 - size.height()},
+                                   {-size.width() / 2, 8},
+                                   {6, -6 - size.height()},
+                                   {-6 - size.width(), -6 - size.height()},
+                                   {6, 6},
+                                   {-6 - size.width(), 6}};
+        QRectF best;
+        int bestCount = std::numeric_limits<int>::max();
+        for (const QPointF& offset : offsets) {
+            const QRectF r(at + offset, size);
+            const int count = frame.contains(r) ? covers(r) : 1000 + covers(r);
+            if (count < bestCount) {
+                best = r;
+                bestCount = count;
+            }
+            if (count == 0) break;
+        }
+        taken.push_back(best);
+        painter.drawText(best, Qt::AlignCenter, label);
+    }
+
+    // The legend, below the x axis label: a line or a swatch, then the name.
+    double entryX = area.left() + line / 2;
+    double entryY = frame.bottom() + line * 2.4;
+    for (const Entry& e : entries) {
+        if (entryX > area.left() + line / 2 && entryX + e.width > area.left() + legendWidth) {
+            entryX = area.left() + line / 2;
+            entryY += line;
+        }
+        if (e.series) {
+            painter.setPen(
+                QPen(e.series->colour, 2, e.series->rightAxis ? Qt::DashLine : Qt::SolidLine));
+            painter.drawLine(QPointF(entryX, entryY + line / 2),
+                             QPointF(entryX + line * 1.4, entryY + line / 2));
+        } else {
+            const QRectF swatch(entryX, entryY + line * 0.2, line * 1.4, line * 0.6);
+            painter.fillRect(swatch, bandBrush(*e.band));
+            painter.setPen(QPen(grid, 1));
+            painter.drawRect(swatch);
+        }
+        painter.setPen(ink);
+        painter.drawText(QRectF(entryX + line * 1.7, entryY, e.width, line),
+                         Qt::AlignLeft | Qt::AlignVCenter, e.name);
+        entryX += e.width + line;
     }
     painter.restore();
 }

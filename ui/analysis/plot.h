@@ -22,16 +22,19 @@ struct PlotSeries {
 };
 
 struct PlotMarker {
-    QPointF at;  // on the left axis
-    QString label;
+    QPointF at;
+    QString label;  // its name and value: "peak 3,40 A"
     QColor colour;
+    bool rightAxis = false;  // at is measured on the right axis
 };
 
-// A span of x shaded and labelled (the entered input range).
+// A span of x shaded, named in the legend: the entered input range, or
+// (hatched) the part of it where the converter cannot convert.
 struct PlotBand {
     double from = 0;
     double to = 0;
     QString label;
+    bool hatched = false;
 };
 
 struct Plot {
@@ -45,15 +48,17 @@ struct Plot {
     std::vector<PlotSeries> series;
     std::vector<PlotMarker> markers;
     std::vector<PlotBand> bands;
-    // Below y = 0 is marked, with this label, as not physical; empty: not marked.
-    QString belowZeroLabel;
     bool zeroLine = false;
+    // Shown instead of empty axes when there is no curve to draw.
+    QString emptyMessage;
 };
 
 // Ticks 1, 2 or 5 times a power of ten, about count of them over from..to.
 std::vector<double> NiceTicks(double from, double to, int count);
 
 // Paints the plot into area with the painter's font; all lines are vectors.
+// The legend stands below the axes, outside the curves; a marker's label takes
+// the first place beside it that covers no curve, marker or other label.
 void PaintPlot(QPainter& painter, const QRectF& area, const Plot& plot);
 
 }  // namespace ui

@@ -9,6 +9,7 @@
 #include "ui/common/utf8.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <QBuffer>
 #include <QPageSize>
@@ -61,7 +62,6 @@ void PaintReport(QPainter& painter, const QRectF& page, const worksheet::Sheet& 
     const double rowHeight = 12.5;
     const double columnWidth = 175;
     const auto drawRow = [&](double x, double top, worksheet::Cell cell) {
-        const QString symbol = FromUtf8(texts::SymbolText(cell, language));
         QString value = FromUtf8(worksheet::IsInput(cell) ? sheet[cell] : sheet.Label(cell));
         // A figure kept from an earlier value is marked, and the mark explained below.
         if (!worksheet::IsInput(cell) && sheet.Kept(cell)) value += u'*';
@@ -69,7 +69,19 @@ void PaintReport(QPainter& painter, const QRectF& page, const worksheet::Sheet& 
         // as another, plausible number.
         const QFontMetricsF metrics(painter.font(), painter.device());
         value = metrics.elidedText(value, Qt::ElideRight, 50);
-        painter.drawText(QRectF(x, top, 95, rowHeight), Qt::AlignLeft | Qt::AlignVCenter, symbol);
+        // The symbol, and its subscript set as a subscript: smaller and lower.
+        const texts::Row& row = texts::RowFor(cell);
+        const QString mainSymbol = FromUtf8(texts::Text(row.symbol, language));
+        painter.drawText(QRectF(x, top, 95, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                         mainSymbol);
+        if (row.subscript != TextId::None) {
+            const QFont font = painter.font();
+            painter.setFont(Font(6));
+            painter.drawText(
+                QRectF(x + metrics.horizontalAdvance(mainSymbol) + 0.5, top + 3, 95, rowHeight),
+                Qt::AlignLeft | Qt::AlignVCenter, FromUtf8(texts::Text(row.subscript, language)));
+            painter.setFont(font);
+        }
         painter.drawText(QRectF(x + 95, top, 50, rowHeight), Qt::AlignRight | Qt::AlignVCenter,
                          value);
         painter.drawText(QRectF(x + 150, top, 30, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
@@ -144,7 +156,53 @@ void PaintReport(QPainter& painter, const QRectF& page, const worksheet::Sheet& 
         painter.drawText(box, Qt::TextWordWrap | Qt::AlignLeft, item);
         y += used.height() + 3;
     }
-    y += 6;
+    y += 4;
+
+    // The operating points: a table whose columns are as wide as their texts.
+    const auto table = texts::OperatingPointTable(result, language);
+    if (!table.empty()) {
+        painter.setFont(Font(9, true));
+        painter.drawText(QRectF(area.left(), y, area.width(), 14), Qt::AlignLeft | Qt::AlignVCenter,
+                         Tr(TextId::OperatingPoints, language));
+        y += 15;
+        painter.setFont(Font(7.5));
+        const QFontMetricsF metrics(painter.font(), painter.device());
+        std::vector<double> widths(table.front().size(), 0);
+        for (const auto& line : table) {
+            for (std::size_t c = 0; c < line.size(); ++c) {
+                widths[c] = std::max(widths[c], metrics.horizontalAdvance(FromUtf8(line[c])));
+            }
+        }
+        const double gap = 8;
+        for (std::size_t r = 0; r < table.size(); ++r) {
+            painter.setFont(Font(7.5, r == 0));
+            double x = area.left() + 8;
+            for (std::size_t c = 0; c < table[r].size(); ++c) {
+                // Names and modes to the left, figures to the right.
+                const auto align = (c == 0 || c == 3 ? Qt::AlignLeft : Qt::AlignRight);
+                painter.drawText(QRectF(x, y, widths[c] + 2, 10), align | Qt::AlignVCenter,
+                                 FromUtf8(table[r][c]));
+                x += widths[c] + gap;
+            }
+            y += 10.5;
+        }
+        painter.setFont(Font(7.5));
+        for (const std::string& line : texts::OperatingPointNotes(result, language)) {
+            painter.drawText(QRectF(area.left() + 8, y, area.width() - 8, 10),
+                             Qt::AlignLeft | Qt::AlignVCenter, FromUtf8(line));
+            y += 10.5;
+        }
+        y += 3;
+    }
+    // What the analysis assumes.
+    painter.setFont(Font(7));
+    {
+        const QString notes = Tr(TextId::AnalysisNotes, language);
+        const QRectF box(area.left(), y, area.width(), 60);
+        const QRectF used = painter.boundingRect(box, Qt::TextWordWrap | Qt::AlignLeft, notes);
+        painter.drawText(box, Qt::TextWordWrap | Qt::AlignLeft, notes);
+        y += used.height() + 6;
+    }
 
     // The analysis plots, painted as in the window.
     painter.setFont(Font(7.5));
