@@ -22,14 +22,14 @@ AnalysisController::AnalysisController(const LanguageState& language, MainWindow
 AnalysisController::~AnalysisController() { delete window_.data(); }
 
 void AnalysisController::Open() {
-    if (window_.isNull()) {
-        window_ = new AnalysisWindow(&mainWindow_);
-        window_->resize(window_->sizeHint());
-    }
+    const bool created = window_.isNull();
+    if (created) window_ = new AnalysisWindow(&mainWindow_);
     window_->show();
     window_->raise();
     window_->activateWindow();
     Refresh();
+    // Sized once its content is there: the table and the texts count.
+    if (created) window_->resize(window_->sizeHint());
 }
 
 void AnalysisController::Refresh() {

@@ -95,17 +95,17 @@ Plot RangePlot(const analysis::Result& result, texts::Language language) {
         return plot;
     }
     constexpr int kPoints = 161;
-    const auto over = [&](auto f) {
+    const auto over = [&](double a, double b, auto f) {
         std::vector<QPointF> points;
         points.reserve(kPoints);
         for (int i = 0; i < kPoints; ++i) {
-            const double v = drawFrom + (drawTo - drawFrom) * i / (kPoints - 1);
+            const double v = a + (b - a) * i / (kPoints - 1);
             points.emplace_back(v, f(v));
         }
         return points;
     };
     plot.series.push_back({Tr(TextId::NeededInductance, language), kLowColour,
-                           over([&m](double v) { return m.Needed(v); })});
+                           over(drawFrom, drawTo, [&m](double v) { return m.Needed(v); })});
     plot.bands.push_back({m.low, m.high, Tr(TextId::EnteredRange, language)});
     // The part of the entered range where the converter cannot convert.
     const double cannotFrom = std::min(m.high, m.ConvertsFrom());
@@ -135,10 +135,18 @@ Plot RangePlot(const analysis::Result& result, texts::Language language) {
                            {QPointF(drawFrom, recommended), QPointF(drawTo, recommended)}});
     // The currents with it, on the right axis: what the choke must carry.
     plot.rightLabel = Tr(TextId::AxisCurrent, language);
-    plot.series.push_back({Tr(TextId::PeakWithRecommended, language), kHighColour,
-                           over([&m](double v) { return m.Peak(v); }), true});
-    plot.series.push_back({Tr(TextId::ValleyWithRecommended, language), kValleyColour,
-                           over([&m](double v) { return m.Valley(v); }), true});
+    // The currents over the entered range only: towards the ends of the span
+    // a boost's current grows without bound and would flatten the rest.
+    // (One input voltage has no curve; its marker shows the peak.)
+    const double currentFrom = std::max(m.low, drawFrom), currentTo = std::min(m.high, drawTo);
+    if (currentFrom < currentTo) {
+        plot.series.push_back({Tr(TextId::PeakWithRecommended, language), kHighColour,
+                               over(currentFrom, currentTo, [&m](double v) { return m.Peak(v); }),
+                               true});
+        plot.series.push_back({Tr(TextId::ValleyWithRecommended, language), kValleyColour,
+                               over(currentFrom, currentTo, [&m](double v) { return m.Valley(v); }),
+                               true});
+    }
     if (result.peakInput && result.peakCurrentMax) {
         plot.markers.push_back(
             {QPointF(*result.peakInput, *result.peakCurrentMax),

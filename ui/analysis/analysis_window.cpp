@@ -15,6 +15,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace ui {
 namespace {
 
@@ -103,11 +105,15 @@ AnalysisWindow::AnalysisWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
 }
 
 QSize AnalysisWindow::sizeHint() const {
-    QSize size = content_->sizeHint() + QSize(4, 4);
-    if (const QScreen* screen = this->screen()) {
-        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
-    }
-    return size;
+    // As wide as the content wants, within the screen; then as tall as the
+    // wrapped texts need at that width, within the screen (the rest scrolls).
+    const QSize screen =
+        this->screen() ? this->screen()->availableGeometry().size() * 9 / 10 : QSize(1200, 700);
+    const int width = std::min(content_->sizeHint().width() + 4, screen.width());
+    const int height = content_->layout()->hasHeightForWidth()
+                           ? content_->layout()->totalHeightForWidth(width)
+                           : content_->sizeHint().height();
+    return {width, std::min(height + 4, screen.height())};
 }
 
 void AnalysisWindow::Show(const worksheet::Sheet& sheet, worksheet::Tab tab,
