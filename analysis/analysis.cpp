@@ -205,8 +205,8 @@ Result Analyse(const worksheet::Sheet& sheet, Tab tab) {
         // A ripple or frequency of zero leaves nothing to compute; a negative
         // one (which no cell can be typed to hold, but a file or the command
         // line can) would turn every maximum into a minimum.
-        const bool positive = kInputs[i] != Cell::C8 && kInputs[i] != Cell::C11;
-        if (!value || (!positive && !(*value > 0))) {
+        const bool mustBePositive = kInputs[i] == Cell::C8 || kInputs[i] == Cell::C11;
+        if (!value || (mustBePositive && !(*value > 0))) {
             result.unavailable = kInputs[i];
             return result;
         }
@@ -327,9 +327,9 @@ Result Analyse(const worksheet::Sheet& sheet, Tab tab) {
         const double from =
             std::max(m.dropT + s * s / (s - 2 * m.inductance * m.frequency * m.current), m.low);
         if (from <= m.high) result.discontinuousSpan = std::pair{from, m.high};
-    } else {
-        result.discontinuousSpan = std::pair{m.low, m.high};
     }
+    // (A buck with s ≤ 2LfI: its continuous ripple never reaches twice the
+    // load, so the current never stops.)
     // The operating points, each in the mode that holds there.
     const auto point = [&m](PointKind kind, double v) {
         OperatingPoint p{kind,        v,         m.Duty(v),   m.Continuous(v), m.Current(v),

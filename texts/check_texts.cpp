@@ -64,8 +64,28 @@ constexpr bool PointNamesInOrder() {
 }
 static_assert(PointNamesInOrder(), "row i names point kind i");
 
-// Figures this close to a rounding step count as on it (see Significant).
+// Figures this close to a rounding step count as on it: the inputs are read
+// in single precision, and 21,4000003 µH is 21,4 µH, not 21,5. Relative to
+// the figure, and never more than a thousandth of its last digit.
 constexpr double kExact = 1E-6;
+
+// A figure in units of its last digit, rounded as asked, as a whole number.
+double RoundedUnits(double units, Rounding rounding) {
+    const double tolerance = std::min(kExact * std::fabs(units), 1E-3);
+    double rounded = std::round(units);
+    if (rounding == Rounding::Up && rounded < units - tolerance) rounded += 1;
+    if (rounding == Rounding::Down && rounded > units + tolerance) rounded -= 1;
+    return rounded;
+}
+
+// A figure with the decimals of a worksheet pattern, rounded as asked.
+std::string Rounded(double value, Pattern pattern, Rounding rounding) {
+    const int decimals = pattern == Pattern::ThreeDecimals ? 3
+                         : pattern == Pattern::TwoDecimals ? 2
+                                                           : 0;
+    const double scale = std::pow(10.0, decimals);
+    return Figure(RoundedUnits(value * scale, rounding) / scale, pattern);
+}
 
 }  // namespace
 
@@ -73,14 +93,16 @@ std::string Significant(double value, Rounding rounding) {
     if (!std::isfinite(value)) return {};
     if (value == 0) return "0";
     // Three significant digits: the last one's power of ten.
-    const int last = static_cast<int>(std::floor(std::log10(std::fabs(value)))) - 2;
-    const double unit = std::pow(10.0, last);
-    // Within a millionth a figure counts as exact: the inputs are read in
-    // single precision, and 21,4000003 µH is 21,4 µH, not 21,5.
+    int last = static_cast<int>(std::floor(std::log10(std::fabs(value)))) - 2;
+    double unit = std::pow(10.0, last);
     const double scaled = value / unit;
-    double units = std::round(scaled);
-    if (rounding == Rounding::Up && units < scaled - kExact * std::fabs(scaled)) units += 1;
-    if (rounding == Rounding::Down && units > scaled + kExact * std::fabs(scaled)) units -= 1;
+    double units = RoundedUnits(scaled, rounding);
+    // 9,996 rounds to 10,0: one digit fewer after the comma.
+    if (std::fabs(units) >= 1000) {
+        units /= 10;
+        unit *= 10;
+        ++last;
+    }
     const int decimals = std::max(0, -last);
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.*f", decimals, units * unit);
@@ -119,8 +141,9 @@ std::string CheckText(const analysis::Result& r, const analysis::Check& check, L
             if (span && span->first == span->second) {
                 pattern = Text(TextId::CheckDiscontinuousAt, language);
             }
+            // The critical current, the load to stay above, is rounded up.
             return Fill(pattern,
-                        {figure(r.criticalCurrent, Rounding::Nearest),
+                        {figure(r.criticalCurrent, Rounding::Up),
                          Significant(r.model ? r.model->current : 0, Rounding::Nearest),
                          span ? Significant(span->first, Rounding::Nearest) : std::string(),
                          span ? Significant(span->second, Rounding::Nearest) : std::string()});
@@ -216,15 +239,15 @@ std::vector<std::string> OperatingPointNotes(const analysis::Result& r, Language
     std::vector<std::string> lines;
     if (r.inductanceNeeded && r.worstInput && r.model) {
         // Two decimals as the worksheet shows µH, rounded up: it must suffice.
-        const double needed = std::ceil(*r.inductanceNeeded * 100 * (1 - kExact)) / 100;
-        lines.push_back(Fill(
-            Text(TextId::NeededLine, language),
-            {Figure(r.model->ripple, Pattern::ThreeDecimals), Figure(needed, Pattern::TwoDecimals),
-             Figure(*r.worstInput, Pattern::TwoDecimals)}));
+        lines.push_back(Fill(Text(TextId::NeededLine, language),
+                             {Figure(r.model->ripple, Pattern::ThreeDecimals),
+                              Rounded(*r.inductanceNeeded, Pattern::TwoDecimals, Rounding::Up),
+                              Figure(*r.worstInput, Pattern::TwoDecimals)}));
     }
     if (r.criticalCurrent) {
+        // The load must stay above it: rounded up, the safe side.
         lines.push_back(Fill(Text(TextId::CriticalCurrentLine, language),
-                             {Figure(*r.criticalCurrent, Pattern::ThreeDecimals)}));
+                             {Rounded(*r.criticalCurrent, Pattern::ThreeDecimals, Rounding::Up)}));
     }
     return lines;
 }

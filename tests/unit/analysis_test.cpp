@@ -185,6 +185,12 @@ TEST(AnalysisTest, DiscontinuousPointsAndTheirSpan) {
     ASSERT_FALSE(r.operatingPoints.empty());
     EXPECT_FALSE(r.operatingPoints.front().continuous);
     EXPECT_EQ(r.operatingPoints.front().valley, 0);
+    // A buck at 20 A with 2 A ripple never stops: s ≤ 2·L·f·I.
+    const Result heavy = Analyse(
+        After(Tab::Down, {{Cell::C4, "10"}, {Cell::C5, "40"}, {Cell::C7, "20"}, {Cell::C8, "2"}}),
+        Tab::Down);
+    EXPECT_FALSE(heavy.discontinuousSpan);
+    for (const OperatingPoint& p : heavy.operatingPoints) EXPECT_TRUE(p.continuous);
     // The buck at 0,2 A stops each period at its one input, 24 V.
     const Result buck = Analyse(After(Tab::Down, {{Cell::C7, "0,2"}}), Tab::Down);
     ASSERT_TRUE(buck.discontinuousSpan);

@@ -3,6 +3,7 @@
 #include "cli/safe_text.h"
 #include "design/design_file.h"
 #include "project_version.h"
+#include "texts/check_texts.h"
 #include "texts/language.h"
 #include "texts/rows.h"
 #include "worksheet/cells.h"
@@ -529,6 +530,58 @@ TEST(ManPagesTest, NameEveryLanguageCode) {
                 << page << " does not name " << code;
         }
     }
+}
+
+}  // namespace
+}  // namespace chokecalc
+
+namespace texts {
+namespace {
+
+struct SignificantCase {
+    const char* name;
+    double value;
+    Rounding rounding;
+    const char* text;
+};
+void PrintTo(const SignificantCase& c, std::ostream* os) { *os << c.name; }
+
+class SignificantTest : public ::testing::TestWithParam<SignificantCase> {};
+
+TEST_P(SignificantTest, ThreeDigitsRoundedAsAsked) {
+    EXPECT_EQ(Significant(GetParam().value, GetParam().rounding), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Figures, SignificantTest,
+    ::testing::Values(SignificantCase{"Whole", 120, Rounding::Nearest, "120"},
+                      SignificantCase{"Fraction", 0.5, Rounding::Nearest, "0,500"},
+                      SignificantCase{"SmallRoundedUp", 0.08213, Rounding::Up, "0,0822"},
+                      SignificantCase{"SmallRoundedDown", 0.2679, Rounding::Down, "0,267"},
+                      // Single-precision noise is no reason to round up.
+                      SignificantCase{"NoiseNotRoundedUp", 21.4000003, Rounding::Up, "21,4"},
+                      SignificantCase{"LargeRoundedUp", 1583333.33, Rounding::Up, "1590000"},
+                      // A carry adds a digit before the comma, not after it.
+                      SignificantCase{"CarryToTen", 9.996, Rounding::Nearest, "10,0"},
+                      SignificantCase{"CarryToThousand", 999.6, Rounding::Nearest, "1000"},
+                      SignificantCase{"Negative", -2.345, Rounding::Nearest, "-2,35"},
+                      SignificantCase{"Zero", 0, Rounding::Up, "0"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace texts
+
+namespace chokecalc {
+namespace {
+
+// The needed inductance below the table is rounded up in its last digit, also
+// where it is large.
+TEST(ChokecalcTest, NeededInductanceLineRoundsUp) {
+    const Result r = RunWith({"up.C4=8", "up.C5=20", "up.C6=24", "up.C7=1", "up.C8=0,0013",
+                              "up.C9=0,3", "up.C10=0,7", "up.C11=3"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    // 1583333,3283 µH: the next hundredth up (a relative tolerance once cut it to 1583331,75).
+    EXPECT_NE(r.out.find("needs at least 1583333,33 µH"), std::string::npos) << r.out;
 }
 
 }  // namespace
