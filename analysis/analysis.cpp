@@ -294,9 +294,10 @@ Result Analyse(const worksheet::Sheet& sheet, Tab tab) {
         ArgMax(m.low, m.high, rippleAt, [&m](double v) { return m.Ripple(v); });
     const double peakInput = ArgMax(m.low, m.high, peakAt, [&m](double v) { return m.Peak(v); });
 
-    // Every figure leaves the analysis through this one check: a figure that
-    // overflowed or lost its meaning (an infinity, a NaN) is null, never a
-    // number that a text, a CSV field or a plot would have to guard against.
+    // Every figure of the result leaves the analysis through this one check: a
+    // figure that overflowed or lost its meaning (an infinity, a NaN) is null.
+    // (The operating points, the span and the regulation limit are computed
+    // from finite figures; JSON checks them again.)
     const auto finite = [](double value) {
         return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
     };

@@ -80,7 +80,9 @@ struct Model {
     // The flux density (mT) of a current, as the worksheet computes B from H;
     // the core must be known.
     double Flux(double amps) const;
-    // The span of input voltages where the topology converts (D strictly between 0 and 1).
+    // The span of input voltages where the topology converts (D strictly
+    // between 0 and 1); the buck's has no upper end, and ConvertsTo gives the
+    // end its plot shows (twice the high limit or more).
     double ConvertsFrom() const;
     double ConvertsTo() const;
 };

@@ -139,9 +139,6 @@ enum class TextId : std::size_t {
     CriticalCurrentLine,  // %1 A
     NeededLine,           // %1 the entered ripple, %2 µH, %3 V
     AnalysisUnavailable,
-    IndicatorOneWarning,
-    IndicatorWarnings,
-    IndicatorError,
     // The analysis window.
     AnalysisMenu,
     AnalysisTitle,

@@ -1,11 +1,16 @@
 #include "analysis_test.h"
 
+#include "analysis/analysis.h"
 #include "app/session.h"
+#include "ui/analysis/analysis_plots.h"
 #include "ui/main/main_window.h"
+#include "worksheet/workbook.h"
 
 #include <QAction>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
@@ -160,4 +165,54 @@ void AnalysisTest::windowFollowsTabsEditsAndTheLanguage() {
     w.AnalysisItem()->trigger();
     QVERIFY2(checks().contains(QStringLiteral("the choke current falls to zero each period")),
              qPrintable(checks()));
+}
+
+// Both plots of a tab paint inside the area they are given, in a bounded time:
+// markers off every curve (one input voltage) widen their axes, and a span lost
+// in the digits of a large voltage still gets ticks.
+void AnalysisTest::plotsStayInsideTheirArea_data() {
+    QTest::addColumn<int>("tabIndex");
+    QTest::addColumn<QString>("edits");
+    QTest::newRow("default up, one input voltage") << 0 << "";
+    QTest::newRow("default down, one input voltage") << 1 << "";
+    QTest::newRow("buck at light load") << 1 << "C4=10;C5=40;C7=0,2";
+    QTest::newRow("a span lost in a large voltage")
+        << 0 << "C9=1000000000;C4=1000000000;C5=1000000000;C6=0;C10=0,0000001";
+}
+
+void AnalysisTest::plotsStayInsideTheirArea() {
+    QFETCH(int, tabIndex);
+    QFETCH(QString, edits);
+    const auto tab = static_cast<Tab>(tabIndex);
+    worksheet::Workbook book = worksheet::NewWorkbook();
+    worksheet::Recalculate(book);
+    for (const QString& edit : edits.split(u';', Qt::SkipEmptyParts)) {
+        const QStringList parts = edit.split(u'=');
+        book[tab][*worksheet::CellByName(parts[0].toStdString())] = parts[1].toStdString();
+        worksheet::Recalculate(book);
+    }
+    const analysis::Result result = analysis::Analyse(book[tab], tab);
+    // Painted into the middle of a larger white image: nothing outside the area.
+    const QRect area(100, 100, 600, 300);
+    for (const ui::Plot& plot : {ui::WaveformPlot(result, texts::Language::English),
+                                 ui::RangePlot(result, texts::Language::English)}) {
+        QImage image(800, 500, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.setPen(Qt::black);
+            ui::PaintPlot(painter, QRectF(area), plot);
+        }
+        int outside = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (!area.adjusted(-1, -1, 1, 1).contains(x, y) &&
+                    image.pixel(x, y) != qRgb(255, 255, 255)) {
+                    ++outside;
+                }
+            }
+        }
+        QVERIFY2(outside == 0,
+                 qPrintable(plot.title + QStringLiteral(": %1 pixels outside").arg(outside)));
+    }
 }

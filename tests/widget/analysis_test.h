@@ -10,4 +10,6 @@ class AnalysisTest : public UiTestFixture {
     void indicatorShowsWarningsAndErrors();
     void indicatorOpensTheAnalysisWindow();
     void windowFollowsTabsEditsAndTheLanguage();
+    void plotsStayInsideTheirArea_data();
+    void plotsStayInsideTheirArea();
 };

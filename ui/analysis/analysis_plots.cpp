@@ -43,10 +43,11 @@ Plot WaveformPlot(const analysis::Result& result, texts::Language language) {
     plot.zeroLine = true;
     // The current needs the recommended inductance and a regulating converter.
     if (!result.model || !result.worstInput) {
+        const bool noRegulation = std::any_of(
+            result.checks.begin(), result.checks.end(),
+            [](const analysis::Check& c) { return c.id == analysis::CheckId::NoRegulation; });
         plot.emptyMessage =
-            Tr(result.regulationLimit || result.checks.size() == 1 ? TextId::PlotNoRegulation
-                                                                   : TextId::PlotNoFigures,
-               language);
+            Tr(noRegulation ? TextId::PlotNoRegulation : TextId::PlotNoFigures, language);
         return plot;
     }
     const analysis::Model& m = *result.model;

@@ -29,8 +29,10 @@ class PlotWidget : public QWidget {
     Plot plot_;
 };
 
-// The analysis of the shown tab: the two plots and the checks with
-// their texts. Not modal; the main window keeps it up to date while it is open.
+// The analysis of the shown tab: the two plots, the operating-point table
+// with the needed inductance and the critical current, the checks with their
+// texts, and the assumptions. Not modal; the main window keeps it up to date
+// while it is open.
 class AnalysisWindow : public QWidget {
     Q_OBJECT
 

@@ -60,14 +60,19 @@ std::vector<double> NiceTicks(double from, double to, int count) {
         step = factor * power;
         if (step >= raw / 1.5) break;
     }
+    // A step too small to move a double at these magnitudes: the ends only.
+    if (from + step == from || to + step == to) return {from, to};
     for (double t = std::ceil(from / step - 1E-9) * step; t <= to + step * 1E-9; t += step) {
         ticks.push_back(std::abs(t) < step * 1E-9 ? 0.0 : t);
+        if (ticks.size() > 1000) break;
     }
     return ticks;
 }
 
 void PaintPlot(QPainter& painter, const QRectF& area, const Plot& plot) {
     painter.save();
+    // Whatever the figures (a tick label of ten digits), nothing leaves the area.
+    painter.setClipRect(area, Qt::IntersectClip);
     painter.setRenderHint(QPainter::Antialiasing);
     // Measured on the device painted on: a report page in points measures as
     // it prints, whatever the device's resolution.
@@ -86,8 +91,18 @@ void PaintPlot(QPainter& painter, const QRectF& area, const Plot& plot) {
         x.Add(b.from);
         x.Add(b.to);
     }
+    // A marker stays inside its axes, also where no curve spans them.
+    for (const PlotMarker& m : plot.markers) {
+        x.Add(m.at.x());
+        (m.rightAxis ? right : left).Add(m.at.y());
+    }
     if (plot.zeroLine) left.Add(0);
-    if (!x.Empty() && x.to == x.from) x = {x.from - 1, x.to + 1};
+    // A span too narrow to divide (one input voltage, or one lost in the
+    // digits of a large one) is widened.
+    if (!x.Empty() && x.to - x.from < 1E-9 * std::max(1.0, std::abs(x.to))) {
+        const double pad = std::max(1.0, std::abs(x.to) * 1E-3);
+        x = {x.from - pad, x.to + pad};
+    }
     const Range xs = x.Empty() ? Range{0, 1} : x;
     const Range ys = left.Nice(5);
     const bool hasRight = !plot.rightLabel.isEmpty();
@@ -250,7 +265,7 @@ void PaintPlot(QPainter& painter, const QRectF& area, const Plot& plot) {
     // placing the labels off them.
     std::vector<std::vector<QPointF>> paths;
     painter.save();
-    painter.setClipRect(frame);
+    painter.setClipRect(frame, Qt::IntersectClip);
     for (const PlotSeries& s : plot.series) {
         if (s.points.empty()) continue;
         std::vector<QPointF> path;
@@ -281,9 +296,12 @@ void PaintPlot(QPainter& painter, const QRectF& area, const Plot& plot) {
         for (const QPointF& p : markers) count += r.adjusted(-5, -5, 5, 5).contains(p);
         for (const auto& path : paths) {
             for (std::size_t i = 1; i < path.size(); ++i) {
-                // The segment, in steps of about two pixels.
+                // The segment, in steps of about two pixels, where it can meet r.
                 const QPointF a = path[i - 1], b = path[i];
-                const int steps = std::max(1, static_cast<int>(QLineF(a, b).length() / 2));
+                if (!QRectF(a, b).normalized().adjusted(-1, -1, 1, 1).intersects(r)) continue;
+                const double length = std::min(QLineF(a, b).length(), 1E5);
+                if (!std::isfinite(length)) continue;
+                const int steps = std::max(1, static_cast<int>(length / 2));
                 for (int k = 0; k <= steps; ++k) {
                     if (r.contains(a + (b - a) * (double(k) / steps))) {
                         ++count;

@@ -372,7 +372,7 @@ void MainWindow::SetFocusOrder() {
             if (previous) setTabOrder(previous, cell);
             previous = cell;
         }
-        setTabOrder(previous, exitButtons_[t]);
+        if (previous) setTabOrder(previous, exitButtons_[t]);
         previous = exitButtons_[t];
     }
 }
@@ -447,8 +447,13 @@ void MainWindow::Load() {
 
     // The first control of the focus order, selected as the focus arriving there
     // selects it, so that the first digit typed after the start goes into it.
-    Cell(Tab::Up, worksheet::Cell::C3)->setFocus(Qt::OtherFocusReason);
-    SelectBoth(worksheet::Cell::C3);
+    for (worksheet::Cell input : worksheet::kInputCells) {
+        if (QLineEdit* first = Cell(Tab::Up, input)) {
+            first->setFocus(Qt::OtherFocusReason);
+            SelectBoth(input);
+            break;
+        }
+    }
 
     CentreOnScreen(this);
 }
