@@ -1,6 +1,7 @@
 #include "analysis/analysis.h"
 
 #include "worksheet/conversions.h"
+#include "worksheet/table_order.h"
 
 #include <algorithm>
 #include <array>
@@ -82,13 +83,7 @@ constexpr auto kPointNames = std::to_array<std::pair<PointKind, std::string_view
     {PointKind::High, "high"},
 });
 static_assert(kPointNames.size() == static_cast<std::size_t>(PointKind::Count));
-constexpr bool PointNamesInOrder() {
-    for (std::size_t i = 0; i < kPointNames.size(); ++i) {
-        if (static_cast<std::size_t>(kPointNames[i].first) != i) return false;
-    }
-    return true;
-}
-static_assert(PointNamesInOrder(), "row i names point kind i");
+static_assert(worksheet::InEnumOrder(kPointNames), "row i names point kind i");
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "texts/rows.h"
 #include "texts/spreadsheet_field.h"
 #include "worksheet/conversions.h"
+#include "worksheet/table_order.h"
 
 #include <nlohmann/json.hpp>
 
@@ -82,13 +83,7 @@ constexpr auto kSeverityNames = std::to_array<std::pair<analysis::Severity, std:
     {analysis::Severity::Error, "error"},
 });
 static_assert(kSeverityNames.size() == analysis::kSeverityCount, "one name per severity");
-constexpr bool SeverityNamesInOrder() {
-    for (std::size_t i = 0; i < kSeverityNames.size(); ++i) {
-        if (static_cast<std::size_t>(kSeverityNames[i].first) != i) return false;
-    }
-    return true;
-}
-static_assert(SeverityNamesInOrder(), "row i names severity i");
+static_assert(worksheet::InEnumOrder(kSeverityNames), "row i names severity i");
 
 }  // namespace
 

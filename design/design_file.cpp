@@ -148,12 +148,13 @@ std::variant<Design, Error> Read(std::string_view bytes) {
     return design;
 }
 
+Error ErrorOf(const files::ReadError& error) {
+    return error.notAFile ? Error{Problem::NotAFile, {}} : Error{Problem::Unreadable, error.reason};
+}
+
 std::variant<Design, Error> ReadFile(const std::string& path) {
     const auto read = files::ReadRegularFile(path, kMaxFileSize);
-    if (const auto* error = std::get_if<files::ReadError>(&read)) {
-        return error->notAFile ? Error{Problem::NotAFile, {}}
-                               : Error{Problem::Unreadable, error->reason};
-    }
+    if (const auto* error = std::get_if<files::ReadError>(&read)) return ErrorOf(*error);
     // Read refuses what is longer than kMaxFileSize.
     return Read(std::get<std::string>(read));
 }

@@ -55,6 +55,10 @@ std::string Write(const Design& design, std::string_view program);
 // A design from the file's bytes, or why not.
 std::variant<Design, Error> Read(std::string_view bytes);
 
+// The problem of a file that could not be read (a folder, a device, the
+// system's reason).
+Error ErrorOf(const files::ReadError& error);
+
 // A design from a file: only a regular file of at most kMaxFileSize bytes is
 // read.
 std::variant<Design, Error> ReadFile(const std::string& path);

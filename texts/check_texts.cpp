@@ -4,6 +4,7 @@
 #include "texts/rows.h"
 #include "worksheet/conversions.h"
 #include "worksheet/display.h"
+#include "worksheet/table_order.h"
 
 #include <algorithm>
 #include <array>
@@ -24,13 +25,7 @@ constexpr auto kCheckTexts = std::to_array<std::pair<analysis::CheckId, TextId>>
     {analysis::CheckId::FluxSwingTwoPoints, TextId::CheckFluxSwingTwoPoints},
 });
 static_assert(kCheckTexts.size() == analysis::kCheckCount, "one template per check");
-constexpr bool CheckTextsInOrder() {
-    for (std::size_t i = 0; i < kCheckTexts.size(); ++i) {
-        if (static_cast<std::size_t>(kCheckTexts[i].first) != i) return false;
-    }
-    return true;
-}
-static_assert(CheckTextsInOrder(), "row i holds the template of check i");
+static_assert(worksheet::InEnumOrder(kCheckTexts), "row i holds the template of check i");
 
 // The indicator's short names of the checks, in the order of analysis::CheckId.
 constexpr auto kShortNames = std::to_array<std::pair<analysis::CheckId, TextId>>({
@@ -40,13 +35,7 @@ constexpr auto kShortNames = std::to_array<std::pair<analysis::CheckId, TextId>>
     {analysis::CheckId::FluxSwingTwoPoints, TextId::ShortFluxSwingTwoPoints},
 });
 static_assert(kShortNames.size() == analysis::kCheckCount, "one short name per check");
-constexpr bool ShortNamesInOrder() {
-    for (std::size_t i = 0; i < kShortNames.size(); ++i) {
-        if (static_cast<std::size_t>(kShortNames[i].first) != i) return false;
-    }
-    return true;
-}
-static_assert(ShortNamesInOrder(), "row i holds the short name of check i");
+static_assert(worksheet::InEnumOrder(kShortNames), "row i holds the short name of check i");
 
 // The names of the operating points, in the order of analysis::PointKind.
 constexpr auto kPointNames = std::to_array<std::pair<analysis::PointKind, TextId>>({
@@ -56,13 +45,7 @@ constexpr auto kPointNames = std::to_array<std::pair<analysis::PointKind, TextId
     {analysis::PointKind::High, TextId::PointHigh},
 });
 static_assert(kPointNames.size() == static_cast<std::size_t>(analysis::PointKind::Count));
-constexpr bool PointNamesInOrder() {
-    for (std::size_t i = 0; i < kPointNames.size(); ++i) {
-        if (static_cast<std::size_t>(kPointNames[i].first) != i) return false;
-    }
-    return true;
-}
-static_assert(PointNamesInOrder(), "row i names point kind i");
+static_assert(worksheet::InEnumOrder(kPointNames), "row i names point kind i");
 
 // Figures this close to a rounding step count as on it: the inputs are read
 // in single precision, and 21,4000003 µH is 21,4 µH, not 21,5. Relative to

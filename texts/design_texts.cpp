@@ -2,6 +2,7 @@
 
 #include "texts/catalogue.h"
 #include "texts/rows.h"
+#include "worksheet/table_order.h"
 
 #include <array>
 #include <utility>
@@ -26,13 +27,7 @@ constexpr auto kProblems = std::to_array<std::pair<design::Problem, TextId>>({
 });
 static_assert(kProblems.size() == static_cast<std::size_t>(design::Problem::Count),
               "one sentence per problem");
-constexpr bool ProblemsInOrder() {
-    for (std::size_t i = 0; i < kProblems.size(); ++i) {
-        if (static_cast<std::size_t>(kProblems[i].first) != i) return false;
-    }
-    return true;
-}
-static_assert(ProblemsInOrder(), "row i names problem i");
+static_assert(worksheet::InEnumOrder(kProblems), "row i names problem i");
 
 // Our own reasons for a failed write, in the order of files::WriteProblem;
 // the system's reason has no text of ours.
@@ -44,13 +39,7 @@ constexpr auto kWriteProblems = std::to_array<std::pair<files::WriteProblem, Tex
 });
 static_assert(kWriteProblems.size() == static_cast<std::size_t>(files::WriteProblem::Count),
               "one reason per write problem");
-constexpr bool WriteProblemsInOrder() {
-    for (std::size_t i = 0; i < kWriteProblems.size(); ++i) {
-        if (static_cast<std::size_t>(kWriteProblems[i].first) != i) return false;
-    }
-    return true;
-}
-static_assert(WriteProblemsInOrder(), "row i names write problem i");
+static_assert(worksheet::InEnumOrder(kWriteProblems), "row i names write problem i");
 
 }  // namespace
 

@@ -14,7 +14,9 @@ using worksheet::Cell;
 using worksheet::Tab;
 
 // A tab after the edits, each followed by a recalculation, as the window makes them.
-worksheet::Sheet After(Tab tab, std::initializer_list<std::pair<Cell, const char*>> edits) {
+using Edits = std::vector<std::pair<Cell, const char*>>;
+
+worksheet::Sheet After(Tab tab, const Edits& edits) {
     worksheet::Workbook book = worksheet::NewWorkbook();
     worksheet::Recalculate(book);
     for (const auto& [cell, text] : edits) {
@@ -23,6 +25,14 @@ worksheet::Sheet After(Tab tab, std::initializer_list<std::pair<Cell, const char
     }
     return book[tab];
 }
+
+// Boost 8 to 20 V into 24 V at 1 A, 0,5 A ripple, 100 kHz, no drops.
+const Edits kBoost8To20{{Cell::C4, "8"},   {Cell::C5, "20"}, {Cell::C6, "24"}, {Cell::C7, "1"},
+                        {Cell::C8, "0,5"}, {Cell::C9, "0"},  {Cell::C10, "0"}, {Cell::C11, "100"}};
+// Boost 5 to 12 V into 15 V at a light 0,05 A, drops 0,3 and 0,4 V, 200 kHz.
+const Edits kLightBoost{{Cell::C4, "5"},    {Cell::C5, "12"},  {Cell::C6, "15"},
+                        {Cell::C7, "0,05"}, {Cell::C8, "0,5"}, {Cell::C9, "0,3"},
+                        {Cell::C10, "0,4"}, {Cell::C11, "200"}};
 
 std::vector<CheckId> Ids(const Result& r) {
     std::vector<CheckId> ids;
@@ -48,14 +58,7 @@ void ExpectClose(const std::optional<double>& value, double expected, const char
 // Flux swing of 0,9 A on the default core: 75 * 4 * 3,14159E-07 * (0,9 * 88 /
 // 51,4 * 1000) * 1000 = 145,2239 mT.
 TEST(AnalysisTest, BoostRippleAboveTheEnteredInsideTheRange) {
-    const auto sheet = After(Tab::Up, {{Cell::C4, "8"},
-                                       {Cell::C5, "20"},
-                                       {Cell::C6, "24"},
-                                       {Cell::C7, "1"},
-                                       {Cell::C8, "0,5"},
-                                       {Cell::C9, "0"},
-                                       {Cell::C10, "0"},
-                                       {Cell::C11, "100"}});
+    const auto sheet = After(Tab::Up, kBoost8To20);
     ASSERT_EQ(sheet.Label(Cell::C16), "66,67");
     const Result r = Analyse(sheet, Tab::Up);
     EXPECT_FALSE(r.unavailable);
@@ -106,14 +109,7 @@ TEST(AnalysisTest, BoostLightLoadFollowsTheDiscontinuousMode) {
 // the peak is √(2·0,05·10,7/(28,11E-6·2E5)) = 0,436 A, the largest ripple, below
 // the 0,5 A entered; 2·0,05·10,7/(2E5·0,25) = 21,40 µH is all it needs.
 TEST(AnalysisTest, BoostLightLoadNeedsNoMoreThanTheEnteredRipple) {
-    const auto sheet = After(Tab::Up, {{Cell::C4, "5"},
-                                       {Cell::C5, "12"},
-                                       {Cell::C6, "15"},
-                                       {Cell::C7, "0,05"},
-                                       {Cell::C8, "0,5"},
-                                       {Cell::C9, "0,3"},
-                                       {Cell::C10, "0,4"},
-                                       {Cell::C11, "200"}});
+    const auto sheet = After(Tab::Up, kLightBoost);
     const Result r = Analyse(sheet, Tab::Up);
     ExpectClose(r.worstInput, 5, "worst input");
     ExpectClose(r.inductanceNeeded, 21.4, "inductance needed");
@@ -131,14 +127,7 @@ TEST(AnalysisTest, BoostLightLoadNeedsNoMoreThanTheEnteredRipple) {
 // 8(1 − 8/24)/6,667 = 0,8 A, so 3,4 and 2,6 A; the worst point
 // 12 V (0,9 A); the largest peak is the low limit's, so no row of its own.
 TEST(AnalysisTest, OperatingPointsOfAContinuousBoost) {
-    const auto sheet = After(Tab::Up, {{Cell::C4, "8"},
-                                       {Cell::C5, "20"},
-                                       {Cell::C6, "24"},
-                                       {Cell::C7, "1"},
-                                       {Cell::C8, "0,5"},
-                                       {Cell::C9, "0"},
-                                       {Cell::C10, "0"},
-                                       {Cell::C11, "100"}});
+    const auto sheet = After(Tab::Up, kBoost8To20);
     const Result r = Analyse(sheet, Tab::Up);
     EXPECT_FALSE(r.discontinuousSpan);
     ASSERT_EQ(r.operatingPoints.size(), 3u);
@@ -164,14 +153,7 @@ TEST(AnalysisTest, OperatingPointsOfAContinuousBoost) {
 // the peak √(2·0,05·7,7/5,6221) = 0,3701 A falls to zero within
 // 0,3701·5,6221/7,7 = 0,2702 of the period.
 TEST(AnalysisTest, DiscontinuousPointsAndTheirSpan) {
-    const auto sheet = After(Tab::Up, {{Cell::C4, "5"},
-                                       {Cell::C5, "12"},
-                                       {Cell::C6, "15"},
-                                       {Cell::C7, "0,05"},
-                                       {Cell::C8, "0,5"},
-                                       {Cell::C9, "0,3"},
-                                       {Cell::C10, "0,4"},
-                                       {Cell::C11, "200"}});
+    const auto sheet = After(Tab::Up, kLightBoost);
     const Result r = Analyse(sheet, Tab::Up);
     ASSERT_TRUE(r.model && r.discontinuousSpan);
     EXPECT_EQ(*r.discontinuousSpan, std::pair(5.0, 12.0));

@@ -32,6 +32,9 @@ struct Range {
         const double pad = (r.to - r.from) * 0.08;
         if (r.to != 0) r.to += pad;
         if (r.from != 0) r.from -= pad;
+        // A quantity that is never negative (a current, an inductance) gets no
+        // negative axis.
+        if (from >= 0 && r.from < 0) r.from = 0;
         const auto ticks = NiceTicks(r.from, r.to, count);
         const double step = ticks.size() > 1 ? ticks[1] - ticks[0] : (r.to - r.from);
         return {std::floor(r.from / step) * step, std::ceil(r.to / step) * step};
@@ -326,19 +329,15 @@ void PaintPlot(QPainter& painter, const QRectF& area, const Plot& plot) {
                                    {-6 - size.width(), -6 - size.height()},
                                    {6, 6},
                                    {-6 - size.width(), 6}};
-        QRectF best;
-        int bestCount = std::numeric_limits<int>::max();
+        // No free place (a small plot): the marker stays, its label is left
+        // out rather than cover anything; the table holds the value.
         for (const QPointF& offset : offsets) {
             const QRectF r(at + offset, size);
-            const int count = frame.contains(r) ? covers(r) : 1000 + covers(r);
-            if (count < bestCount) {
-                best = r;
-                bestCount = count;
-            }
-            if (count == 0) break;
+            if (!frame.contains(r) || covers(r) != 0) continue;
+            taken.push_back(r);
+            painter.drawText(r, Qt::AlignCenter, label);
+            break;
         }
-        taken.push_back(best);
-        painter.drawText(best, Qt::AlignCenter, label);
     }
 
     // The legend, below the x axis label: a line or a swatch, then the name.

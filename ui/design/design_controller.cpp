@@ -58,8 +58,7 @@ bool DesignController::OpenFile(const QString& path) {
     const auto read = files::ReadRegularFile(FileName(path), design::kMaxFileSize);
     const auto opened = [&]() -> std::variant<design::Design, design::Error> {
         if (const auto* error = std::get_if<files::ReadError>(&read)) {
-            return error->notAFile ? design::Error{design::Problem::NotAFile, {}}
-                                   : design::Error{design::Problem::Unreadable, error->reason};
+            return design::ErrorOf(*error);
         }
         return design::Read(std::get<std::string>(read));
     }();
