@@ -1,5 +1,6 @@
 #include "analysis/analysis.h"
 
+#include "analysis/numerics.h"
 #include "worksheet/conversions.h"
 #include "worksheet/table_order.h"
 
@@ -29,6 +30,11 @@ constexpr auto kChecks = std::to_array<CheckRow>({
     {CheckId::Discontinuous, "discontinuous", Severity::Warning},
     {CheckId::NoRegulation, "no-regulation", Severity::Error},
     {CheckId::FluxSwingTwoPoints, "flux-swing-two-points", Severity::Info},
+    {CheckId::RollOff, "roll-off", Severity::Warning},
+    {CheckId::Saturation, "saturation", Severity::Error},
+    {CheckId::TemperatureRise, "temperature-rise", Severity::Warning},
+    {CheckId::Turns, "turns", Severity::Info},
+    {CheckId::MaterialPermeability, "material-permeability", Severity::Info},
 });
 
 constexpr bool ChecksInOrder() {
@@ -39,42 +45,6 @@ constexpr bool ChecksInOrder() {
 }
 static_assert(ChecksInOrder(), "row i describes check i");
 static_assert(kChecks.size() == kCheckCount, "one row per check");
-
-// The largest x in [from, to] of a function, given the points where its
-// derivative may vanish; the ends are always candidates.
-template <typename F>
-double ArgMax(double from, double to, std::span<const double> stationary, F f) {
-    double best = from;
-    double bestValue = f(from);
-    auto consider = [&](double x) {
-        if (x < from || x > to) return;
-        const double value = f(x);
-        if (value > bestValue) {
-            best = x;
-            bestValue = value;
-        }
-    };
-    consider(to);
-    for (double x : stationary) consider(x);
-    return best;
-}
-
-// A root of an increasing or decreasing g between a and b (g(a), g(b) of
-// opposite signs), to the last bit.
-template <typename G>
-double Bisect(double a, double b, G g) {
-    const bool rising = g(a) < g(b);
-    for (int i = 0; i < 200; ++i) {
-        const double mid = a + (b - a) / 2;
-        if (mid <= a || mid >= b) break;
-        if ((g(mid) < 0) == rising) {
-            a = mid;
-        } else {
-            b = mid;
-        }
-    }
-    return a + (b - a) / 2;
-}
 
 constexpr auto kPointNames = std::to_array<std::pair<PointKind, std::string_view>>({
     {PointKind::Low, "low"},
@@ -190,7 +160,46 @@ double Model::ConvertsTo() const {
     return tab == Tab::Up ? dropT + s : std::max(2 * high, dropT + 2 * s);
 }
 
-Result Analyse(const worksheet::Sheet& sheet, Tab tab) {
+Extremes ExtremesOf(const Model& m) {
+    // The maxima are exact: each figure is smooth within a conduction mode,
+    // so its largest value over the range lies at an end of the range, at a
+    // mode boundary or where it is stationary within a mode, and those are
+    // the candidates. Up: the continuous ripple is largest at x = s / 2
+    // (D = 0,5); the discontinuous forms fall as x rises. Down: every figure
+    // grows with the input.
+    const double s = m.OutputSide();
+    std::vector<double> rippleAt, peakAt;
+    std::vector<double> boundaries;  // Up: where the current starts and stops being continuous
+    const double k = 2 * m.inductance * m.frequency * m.current * s * s;
+    if (m.tab == Tab::Up) {
+        // The current is discontinuous where x²(s − x) > 2 L f I s²: between
+        // the two roots on each side of the maximum at 2s/3.
+        auto boundary = [s, k](double x) { return x * x * (s - x) - k; };
+        if (boundary(2 * s / 3) > 0) {
+            boundaries.push_back(m.dropT + Bisect(0, 2 * s / 3, boundary));
+            boundaries.push_back(m.dropT + Bisect(2 * s / 3, s, boundary));
+        }
+        rippleAt = boundaries;
+        rippleAt.push_back(m.dropT + s / 2);
+        // The continuous peak I·s/x + x(1 - x/s)/(2Lf) is stationary where
+        // 2x³ - s x² + 2 L f I s² = 0: below s/3 and above it, where the cubic
+        // changes sign on each side of its minimum at s/3.
+        auto cubic = [s, k](double x) { return 2 * x * x * x - s * x * x + k; };
+        peakAt = boundaries;
+        if (cubic(s / 3) < 0) {
+            peakAt.push_back(m.dropT + Bisect(0, s / 3, cubic));
+            peakAt.push_back(m.dropT + Bisect(s / 3, s, cubic));
+        }
+    }
+    return {ArgMax(m.low, m.high, rippleAt, [&m](double v) { return m.Ripple(v); }),
+            ArgMax(m.low, m.high, peakAt, [&m](double v) { return m.Peak(v); }),
+            std::move(boundaries)};
+}
+
+namespace {
+
+// The analysis over the input range, without the core.
+Result AnalyseRange(const worksheet::Sheet& sheet, Tab tab) {
     Result result;
     constexpr std::array kInputs{Cell::C4, Cell::C5, Cell::C6,  Cell::C7,
                                  Cell::C8, Cell::C9, Cell::C10, Cell::C11};
@@ -246,16 +255,11 @@ Result Analyse(const worksheet::Sheet& sheet, Tab tab) {
     const auto length = worksheet::ReadSingle(sheet[Cell::H16]);
     if (mu && turns && length && *length != 0) m.core = Model::Core{*mu, *turns, *length};
 
-    // The maxima are exact: each figure is smooth within a conduction mode,
-    // so its largest value over the range lies at an end of the range, at a
-    // mode boundary or where it is stationary within a mode, and those are
-    // the candidates. Up: the needed inductance and the continuous ripple are
-    // largest at x = s / 2 (D = 0,5); the discontinuous forms fall as x rises.
-    // Down: every figure grows with the input.
-    std::vector<double> neededAt, rippleAt, peakAt;
-    std::vector<double> boundaries;  // Up: where the current starts and stops being continuous
+    // The needed inductance and the critical current, exactly as the ripple
+    // and peak in ExtremesOf: Up, the needed inductance is largest at x = s / 2
+    // or where its form changes; Down, every figure grows with the input.
+    std::vector<double> neededAt;
     double critical = m.ContinuousRipple(m.high) / 2;
-    const double k = 2 * m.inductance * m.frequency * m.current * s * s;
     if (tab == Tab::Up) {
         const double twoThirds[] = {m.dropT + 2 * s / 3};
         const double criticalAt = ArgMax(m.low, m.high, twoThirds, [&](double v) {
@@ -265,29 +269,12 @@ Result Analyse(const worksheet::Sheet& sheet, Tab tab) {
         // The needed inductance changes form where C8 = 2 I s / x.
         neededAt = {m.dropT + s / 2};
         if (m.ripple > 0) neededAt.push_back(m.dropT + 2 * m.current * s / m.ripple);
-        // The current is discontinuous where x²(s − x) > 2 L f I s²: between
-        // the two roots on each side of the maximum at 2s/3.
-        auto boundary = [s, k](double x) { return x * x * (s - x) - k; };
-        if (boundary(2 * s / 3) > 0) {
-            boundaries.push_back(m.dropT + Bisect(0, 2 * s / 3, boundary));
-            boundaries.push_back(m.dropT + Bisect(2 * s / 3, s, boundary));
-        }
-        rippleAt = boundaries;
-        rippleAt.push_back(m.dropT + s / 2);
-        // The continuous peak I·s/x + x(1 - x/s)/(2Lf) is stationary where
-        // 2x³ - s x² + 2 L f I s² = 0: below s/3 and above it, where the cubic
-        // changes sign on each side of its minimum at s/3.
-        auto cubic = [s, k](double x) { return 2 * x * x * x - s * x * x + k; };
-        peakAt = boundaries;
-        if (cubic(s / 3) < 0) {
-            peakAt.push_back(m.dropT + Bisect(0, s / 3, cubic));
-            peakAt.push_back(m.dropT + Bisect(s / 3, s, cubic));
-        }
     }
     const double worst = ArgMax(m.low, m.high, neededAt, [&m](double v) { return m.Needed(v); });
-    const double rippleInput =
-        ArgMax(m.low, m.high, rippleAt, [&m](double v) { return m.Ripple(v); });
-    const double peakInput = ArgMax(m.low, m.high, peakAt, [&m](double v) { return m.Peak(v); });
+    const Extremes extremes = ExtremesOf(m);
+    const std::vector<double>& boundaries = extremes.boundaries;
+    const double rippleInput = extremes.rippleInput;
+    const double peakInput = extremes.peakInput;
 
     // Every figure of the result leaves the analysis through this one check: a
     // figure that overflowed or lost its meaning (an infinity, a NaN) is null.
@@ -350,6 +337,14 @@ Result Analyse(const worksheet::Sheet& sheet, Tab tab) {
             {CheckId::FluxSwingTwoPoints, SeverityOf(CheckId::FluxSwingTwoPoints)});
     }
     result.model = m;
+    return result;
+}
+
+}  // namespace
+
+Result Analyse(const worksheet::Sheet& sheet, Tab tab) {
+    Result result = AnalyseRange(sheet, tab);
+    AnalyseCore(sheet, result, Materials());
     return result;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/core_model.h"
 #include "worksheet/workbook.h"
 
 #include <optional>
@@ -22,7 +23,13 @@ enum class CheckId {
     Discontinuous,       // below the critical output current the current stops each period
     NoRegulation,        // the converter cannot reach the output somewhere in the range
     FluxSwingTwoPoints,  // Up tab: the ΔB result spans two operating points
-    Count                // not a check: the number of checks
+    // With a core material chosen (see core_model.h):
+    RollOff,               // the DC bias lowers the inductance until the ripple exceeds C8
+    Saturation,            // the core saturates at the largest peak current
+    TemperatureRise,       // copper and core loss heat the choke beyond the limit
+    Turns,                 // under load the choke misses C16 by more than 10 %
+    MaterialPermeability,  // H14 differs from the material's initial permeability
+    Count                  // not a check: the number of checks
 };
 inline constexpr std::size_t kCheckCount = static_cast<std::size_t>(CheckId::Count);
 inline constexpr std::size_t kSeverityCount = static_cast<std::size_t>(Severity::Count);
@@ -137,9 +144,23 @@ struct Result {
     // (C4 to C11 unreadable, C8 or C11 not above zero) or s = C6 + C10 is not
     // above zero.
     std::optional<Model> model;
+    // The core checks' figures, with a material chosen (its checks join
+    // `checks`); null without one.
+    std::optional<CoreResult> core;
 };
 
-// The analysis of one tab after a Recalculate.
+// The analysis of one tab after a Recalculate, with the core checks of the
+// material the tab names (from the material library).
 Result Analyse(const worksheet::Sheet& sheet, worksheet::Tab tab);
+
+// Where the ripple and the peak current are largest over the range with the
+// model's inductance, exactly; and (Up) where the current stops and starts
+// being continuous, in rising order.
+struct Extremes {
+    double rippleInput;
+    double peakInput;
+    std::vector<double> boundaries;
+};
+Extremes ExtremesOf(const Model& m);
 
 }  // namespace analysis

@@ -1,10 +1,13 @@
 #include "cli/chokecalc.h"
 
+#include "analysis/materials.h"
 #include "cli/options.h"
 #include "cli/report.h"
 #include "cli/safe_text.h"
 #include "design/design_file.h"
 #include "project_version.h"
+#include "texts/catalogue.h"
+#include "texts/core_texts.h"
 #include "texts/design_texts.h"
 #include "texts/rows.h"
 #include "worksheet/conversions.h"
@@ -12,6 +15,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 namespace chokecalc {
@@ -27,6 +31,8 @@ std::string Usage() {
     return "Usage: chokecalc [--lang " + codes +
            R"(] [--format text|json|csv] [--design FILE]
                  [--save FILE] [--sweep TAB.CELL=FROM:TO:STEP] [TAB.CELL=TEXT ...]
+                 [TAB.KEY=TEXT ...]
+       chokecalc [--format text|json] --materials
 
 Calculates the storage choke of a boost (up) and a buck (down) DC/DC converter
 exactly as the Choke Designer window does. It starts from the default inputs of
@@ -40,6 +46,10 @@ cell followed by a recalculation.
          H14 (core permeability), H15 (turns), H16 (magnetic length, mm),
          H17 (DC resistance, ohm)
   TEXT   the cell text as typed, decimal comma (0,5); may be empty
+  KEY    the core beside the worksheet, for the core checks: material (an id
+         of 'chokecalc --materials'; empty: none), area (core cross-section
+         A_e, mm2), surface (wound surface A_s, cm2), riseLimit (temperature
+         rise allowed, K; empty: 40)
 
 Options:
 )" + langOption +
@@ -53,6 +63,8 @@ Options:
                      after the edits, set the cell to each value from FROM to
                      TO by STEP (decimal comma, at most 100000 points) and print
                      that tab once per value
+  --materials        list the core materials (text, or JSON with --format json)
+                     with the user's from $XDG_DATA_HOME/chokedesigner/materials.json
   --help             show this help
   --version          show the version
 
@@ -134,6 +146,78 @@ std::string UnreadableInputs(const worksheet::Workbook& book) {
 
 // Output that did not reach its file (a full disk, /dev/full) is an error,
 // not a success with a cut file.
+// The material table: in text, each material's line, source and note; in
+// JSON, the rows in the file's schema with "user" added.
+void WriteMaterials(std::ostream& out, const analysis::MaterialLibrary& library,
+                    const Options& options) {
+    if (options.format == Format::Json) {
+        nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+        for (const analysis::Material& m : library.materials) {
+            nlohmann::ordered_json row = {{"id", m.id},
+                                          {"name", m.name},
+                                          {"maker", m.maker},
+                                          {"family", m.family},
+                                          {"initialPermeability", m.initialPermeability},
+                                          {"saturation100C", m.saturation}};
+            row["rollOff"] = m.rollOff ? nlohmann::ordered_json{{"a", m.rollOff->a},
+                                                                {"b", m.rollOff->b},
+                                                                {"c", m.rollOff->c}}
+                                       : nlohmann::ordered_json(nullptr);
+            const analysis::CoreLoss& loss = m.coreLoss;
+            nlohmann::ordered_json coreLoss;
+            switch (loss.form) {
+                case analysis::LossForm::Steinmetz:
+                    coreLoss = {{"form", "steinmetz"},
+                                {"k", loss.k},
+                                {"alpha", loss.alpha},
+                                {"beta", loss.beta}};
+                    break;
+                case analysis::LossForm::IronPowder:
+                    coreLoss = {{"form", "iron-powder"},
+                                {"a", loss.a},
+                                {"b", loss.b},
+                                {"c", loss.c},
+                                {"d", loss.d}};
+                    break;
+                default: {
+                    nlohmann::ordered_json ranges = nlohmann::ordered_json::array();
+                    for (const analysis::LossRange& r : loss.ranges) {
+                        ranges.push_back({{"fMin", r.fMin},
+                                          {"fMax", r.fMax},
+                                          {"k", r.k},
+                                          {"alpha", r.alpha},
+                                          {"beta", r.beta},
+                                          {"ct0", r.ct0},
+                                          {"ct1", r.ct1},
+                                          {"ct2", r.ct2}});
+                    }
+                    coreLoss = {{"form", "steinmetz-ranges"}, {"ranges", ranges}};
+                }
+            }
+            row["coreLoss"] = coreLoss;
+            row["ages"] = m.ages;
+            row["source"] = m.source;
+            row["note"] = m.note;
+            row["user"] = m.user;
+            rows.push_back(row);
+        }
+        out << nlohmann::ordered_json{{"materials", rows}}.dump(
+                   -1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
+            << '\n';
+        return;
+    }
+    for (const analysis::Material& m : library.materials) {
+        out << Printable(m.id) << '\n';
+        analysis::CoreResult core;
+        core.material = m.id;
+        core.data = &m;
+        for (const std::string& line : texts::CoreAboutLines(core, options.lang)) {
+            out << "    " << Printable(line) << '\n';
+        }
+    }
+    out << texts::Text(texts::TextId::CoreFitsNote, options.lang) << '\n';
+}
+
 int Finish(std::ostream& out, std::ostream& err) {
     out.flush();
     if (out) return 0;
@@ -163,6 +247,24 @@ int Run(const std::vector<std::string_view>& args, std::ostream& out, std::ostre
         return Finish(out, err);
     }
 
+    // The user's materials file is named once where the materials are used.
+    const auto materialsUsed = [](const worksheet::Workbook& book) {
+        for (Tab tab : worksheet::kTabs) {
+            if (!book[tab].Core(worksheet::CoreField::Material).empty()) return true;
+        }
+        return false;
+    };
+    const auto warnMaterialsFile = [&] {
+        const std::string problem =
+            texts::MaterialsFileProblemText(analysis::Materials(), options.lang);
+        if (!problem.empty()) err << "chokecalc: " << Printable(problem) << '\n';
+    };
+    if (options.materials) {
+        warnMaterialsFile();
+        WriteMaterials(out, analysis::Materials(), options);
+        return Finish(out, err);
+    }
+
     // As the window opens: default inputs, one recalculation, the design file
     // if any, then each edit.
     worksheet::Workbook book = worksheet::NewWorkbook();
@@ -178,6 +280,9 @@ int Run(const std::vector<std::string_view>& args, std::ostream& out, std::ostre
         book = design::Opened(std::get<design::Design>(read));
     }
     for (const Assignment& a : options.assignments) Apply(book, a.tab, a.cell, a.text);
+    // No cell reads the core texts: no recalculation.
+    for (const CoreAssignment& a : options.coreAssignments) book[a.tab].Core(a.field) = a.text;
+    if (materialsUsed(book)) warnMaterialsFile();
     // Figures the inputs could not give are still printed (the window shows
     // them too), but not without a word.
     if (const std::string kept = texts::KeptCells(book); !kept.empty()) {

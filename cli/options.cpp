@@ -180,6 +180,8 @@ std::variant<Options, UsageError> ParseArguments(const std::vector<std::string_v
             options.help = true;
         } else if (arg == "--version") {
             options.version = true;
+        } else if (arg == "--materials") {
+            options.materials = true;
         } else if (isOption("--lang")) {
             const auto value = optionValue("--lang");
             if (!value) {
@@ -226,17 +228,37 @@ std::variant<Options, UsageError> ParseArguments(const std::vector<std::string_v
             if (equals == std::string_view::npos) {
                 return UsageError{"missing '=' in " + Quoted(arg) + " (expected TAB.CELL=TEXT)"};
             }
-            auto target = ParseTarget(arg.substr(0, equals), arg);
-            if (auto* error = std::get_if<UsageError>(&target)) return *error;
-            const auto [tab, cell] = std::get<std::pair<Tab, Cell>>(target);
-            // The text as typing it into the cell enters it: a point becomes
-            // the decimal comma, and a character the cell refuses is refused.
             const std::string_view text = arg.substr(equals + 1);
             if (text.size() > worksheet::kMaxInputLength) {
                 return UsageError{
                     "the text for " + Quoted(arg.substr(0, equals)) + " is longer than the " +
                     std::to_string(worksheet::kMaxInputLength) + " characters a cell holds"};
             }
+            // TAB.material=ID, TAB.area=TEXT...: the core beside the worksheet.
+            const std::string_view name = arg.substr(0, equals);
+            const auto dot = name.find('.');
+            const auto field = dot == std::string_view::npos
+                                   ? std::nullopt
+                                   : worksheet::CoreFieldByKey(name.substr(dot + 1));
+            if (field && worksheet::TabByName(name.substr(0, dot))) {
+                std::string fieldText(text);
+                if (worksheet::IsNumberField(*field)) {
+                    auto typed = worksheet::TypedText(text);
+                    if (!typed) {
+                        return UsageError{"a number field cannot be typed to hold the text of " +
+                                          Quoted(arg) + " (digits and the decimal comma only)"};
+                    }
+                    fieldText = std::move(*typed);
+                }
+                options.coreAssignments.push_back(
+                    {*worksheet::TabByName(name.substr(0, dot)), *field, std::move(fieldText)});
+                continue;
+            }
+            auto target = ParseTarget(name, arg);
+            if (auto* error = std::get_if<UsageError>(&target)) return *error;
+            const auto [tab, cell] = std::get<std::pair<Tab, Cell>>(target);
+            // The text as typing it into the cell enters it: a point becomes
+            // the decimal comma, and a character the cell refuses is refused.
             auto typed = worksheet::TypedText(text);
             if (!typed) {
                 return UsageError{"a cell cannot be typed to hold the text of " + Quoted(arg) +

@@ -2,6 +2,7 @@
 
 #include "texts/language.h"
 #include "worksheet/cells.h"
+#include "worksheet/core_texts.h"
 
 #include <optional>
 #include <string>
@@ -20,6 +21,13 @@ struct Assignment {
     std::string text;
 };
 
+// TAB.KEY=TEXT: one text typed beside the worksheet (material, area...).
+struct CoreAssignment {
+    worksheet::Tab tab;
+    worksheet::CoreField field;
+    std::string text;
+};
+
 // TAB.CELL=FROM:TO:STEP, the cell texts it takes in turn, generated exactly in decimal.
 struct Sweep {
     worksheet::Tab tab;
@@ -33,6 +41,8 @@ struct Options {
     texts::Language lang = texts::kFallbackLanguage;
     Format format = Format::Text;
     std::vector<Assignment> assignments;
+    std::vector<CoreAssignment> coreAssignments;
+    bool materials = false;  // --materials: list the material table
     std::optional<Sweep> sweep;
     std::optional<std::string> design;  // --design FILE: start from it, not the defaults
     std::optional<std::string> save;    // --save FILE: the design after the edits

@@ -4,6 +4,7 @@
 #include "cli/safe_text.h"
 #include "texts/catalogue.h"
 #include "texts/check_texts.h"
+#include "texts/core_texts.h"
 #include "texts/rows.h"
 #include "texts/spreadsheet_field.h"
 #include "worksheet/conversions.h"
@@ -85,6 +86,49 @@ constexpr auto kSeverityNames = std::to_array<std::pair<analysis::Severity, std:
 static_assert(kSeverityNames.size() == analysis::kSeverityCount, "one name per severity");
 static_assert(worksheet::InEnumOrder(kSeverityNames), "row i names severity i");
 
+// The core figures in JSON, in their output order (units in chokecalc(1)).
+struct CoreFigure {
+    std::string_view name;
+    std::optional<double> analysis::CoreResult::*value;
+};
+
+constexpr auto kCoreFigures = std::to_array<CoreFigure>({
+    {"inductanceNoLoad", &analysis::CoreResult::inductanceNoLoad},
+    {"turnsNoLoad", &analysis::CoreResult::turnsNoLoad},
+    {"turnsAtLoad", &analysis::CoreResult::turnsAtLoad},
+    {"permeabilityAtLoad", &analysis::CoreResult::permeabilityAtLoad},
+    {"permeabilityAtPeak", &analysis::CoreResult::permeabilityAtPeak},
+    {"inductanceAtLoad", &analysis::CoreResult::inductanceAtLoad},
+    {"rippleMaxAtLoad", &analysis::CoreResult::rippleMaxAtLoad},
+    {"peakCurrentMaxAtLoad", &analysis::CoreResult::peakCurrentMaxAtLoad},
+    {"fluxPeakMax", &analysis::CoreResult::fluxPeakMax},
+    {"saturation", &analysis::CoreResult::saturation},
+    {"coreLossMax", &analysis::CoreResult::coreLossMax},
+    {"copperLoss", &analysis::CoreResult::copperLoss},
+    {"temperatureRise", &analysis::CoreResult::temperatureRise},
+});
+
+// The core section of the text report: the inputs, the figures, the
+// material and why figures are missing, and what the figures assume.
+void WriteCoreSection(std::ostream& out, const analysis::CoreResult& core, Language lang) {
+    out << "  " << texts::Text(TextId::CoreHeading, lang) << '\n';
+    auto lines = texts::CoreInputLines(core, lang);
+    const auto figures = texts::CoreFigureLines(core, lang);
+    lines.insert(lines.end(), figures.begin(), figures.end());
+    std::size_t width = 0;
+    for (const texts::CoreLine& line : lines) width = std::max(width, Columns(line.label));
+    for (const texts::CoreLine& line : lines) {
+        out << "    ";
+        Pad(out, line.label, width, false);
+        out << "  " << Printable(line.value) << '\n';
+    }
+    for (const std::string& line : texts::CoreAboutLines(core, lang)) {
+        out << "    " << Printable(line) << '\n';
+    }
+    out << "    " << texts::Text(TextId::CoreFitsNote, lang) << '\n';
+    out << "    " << texts::Text(TextId::CoreNotes, lang) << '\n';
+}
+
 }  // namespace
 
 std::string SizeLine(const Sheet& sheet, Language lang) {
@@ -119,9 +163,8 @@ void WriteTextTab(std::ostream& out, const Sheet& sheet, Tab tab, Language lang)
     }
     // The operating points, their columns as wide as their widest text.
     const auto table = texts::OperatingPointTable(result, lang);
-    if (table.empty()) return;
-    out << "  " << texts::Text(TextId::OperatingPoints, lang) << '\n';
-    std::vector<std::size_t> widths(table.front().size(), 0);
+    if (!table.empty()) out << "  " << texts::Text(TextId::OperatingPoints, lang) << '\n';
+    std::vector<std::size_t> widths(table.empty() ? 0 : table.front().size(), 0);
     for (const auto& row : table) {
         for (std::size_t c = 0; c < row.size(); ++c)
             widths[c] = std::max(widths[c], Columns(row[c]));
@@ -135,9 +178,13 @@ void WriteTextTab(std::ostream& out, const Sheet& sheet, Tab tab, Language lang)
         }
         out << '\n';
     }
-    for (const std::string& line : texts::OperatingPointNotes(result, lang)) {
-        out << "    " << line << '\n';
+    if (!table.empty()) {
+        for (const std::string& line : texts::OperatingPointNotes(result, lang)) {
+            out << "    " << line << '\n';
+        }
     }
+    // With a material chosen, the core after the analysis.
+    if (result.core) WriteCoreSection(out, *result.core, lang);
 }
 
 namespace {
@@ -194,6 +241,18 @@ nlohmann::ordered_json JsonTab(const Sheet& sheet, Tab tab, Language lang) {
                           {"fluxSwing", number(p.fluxSwing)}});
     }
     analysis["operatingPoints"] = points;
+    // With a material chosen: the core figures in full precision, null where missing.
+    if (result.core) {
+        const analysis::CoreResult& c = *result.core;
+        nlohmann::ordered_json core = {
+            {"material", Json(c.material)},
+            {"unavailable", c.unavailable ? Json(*c.unavailable) : nullptr}};
+        for (const CoreFigure& figure : kCoreFigures)
+            core[std::string(figure.name)] = number(c.*figure.value);
+        analysis["core"] = core;
+    } else {
+        analysis["core"] = nullptr;
+    }
     // The computed cells that keep a text from earlier values: their inputs
     // could not give them (an unreadable text, a zero divisor).
     nlohmann::ordered_json kept = nlohmann::ordered_json::array();

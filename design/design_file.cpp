@@ -14,6 +14,8 @@ namespace {
 using nlohmann::json;
 
 constexpr std::array<std::string_view, worksheet::kTabCount> kTabKeys{"up", "down"};
+// The tab's object holding the core texts, from format 2 on.
+constexpr std::string_view kCoreKey = "core";
 
 }  // namespace
 
@@ -23,6 +25,7 @@ Design DesignOf(const worksheet::Workbook& book) {
         for (std::size_t i = 0; i < worksheet::kInputCount; ++i) {
             design.inputs[worksheet::Index(tab)][i] = book[tab][worksheet::kInputCells[i]];
         }
+        design.core[worksheet::Index(tab)] = book[tab].core;
     }
     return design;
 }
@@ -41,6 +44,12 @@ std::string Write(const Design& design, std::string_view program) {
             cells[std::string(worksheet::CellName(worksheet::kInputCells[i]))] =
                 design.inputs[worksheet::Index(tab)][i];
         }
+        nlohmann::ordered_json core = nlohmann::ordered_json::object();
+        for (worksheet::CoreField field : worksheet::kCoreFields) {
+            core[std::string(worksheet::CoreFieldKey(field))] =
+                design.core[worksheet::Index(tab)][static_cast<std::size_t>(field)];
+        }
+        cells[std::string(kCoreKey)] = core;
         file[std::string(kTabKeys[worksheet::Index(tab)])] = cells;
     }
     return file.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
@@ -128,7 +137,9 @@ std::variant<Design, Error> Read(std::string_view bytes) {
         const std::string tabKey(kTabKeys[worksheet::Index(tab)]);
         const json& cells = file[tabKey];
         if (!cells.is_object()) return Error{Problem::NotText, tabKey};
+        const bool withCore = format.get<std::uint64_t>() >= 2;
         for (const auto& [key, value] : cells.items()) {
+            if (withCore && key == kCoreKey) continue;
             const auto cell = worksheet::CellByName(key);
             if (!cell || !worksheet::IsInput(*cell) || worksheet::CellName(*cell) != key) {
                 return Error{Problem::ExtraKey, tabKey + "." + key};
@@ -143,6 +154,26 @@ std::variant<Design, Error> Read(std::string_view bytes) {
                 return Error{Problem::TextTooLong, tabKey + "." + name};
             }
             design.inputs[worksheet::Index(tab)][i] = std::move(text);
+        }
+        if (!withCore) continue;
+        const std::string corePath = tabKey + "." + std::string(kCoreKey);
+        if (!cells.contains(kCoreKey)) return Error{Problem::MissingKey, corePath};
+        const json& core = cells[std::string(kCoreKey)];
+        if (!core.is_object()) return Error{Problem::NotText, corePath};
+        for (const auto& [key, value] : core.items()) {
+            if (!worksheet::CoreFieldByKey(key))
+                return Error{Problem::ExtraKey, corePath + "." + key};
+        }
+        for (worksheet::CoreField field : worksheet::kCoreFields) {
+            const std::string key(worksheet::CoreFieldKey(field));
+            const std::string path = corePath + "." + key;
+            if (!core.contains(key)) return Error{Problem::MissingKey, path};
+            if (!core[key].is_string()) return Error{Problem::NotText, path};
+            std::string text = core[key].get<std::string>();
+            if (Utf16Length(text) > worksheet::kMaxInputLength) {
+                return Error{Problem::TextTooLong, path};
+            }
+            design.core[worksheet::Index(tab)][static_cast<std::size_t>(field)] = std::move(text);
         }
     }
     return design;
@@ -174,6 +205,8 @@ worksheet::Workbook Opened(const Design& design) {
             text = wanted;
             worksheet::Recalculate(book);
         }
+        // No cell reads the core texts.
+        book[tab].core = design.core[worksheet::Index(tab)];
     }
     return book;
 }

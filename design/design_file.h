@@ -11,18 +11,24 @@
 namespace design {
 
 // A design file (.choke): JSON holding its format version, the program that
-// wrote it, and the thirteen input texts of each tab exactly as they stand.
-// The texts are data: reading never interprets them beyond being text.
+// wrote it, and the thirteen input texts of each tab exactly as they stand,
+// with the texts typed beside the worksheet for the core checks. The texts
+// are data: reading never interprets them beyond being text.
 //
-//   {"format": 1, "program": "chokedesigner 1.0.15",
-//    "up": {"C3": "12", ..., "H17": "0,29"}, "down": {...}}
-inline constexpr int kFormat = 1;
+//   {"format": 2, "program": "chokedesigner 1.0.15",
+//    "up": {"C3": "12", ..., "H17": "0,29",
+//           "core": {"material": "", "area": "", "surface": "", "riseLimit": ""}},
+//    "down": {...}}
+//
+// Format 1 files (without "core") still open, with the core texts empty.
+inline constexpr int kFormat = 2;
 // Larger files are refused before they are read.
 inline constexpr std::size_t kMaxFileSize = 1 << 20;
 
 // The input texts of both tabs, in the order of worksheet::kInputCells.
 struct Design {
     std::array<std::array<std::string, worksheet::kInputCount>, worksheet::kTabCount> inputs;
+    std::array<worksheet::CoreTexts, worksheet::kTabCount> core;
 };
 
 enum class Problem {

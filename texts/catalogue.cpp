@@ -237,6 +237,120 @@ constexpr auto kTexts = std::to_array<TextRow>({
     {PrintReport, {"Tisk...", "Print..."}},
     {ReportFileFilter, {"Dokumenty PDF (*.pdf)", "PDF documents (*.pdf)"}},
     {DesignFileFilter, {"Návrhy tlumivky (*.choke)", "Choke designs (*.choke)"}},
+    {CheckRollOff, {
+        "Pod zátěží zůstává jádru při %1 V jen %2 % permeability: %3 µH a zvlnění %4 A místo "
+        "zadaných %5 A.",
+        "Under load the core keeps only %2 % of its permeability at %1 V: %3 µH, and the ripple "
+        "reaches %4 A instead of the %5 A entered."}},
+    {CheckSaturation, {
+        "Při největším vrcholu proudu %1 A (%2 A/m) zůstává jádru jen %3 % permeability, méně "
+        "než %4 %: jádro se sytí.",
+        "At the largest peak current, %1 A (%2 A/m), the core keeps only %3 % of its "
+        "permeability, below %4 %: the core saturates."}},
+    {CheckSaturationGapped, {
+        "Vrcholová indukce %1 mT dosahuje nasycení materiálu %2 mT (při 100 °C).",
+        "The peak flux density of %1 mT reaches the material's saturation, %2 mT (at 100 °C)."}},
+    {CheckTemperatureRise, {
+        "Ztráty %3 W ve vinutí a %4 W v jádře na %5 cm² dávají oteplení asi %1 K, víc než "
+        "povolených %2 K.",
+        "%3 W of copper loss and %4 W of core loss on %5 cm² mean about %1 K of temperature rise, "
+        "above the %2 K allowed."}},
+    {CheckTemperatureRiseOver, {
+        "Ztráty %3 W ve vinutí a %4 W v jádře na %5 cm² dávají oteplení přes %1 K (povoleno "
+        "%2 K); tak vysoko už pravidlo neplatí.",
+        "%3 W of copper loss and %4 W of core loss on %5 cm² mean more than %1 K of temperature "
+        "rise (%2 K allowed); the rule no longer holds that high."}},
+    {CheckTurns, {
+        "Pod zátěží má tlumivka %1 µH místo %2 µH; %2 µH i při největším proudu dá %3 závitů.",
+        "Under load the choke has %1 µH instead of %2 µH; %3 turns keep %2 µH at the largest "
+        "load current."}},
+    {CheckTurnsUnreachable, {
+        "Pod zátěží má tlumivka %1 µH místo %2 µH a %2 µH při tomto proudu nedá žádný počet "
+        "závitů: další závity sníží permeabilitu víc, než přidají.",
+        "Under load the choke has %1 µH instead of %2 µH, and no turn count reaches %2 µH at "
+        "this load: more turns lower the permeability more than they add."}},
+    {CheckMaterialPermeability, {
+        "H14 = %1 se liší od počáteční permeability materiálu %3 (%2); výpočet používá H14.",
+        "H14 = %1 differs from the initial permeability of %3 (%2); the figures use H14."}},
+    {ShortRollOff, {"Pokles permeability", "Roll-off"}},
+    {ShortSaturation, {"Sycení jádra", "Saturation"}},
+    {ShortTemperatureRise, {"Oteplení", "Temperature rise"}},
+    {ShortTurns, {"Počet závitů", "Turns"}},
+    {ShortMaterialPermeability, {"Permeabilita materiálu", "Material permeability"}},
+    {CoreHeading, {"Jádro a ztráty", "Core and losses"}},
+    {CoreMaterial, {"Materiál", "Material"}},
+    {CoreNoMaterial, {"žádný", "none"}},
+    {CoreUnknownMaterial, {"%1 (neznámý)", "%1 (unknown)"}},
+    {CoreUserMaterial, {" (uživatelský)", " (user's)"}},
+    {CoreArea, {"Průřez jádra A_e (mm²)", "Core cross-section A_e (mm²)"}},
+    {CoreSurface, {"Povrch vinutí A_s (cm²)", "Wound surface A_s (cm²)"}},
+    {CoreRiseLimit, {"Povolené oteplení (K)", "Temperature rise allowed (K)"}},
+    {CoreMaterialLine, {"%1 (%2): µi %3, nasycení %4 mT při 100 °C",
+                        "%1 (%2): µi %3, saturation %4 mT at 100 °C"}},
+    {CoreSource, {"Zdroj: %1", "Source: %1"}},
+    {CoreNote, {"Poznámka: %1", "Note: %1"}},
+    {CoreInductanceNoLoad, {"L bez zátěže", "L at no load"}},
+    {CoreAreaImplied, {"A_e tlumivky navinuté na doporučenou L", "A_e of a choke wound for the recommended L"}},
+    {CoreTurnsNoLoad, {"Závity pro doporučenou L bez zátěže", "Turns for the recommended L at no load"}},
+    {CoreTurnsAtLoad, {"Závity pro doporučenou L při zátěži", "Turns for the recommended L at load"}},
+    {CoreTurnsNone, {"žádný počet", "no turn count"}},
+    {CorePermeabilityAtLoad, {"Permeabilita při zátěži (nejnižší)", "Permeability at load (lowest)"}},
+    {CoreInductanceAtLoad, {"L při zátěži (nejnižší)", "L at load (lowest)"}},
+    {CoreRippleAtLoad, {"Největší zvlnění při zátěži", "Largest ripple at load"}},
+    {CorePeakAtLoad, {"Největší vrchol proudu při zátěži", "Largest peak current at load"}},
+    {CorePermeabilityAtPeak, {"Permeabilita při vrcholu proudu", "Permeability at the peak current"}},
+    {CoreFluxPeak, {"Vrcholová indukce", "Peak flux density"}},
+    {CoreFluxSwing, {"Zdvih indukce při zátěži", "Flux swing at load"}},
+    {CoreLoss, {"Ztráty v jádře", "Core loss"}},
+    {CoreCopperLoss, {"Ztráty ve vinutí (stejnosměrný odpor)", "Copper loss (DC resistance)"}},
+    {CoreTemperatureRise, {"Oteplení", "Temperature rise"}},
+    {CoreOverRule, {"> %1 K", "> %1 K"}},
+    {CoreUnavailable, {"Hodnoty jádra nejsou úplné: %1 nemá použitelnou hodnotu.",
+                       "Core figures incomplete: %1 holds no usable value."}},
+    {CoreNotes, {
+        "Předpoklady: diodový usměrňovač a úbytky jako v rozboru; µ0·H14·N²·A_e/l_e, pokles "
+        "permeability podle stejnosměrného pole N·I/l_e; ztráty v jádře podle první aproximace "
+        "výrobců (hustota ztrát při polovině zdvihu indukce a frekvenci f, ferity při 100 °C); "
+        "ztráty ve vinutí ze stejnosměrného odporu za pokojové teploty, střídavý odpor není "
+        "započten; oteplení podle pravidla výrobců práškových jader pro toroidy, "
+        "ΔT = (P[mW] / A_s[cm²])^0,833, nad 100 K jen \"> 100 K\". Práškové jádro se sytí, "
+        "zůstane-li mu při vrcholu proudu méně než 30 % permeability; feritové jádro se "
+        "vzduchovou mezerou, dosáhne-li indukce nasycení.",
+        "Assumed: a diode rectifier and the analysis's drops; µ0·H14·N²·A_e/l_e, the "
+        "permeability rolling off with the DC field N·I/l_e; core loss by the makers' "
+        "first-order method (the loss density at half the flux swing and f; ferrites at "
+        "100 °C); copper loss from the DC resistance at room temperature, AC resistance not "
+        "modelled; temperature rise by the powder-core makers' rule for toroids, "
+        "ΔT = (P[mW] / A_s[cm²])^0.833, above 100 K only \"> 100 K\". A powder core saturates "
+        "when it keeps less than 30 % of its permeability at the peak current, a gapped "
+        "ferrite when the flux density reaches saturation."}},
+    {CoreFitsNote, {"Křivky proložené publikovanými daty; ověřte je v katalogovém listu svého "
+                    "jádra. Data materiálů: OpenMagnetics MAS (Apache-2.0).",
+                    "Fits from published data; check against your core's datasheet. Material "
+                    "data: OpenMagnetics MAS (Apache-2.0)."}},
+    {RollOffPlot, {"Pokles permeability se stejnosměrným polem", "Permeability against the DC field"}},
+    {AxisField, {"H (A/m)", "H (A/m)"}},
+    {AxisShare, {"µ / µi (%)", "µ / µi (%)"}},
+    {RollOffCurve, {"podíl počáteční permeability", "share of the initial permeability"}},
+    {DcFieldSpan, {"stejnosměrné pole v rozsahu vstupu", "DC field over the input range"}},
+    {PeakFieldMark, {"vrchol %1 %", "peak %1 %"}},
+    {NoRollOffFit, {"Materiál nemá křivku poklesu (jádro se vzduchovou mezerou drží H14 až "
+                    "k nasycení).",
+                    "The material has no roll-off fit (a gapped core keeps H14 until it "
+                    "saturates)."}},
+    {MaterialsFileProblem, {
+        "Soubor materiálů \"%1\" nelze použít: %2. Dodané materiály zůstávají k dispozici.",
+        "The materials file \"%1\" cannot be used: %2. The shipped materials stay available."}},
+    {MaterialsNotJson, {"není to JSON se seznamem \"materials\"",
+                        "it is not JSON with a \"materials\" list"}},
+    {MaterialsMissingKey, {"chybí %1", "%1 is missing"}},
+    {MaterialsWrongType, {"%1 nemá správný typ", "%1 has the wrong type"}},
+    {MaterialsOutOfRange, {"%1 je mimo povolený rozsah", "%1 is out of range"}},
+    {MaterialsUnknownForm, {"%1 je neznámý tvar ztrát", "%1 is not a known loss form"}},
+    {MaterialsDuplicateId, {"materiál %1 je uveden dvakrát", "material %1 is given twice"}},
+    {MaterialsTooLarge, {"je větší než 1 MiB", "it is larger than 1 MiB"}},
+    {MaterialsUnreadable, {"nelze jej přečíst (%1)", "it cannot be read (%1)"}},
+    {MaterialsNotAFile, {"není to obyčejný soubor", "it is not a regular file"}},
 });
 // clang-format on
 

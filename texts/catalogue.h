@@ -202,6 +202,70 @@ enum class TextId : std::size_t {
     PrintReport,
     ReportFileFilter,
     DesignFileFilter,
+    // The core checks (%1, %2...: their figures).
+    CheckRollOff,               // %1 V, %2 %, %3 µH, %4 A, %5 A entered
+    CheckSaturation,            // powder: %1 A, %2 A/m, %3 %, %4 the floor %
+    CheckSaturationGapped,      // %1 mT, %2 mT
+    CheckTemperatureRise,       // %1 K, %2 K limit, %3 W copper, %4 W core, %5 cm²
+    CheckTemperatureRiseOver,   // as CheckTemperatureRise, beyond the rule: %1 the rule's limit
+    CheckTurns,                 // %1 µH at load, %2 µH C16, %3 turns
+    CheckTurnsUnreachable,      // %1 µH at load, %2 µH C16
+    CheckMaterialPermeability,  // %1 H14, %2 the material's, %3 the material
+    ShortRollOff,
+    ShortSaturation,
+    ShortTemperatureRise,
+    ShortTurns,
+    ShortMaterialPermeability,
+    // The core section: inputs, figures, notes.
+    CoreHeading,
+    CoreMaterial,
+    CoreNoMaterial,
+    CoreUnknownMaterial,  // %1 the id
+    CoreUserMaterial,     // after a material of the user's file
+    CoreArea,
+    CoreSurface,
+    CoreRiseLimit,
+    CoreMaterialLine,  // %1 name, %2 maker, %3 µi, %4 saturation mT
+    CoreSource,        // %1
+    CoreNote,          // %1
+    CoreInductanceNoLoad,
+    CoreAreaImplied,
+    CoreTurnsNoLoad,
+    CoreTurnsAtLoad,
+    CoreTurnsNone,
+    CorePermeabilityAtLoad,
+    CoreInductanceAtLoad,
+    CoreRippleAtLoad,  // value: %1 A at %2 V
+    CorePeakAtLoad,
+    CorePermeabilityAtPeak,
+    CoreFluxPeak,  // value: %1 mT, saturation %2 mT
+    CoreFluxSwing,
+    CoreLoss,
+    CoreCopperLoss,
+    CoreTemperatureRise,  // value: %1 K, limit %2 K
+    CoreOverRule,         // "> 100 K": %1 the rule's limit
+    CoreUnavailable,      // %1 what
+    CoreNotes,
+    CoreFitsNote,
+    // The roll-off plot.
+    RollOffPlot,
+    AxisField,
+    AxisShare,
+    RollOffCurve,
+    DcFieldSpan,
+    PeakFieldMark,  // %1 the share
+    NoRollOffFit,
+    // A user's materials file that cannot be used: %1 the file, %2 the problem.
+    MaterialsFileProblem,
+    MaterialsNotJson,
+    MaterialsMissingKey,
+    MaterialsWrongType,
+    MaterialsOutOfRange,
+    MaterialsUnknownForm,
+    MaterialsDuplicateId,
+    MaterialsTooLarge,
+    MaterialsUnreadable,
+    MaterialsNotAFile,
     Count
 };
 

@@ -1,6 +1,7 @@
 #include "texts/check_texts.h"
 
 #include "texts/catalogue.h"
+#include "texts/core_texts.h"
 #include "texts/rows.h"
 #include "worksheet/conversions.h"
 #include "worksheet/display.h"
@@ -23,6 +24,11 @@ constexpr auto kCheckTexts = std::to_array<std::pair<analysis::CheckId, TextId>>
     {analysis::CheckId::Discontinuous, TextId::CheckDiscontinuous},
     {analysis::CheckId::NoRegulation, TextId::CheckNoRegulation},
     {analysis::CheckId::FluxSwingTwoPoints, TextId::CheckFluxSwingTwoPoints},
+    {analysis::CheckId::RollOff, TextId::CheckRollOff},
+    {analysis::CheckId::Saturation, TextId::CheckSaturation},
+    {analysis::CheckId::TemperatureRise, TextId::CheckTemperatureRise},
+    {analysis::CheckId::Turns, TextId::CheckTurns},
+    {analysis::CheckId::MaterialPermeability, TextId::CheckMaterialPermeability},
 });
 static_assert(kCheckTexts.size() == analysis::kCheckCount, "one template per check");
 static_assert(worksheet::InEnumOrder(kCheckTexts), "row i holds the template of check i");
@@ -33,6 +39,11 @@ constexpr auto kShortNames = std::to_array<std::pair<analysis::CheckId, TextId>>
     {analysis::CheckId::Discontinuous, TextId::ShortDiscontinuous},
     {analysis::CheckId::NoRegulation, TextId::ShortNoRegulation},
     {analysis::CheckId::FluxSwingTwoPoints, TextId::ShortFluxSwingTwoPoints},
+    {analysis::CheckId::RollOff, TextId::ShortRollOff},
+    {analysis::CheckId::Saturation, TextId::ShortSaturation},
+    {analysis::CheckId::TemperatureRise, TextId::ShortTemperatureRise},
+    {analysis::CheckId::Turns, TextId::ShortTurns},
+    {analysis::CheckId::MaterialPermeability, TextId::ShortMaterialPermeability},
 });
 static_assert(kShortNames.size() == analysis::kCheckCount, "one short name per check");
 static_assert(worksheet::InEnumOrder(kShortNames), "row i holds the short name of check i");
@@ -141,6 +152,13 @@ std::string CheckText(const analysis::Result& r, const analysis::Check& check, L
             return std::string(pattern);
         case analysis::CheckId::FluxSwingTwoPoints:
             return Fill(pattern, {figure(r.fluxSwingMax, Rounding::Nearest)});
+        case analysis::CheckId::RollOff:
+        case analysis::CheckId::Saturation:
+        case analysis::CheckId::TemperatureRise:
+        case analysis::CheckId::Turns:
+        case analysis::CheckId::MaterialPermeability:
+            return r.core ? CoreCheckText(*r.core, entered, check.id, pattern, language)
+                          : std::string(pattern);
         case analysis::CheckId::Count:
             break;
     }

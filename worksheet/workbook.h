@@ -1,6 +1,7 @@
 #pragma once
 
 #include "worksheet/cells.h"
+#include "worksheet/core_texts.h"
 
 #include <array>
 #include <bitset>
@@ -20,11 +21,15 @@ struct Sheet {
     // computed (an unreadable operand, a zero divisor...) or read a figure
     // that keeps one.
     std::bitset<kComputedCount> kept;
+    // The core beside the worksheet (see CoreField); the analysis reads it.
+    CoreTexts core;
 
     std::string& operator[](Cell cell) { return cells[Index(cell)]; }
     const std::string& operator[](Cell cell) const { return cells[Index(cell)]; }
     const std::string& Label(Cell computed) const { return labels[ComputedIndex(computed)]; }
     bool Kept(Cell computed) const { return kept[ComputedIndex(computed)]; }
+    std::string& Core(CoreField field) { return core[static_cast<std::size_t>(field)]; }
+    const std::string& Core(CoreField field) const { return core[static_cast<std::size_t>(field)]; }
 };
 
 // Both worksheets, as the main window owns them.

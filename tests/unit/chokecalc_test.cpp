@@ -391,7 +391,7 @@ TEST_F(DesignFileTest, SavedDesignOpensToTheSameResults) {
 
 TEST_F(DesignFileTest, BadFilesExitTwoWithOneLineNamingTheFile) {
     WriteText("text.choke", "choke");
-    WriteText("newer.choke", "{\"format\": 2}");
+    WriteText("newer.choke", "{\"format\": 3}");
     WriteText("big.choke", std::string(design::kMaxFileSize + 1, ' '));
     std::filesystem::create_directory(Path("folder.choke"));
     const struct {
@@ -400,7 +400,7 @@ TEST_F(DesignFileTest, BadFilesExitTwoWithOneLineNamingTheFile) {
     } cases[] = {
         {"text.choke", "is not a design file."},
         {"newer.choke",
-         "was written by a newer version of the program (format 2 is newer than 1)."},
+         "was written by a newer version of the program (format 3 is newer than 2)."},
         {"big.choke", "is larger than 1 MiB."},
         {"folder.choke", "is not a regular file."},
         {"missing.choke", "cannot be read: No such file or directory"},

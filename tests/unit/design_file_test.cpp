@@ -26,9 +26,11 @@ TEST_P(RoundTripTest, TextsComeBackAsTheyStood) {
     Design design = Defaults();
     design.inputs[0][1] = GetParam().text;                           // up C4
     design.inputs[1][worksheet::kInputCount - 1] = GetParam().text;  // down H17
+    design.core[1][static_cast<std::size_t>(worksheet::CoreField::Area)] = GetParam().text;
     const auto read = Read(Write(design, "chokedesigner 1.0.15"));
     ASSERT_TRUE(std::holds_alternative<Design>(read));
     EXPECT_EQ(std::get<Design>(read).inputs, design.inputs);
+    EXPECT_EQ(std::get<Design>(read).core, design.core);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, RoundTripTest,
@@ -42,7 +44,11 @@ INSTANTIATE_TEST_SUITE_P(Texts, RoundTripTest,
 
 TEST(DesignFileTest, WrittenFileNamesItsFormatAndProgram) {
     const std::string file = Write(Defaults(), "chokedesigner 1.0.15");
-    EXPECT_EQ(file.rfind("{\n  \"format\": 1,\n  \"program\": \"chokedesigner 1.0.15\",\n", 0), 0u)
+    EXPECT_EQ(file.rfind("{\n  \"format\": 2,\n  \"program\": \"chokedesigner 1.0.15\",\n", 0), 0u)
+        << file;
+    EXPECT_NE(file.find("\"core\": {\n      \"material\": \"\",\n      \"area\": \"\",\n"
+                        "      \"surface\": \"\",\n      \"riseLimit\": \"\"\n    }"),
+              std::string::npos)
         << file;
     EXPECT_NE(file.find("\"C7\": \"0,600\""), std::string::npos);
     EXPECT_EQ(file.back(), '\n');
@@ -73,23 +79,30 @@ std::string With(const std::string& from, const std::string& to) {
     return file;
 }
 
+// A valid file whose up tab's core object is replaced by a text.
+std::string WithCore(const std::string& core) {
+    std::string file = Write(Defaults(), "chokedesigner 1.0.15");
+    const auto from = file.find("\"core\":");
+    return file.replace(from, file.find('}', from) + 1 - from, core);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Files, BadFileTest,
     ::testing::Values(
         BadCase{"NotJson", "choke", Problem::NotJson, ""},
         BadCase{"Array", "[1, 2]", Problem::NotJson, ""},
         BadCase{"CutShort", Write(Defaults(), "x").substr(0, 40), Problem::NotJson, ""},
-        BadCase{"NewerFormat", With("\"format\": 1", "\"format\": 2"), Problem::NewerFormat, "2"},
-        BadCase{"NewestFormat", With("\"format\": 1", "\"format\": 18446744073709551615"),
+        BadCase{"NewerFormat", With("\"format\": 2", "\"format\": 3"), Problem::NewerFormat, "3"},
+        BadCase{"NewestFormat", With("\"format\": 2", "\"format\": 18446744073709551615"),
                 Problem::NewerFormat, "18446744073709551615"},
-        BadCase{"FormatAsText", With("\"format\": 1", "\"format\": \"1\""), Problem::FormatNotWhole,
+        BadCase{"FormatAsText", With("\"format\": 2", "\"format\": \"1\""), Problem::FormatNotWhole,
                 ""},
-        BadCase{"FormatWithFraction", With("\"format\": 1", "\"format\": 1.5"),
+        BadCase{"FormatWithFraction", With("\"format\": 2", "\"format\": 1.5"),
                 Problem::FormatNotWhole, ""},
-        BadCase{"FormatZero", With("\"format\": 1", "\"format\": 0"), Problem::FormatTooSmall, "0"},
-        BadCase{"FormatNegative", With("\"format\": 1", "\"format\": -1"), Problem::FormatTooSmall,
+        BadCase{"FormatZero", With("\"format\": 2", "\"format\": 0"), Problem::FormatTooSmall, "0"},
+        BadCase{"FormatNegative", With("\"format\": 2", "\"format\": -1"), Problem::FormatTooSmall,
                 "-1"},
-        BadCase{"DuplicateTopKey", With("\"format\": 1,", "\"format\": 1, \"format\": 1,"),
+        BadCase{"DuplicateTopKey", With("\"format\": 2,", "\"format\": 2, \"format\": 2,"),
                 Problem::DuplicateKey, "format"},
         BadCase{"DuplicateCell", With("\"C7\": \"0,600\",", "\"C7\": \"0,600\", \"C7\": \"1\","),
                 Problem::DuplicateKey, "up.C7"},
@@ -104,8 +117,22 @@ INSTANTIATE_TEST_SUITE_P(
                 Problem::ExtraKey, "up.c7"},
         BadCase{"NumberForText", With("\"C7\": \"0,600\"", "\"C7\": 0.6"), Problem::NotText,
                 "up.C7"},
-        BadCase{"NewerFormatWithOtherKeys", "{\"format\": 2, \"cells\": []}", Problem::NewerFormat,
-                "2"},
+        BadCase{"NewerFormatWithOtherKeys", "{\"format\": 3, \"cells\": []}", Problem::NewerFormat,
+                "3"},
+        BadCase{"CoreMisspelt", With("\"core\":", "\"cores\":"), Problem::ExtraKey, "up.cores"},
+        BadCase{"CoreAsText", WithCore("\"core\": \"iron-powder-26\""), Problem::NotText,
+                "up.core"},
+        BadCase{"CoreMissingKey", With("\"material\": \"\",", ""), Problem::MissingKey,
+                "up.core.material"},
+        BadCase{"CoreExtraKey", With("\"material\": \"\",", "\"material\": \"\", \"gap\": \"\","),
+                Problem::ExtraKey, "up.core.gap"},
+        BadCase{"CoreNumberForText", With("\"area\": \"\"", "\"area\": 23.1"), Problem::NotText,
+                "up.core.area"},
+        BadCase{"CoreTextLongerThanACell",
+                With("\"area\": \"\"", "\"area\": \"" + std::string(32768, '1') + "\""),
+                Problem::TextTooLong, "up.core.area"},
+        BadCase{"CoreInFormatOne", With("\"format\": 2", "\"format\": 1"), Problem::ExtraKey,
+                "up.core"},
         BadCase{"TooLarge", std::string(kMaxFileSize + 1, ' '), Problem::TooLarge, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -120,6 +147,34 @@ TEST(DesignFileTest, OpenedFromTheDefaultsWhateverCameBefore) {
     EXPECT_TRUE(opened[Tab::Up].Kept(Cell::C16));
     EXPECT_FALSE(opened[Tab::Up].Kept(Cell::C14));
     EXPECT_FALSE(opened[Tab::Down].kept.any());
+}
+
+// Files written before the core texts existed open with them empty; the core
+// texts of a format-2 file reach the workbook without touching a cell.
+TEST(DesignFileTest, FormatOneOpensWithTheCoreEmpty) {
+    const std::string formatOne =
+        "{\"format\": 1, \"program\": \"chokedesigner 1.0.14\", \"up\": {\"C3\": \"12\", "
+        "\"C4\": \"8\", \"C5\": \"20\", \"C6\": \"24\", \"C7\": \"0,500\", \"C8\": \"0,300\", "
+        "\"C9\": \"0,5\", \"C10\": \"0,5\", \"C11\": \"50\", \"H14\": \"60\", \"H15\": \"70\", "
+        "\"H16\": \"60\", \"H17\": \"0,1\"}, \"down\": {\"C3\": \"24\", \"C4\": \"24\", "
+        "\"C5\": \"24\", \"C6\": \"5\", \"C7\": \"6,000\", \"C8\": \"0,600\", \"C9\": \"1\", "
+        "\"C10\": \"0,5\", \"C11\": \"100\", \"H14\": \"75\", \"H15\": \"88\", \"H16\": \"51,4\", "
+        "\"H17\": \"0,29\"}}";
+    const auto read = Read(formatOne);
+    ASSERT_TRUE(std::holds_alternative<Design>(read));
+    const Design& design = std::get<Design>(read);
+    EXPECT_EQ(design.inputs[0][0], "12");
+    EXPECT_EQ(design.core[0], worksheet::CoreTexts{});
+    EXPECT_EQ(design.core[1], worksheet::CoreTexts{});
+
+    Design withCore = Defaults();
+    withCore.core[1] = {"iron-powder-26", "23,1", "16", ""};
+    const worksheet::Workbook opened = Opened(withCore);
+    worksheet::Workbook plain = worksheet::NewWorkbook();
+    worksheet::Recalculate(plain);
+    EXPECT_EQ(opened[Tab::Down].core, withCore.core[1]);
+    EXPECT_EQ(opened[Tab::Down].cells, plain[Tab::Down].cells);
+    EXPECT_EQ(opened[Tab::Down].labels, plain[Tab::Down].labels);
 }
 
 TEST(DesignFileTest, CountsTextLengthAsTheWindowDoes) {

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "analysis/materials.h"
+#include "worksheet/workbook.h"
+
+#include <optional>
+#include <string>
+
+namespace analysis {
+
+struct Result;
+
+// Will the choke survive its load? With a material chosen for a tab, the
+// choke of H14 (permeability), H15 (turns) and H16 (magnetic length) is
+// followed over the input range at the load C7, with the analysis's
+// converter, drops and conduction modes (a diode rectifier):
+// - as wound: L = µ0·H14·N²·A_e/l_e when the cross-section A_e is given, else
+//   a choke wound for the recommended inductance C16;
+// - under load the DC field N·I/l_e rolls the permeability off (powder
+//   materials' published fit), L(V) = L·p(V), and the ripple, peak current
+//   and conduction mode follow L(V);
+// - the peak flux density integrates the incremental permeability up to the
+//   peak field; the core loss is the material's loss density at half the
+//   flux swing and C11 (the makers' first-order method); the copper loss is
+//   the worksheet's L22 (DC resistance, no AC resistance); the temperature
+//   rise is the powder-core makers' rule for toroids.
+// Units as the worksheet's: µH, A, mT, W; fields in A/m, shares in per cent.
+struct CoreResult {
+    std::string material;            // the id as typed
+    const Material* data = nullptr;  // null: no such material
+    // The first input that keeps figures from being computed, or null:
+    // "material", an analysis input (C4 to C11, C16), "H14" to "H16" (not a
+    // number above zero), "area", "surface", "riseLimit" (typed but not a
+    // number above zero), or "C11" when the loss fit has no range for the
+    // frequency.
+    std::optional<std::string> unavailable;
+
+    std::optional<double> area;          // mm²: A_e as given
+    std::optional<double> areaImplied;   // mm²: without A_e, the one the choke wound for C16 has
+    std::optional<double> surface;       // cm²: A_s as given
+    std::optional<double> riseLimit;     // K: as given, or the default
+    std::optional<double> permeability;  // H14
+    std::optional<double> recommended;   // µH: C16
+
+    std::optional<double> inductanceNoLoad;      // µH
+    std::optional<double> turnsNoLoad;           // the turns that give C16 at no load
+    std::optional<double> turnsAtLoad;           // the turns that give C16 at the largest load
+    bool turnsUnreachable = false;               // no turn count gives C16 at that load
+    std::optional<double> permeabilityAtLoad;    // %: the smallest share over the range
+    std::optional<double> permeabilityAtPeak;    // %: at the largest peak current's field
+    std::optional<double> inductanceAtLoad;      // µH: the smallest L(V)
+    std::optional<double> rippleMaxAtLoad;       // A
+    std::optional<double> rippleInputAtLoad;     // V: where the ripple is largest
+    std::optional<double> permeabilityAtRipple;  // %: the share there
+    std::optional<double> inductanceAtRipple;    // µH: L(V) there
+    std::optional<double> peakCurrentMaxAtLoad;  // A
+    std::optional<double> fluxPeakMax;           // mT
+    std::optional<double> fluxSwingMaxAtLoad;    // mT: the largest swing within a period
+    std::optional<double> saturation;            // mT: the material's, at 100 °C
+    std::optional<double> coreLossMax;           // W
+    std::optional<double> copperLoss;            // W: L22
+    std::optional<double> temperatureRise;       // K
+    // For the roll-off plot (A/m): the DC field over the input range and the
+    // field at the largest peak current.
+    std::optional<double> fieldDcLow, fieldDcHigh, fieldPeak;
+};
+
+// Below this share of the initial permeability at the peak field a powder
+// core counts as saturated.
+inline constexpr double kSaturationShare = 30;  // %
+// The temperature rise shown as a figure up to here; above, the rule no
+// longer holds and only "> 100 K" is said.
+inline constexpr double kRiseRuleLimit = 100;  // K
+
+// µ0, H/m.
+inline constexpr double kMu0 = 4E-7 * 3.14159265358979323846;
+
+// Adds the core figures and checks to a tab's analysis when the tab names a
+// material (nothing otherwise).
+void AnalyseCore(const worksheet::Sheet& sheet, Result& result, const MaterialLibrary& library);
+
+// ∫₀^H p(h) dh (A/m), the field the incremental permeability's share adds up
+// to: B = µ0·µ·∫ (to 1E-9 relative).
+double SharedField(const RollOff& fit, double field);
+
+}  // namespace analysis

@@ -1,0 +1,256 @@
+#include "analysis/materials.h"
+
+#include "files/safe_file.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+namespace analysis {
+namespace {
+
+using nlohmann::json;
+
+// A failed reading: which problem, where.
+struct Invalid {
+    MaterialError error;
+};
+
+[[noreturn]] void Fail(MaterialProblem problem, std::string where) {
+    throw Invalid{{problem, std::move(where)}};
+}
+
+const json& Member(const json& object, const char* key, const std::string& where) {
+    if (!object.contains(key)) Fail(MaterialProblem::MissingKey, where + "." + key);
+    return object[key];
+}
+
+std::string Text(const json& object, const char* key, const std::string& where) {
+    const json& value = Member(object, key, where);
+    if (!value.is_string()) Fail(MaterialProblem::WrongType, where + "." + key);
+    return value.get<std::string>();
+}
+
+// A finite number; positive where asked (else at least zero).
+enum class Sign { Positive, NotNegative, Any };
+double Number(const json& object, const char* key, const std::string& where, Sign sign) {
+    const json& value = Member(object, key, where);
+    if (!value.is_number()) Fail(MaterialProblem::WrongType, where + "." + key);
+    const double number = value.get<double>();
+    const bool fits = std::isfinite(number) && (sign == Sign::Any || number >= 0) &&
+                      (sign != Sign::Positive || number > 0);
+    if (!fits) Fail(MaterialProblem::OutOfRange, where + "." + key);
+    return number;
+}
+
+RollOff RollOffOf(const json& fit, const std::string& where) {
+    if (!fit.is_object()) Fail(MaterialProblem::WrongType, where);
+    RollOff r{Number(fit, "a", where, Sign::Positive), Number(fit, "b", where, Sign::NotNegative),
+              Number(fit, "c", where, Sign::Positive)};
+    // 100 % of the initial permeability at H = 0: H14 is the initial permeability.
+    if (std::fabs(1 / r.a - 100) > 1E-9 * 100) Fail(MaterialProblem::OutOfRange, where + ".a");
+    return r;
+}
+
+CoreLoss LossOf(const json& loss, const std::string& where) {
+    if (!loss.is_object()) Fail(MaterialProblem::WrongType, where);
+    const std::string form = Text(loss, "form", where);
+    CoreLoss out;
+    if (form == "steinmetz") {
+        out.form = LossForm::Steinmetz;
+        out.k = Number(loss, "k", where, Sign::Positive);
+        out.alpha = Number(loss, "alpha", where, Sign::Positive);
+        out.beta = Number(loss, "beta", where, Sign::Positive);
+    } else if (form == "iron-powder") {
+        out.form = LossForm::IronPowder;
+        out.a = Number(loss, "a", where, Sign::NotNegative);
+        out.b = Number(loss, "b", where, Sign::NotNegative);
+        out.c = Number(loss, "c", where, Sign::NotNegative);
+        out.d = Number(loss, "d", where, Sign::NotNegative);
+        if (out.a == 0 && out.b == 0 && out.c == 0) Fail(MaterialProblem::OutOfRange, where);
+    } else if (form == "steinmetz-ranges") {
+        out.form = LossForm::SteinmetzRanges;
+        const json& ranges = Member(loss, "ranges", where);
+        if (!ranges.is_array() || ranges.empty())
+            Fail(MaterialProblem::WrongType, where + ".ranges");
+        for (std::size_t i = 0; i < ranges.size(); ++i) {
+            const std::string at = where + ".ranges[" + std::to_string(i) + "]";
+            if (!ranges[i].is_object()) Fail(MaterialProblem::WrongType, at);
+            LossRange r{Number(ranges[i], "fMin", at, Sign::NotNegative),
+                        Number(ranges[i], "fMax", at, Sign::Positive),
+                        Number(ranges[i], "k", at, Sign::Positive),
+                        Number(ranges[i], "alpha", at, Sign::Positive),
+                        Number(ranges[i], "beta", at, Sign::Positive),
+                        Number(ranges[i], "ct0", at, Sign::Any),
+                        Number(ranges[i], "ct1", at, Sign::Any),
+                        Number(ranges[i], "ct2", at, Sign::Any)};
+            // Ranges follow each other upwards; the loss must stay positive at
+            // the temperature the fits are read at.
+            const double t = kLossTemperature;
+            if (!(r.fMin < r.fMax) || (!out.ranges.empty() && r.fMin < out.ranges.back().fMax) ||
+                !(r.ct0 - r.ct1 * t + r.ct2 * t * t > 0)) {
+                Fail(MaterialProblem::OutOfRange, at);
+            }
+            out.ranges.push_back(r);
+        }
+    } else {
+        Fail(MaterialProblem::UnknownForm, where + ".form");
+    }
+    return out;
+}
+
+Material MaterialOf(const json& row, const std::string& where) {
+    if (!row.is_object()) Fail(MaterialProblem::WrongType, where);
+    Material m;
+    m.id = Text(row, "id", where);
+    if (m.id.empty()) Fail(MaterialProblem::OutOfRange, where + ".id");
+    m.name = Text(row, "name", where);
+    m.maker = Text(row, "maker", where);
+    m.family = Text(row, "family", where);
+    if (m.family != "iron-powder" && m.family != "alloy-powder" && m.family != "ferrite") {
+        Fail(MaterialProblem::OutOfRange, where + ".family");
+    }
+    m.initialPermeability = Number(row, "initialPermeability", where, Sign::Positive);
+    m.saturation = Number(row, "saturation100C", where, Sign::Positive);
+    const json& rollOff = Member(row, "rollOff", where);
+    if (!rollOff.is_null()) m.rollOff = RollOffOf(rollOff, where + ".rollOff");
+    m.coreLoss = LossOf(Member(row, "coreLoss", where), where + ".coreLoss");
+    const json& ages = Member(row, "ages", where);
+    if (!ages.is_boolean()) Fail(MaterialProblem::WrongType, where + ".ages");
+    m.ages = ages.get<bool>();
+    m.source = Text(row, "source", where);
+    m.note = Text(row, "note", where);
+    return m;
+}
+
+}  // namespace
+
+double PermeabilityShare(const RollOff& fit, double field) {
+    return 1 / (100 * (fit.a + fit.b * std::pow(field, fit.c)));
+}
+
+std::optional<double> LossDensity(const CoreLoss& loss, double frequency, double flux) {
+    const double f = frequency, b = flux;
+    if (b <= 0) return 0.0;
+    switch (loss.form) {
+        case LossForm::Steinmetz:
+            return loss.k * std::pow(f, loss.alpha) * std::pow(b, loss.beta);
+        case LossForm::IronPowder:
+            return f / (loss.a / (b * b * b) + loss.b / std::pow(b, 2.3) +
+                        loss.c / std::pow(b, 1.65)) +
+                   loss.d * f * f * b * b;
+        case LossForm::SteinmetzRanges:
+            for (std::size_t i = 0; i < loss.ranges.size(); ++i) {
+                const LossRange& r = loss.ranges[i];
+                if ((r.fMin < f || (i == 0 && r.fMin == f)) && f <= r.fMax) {
+                    const double t = kLossTemperature;
+                    return r.k * std::pow(f, r.alpha) * std::pow(b, r.beta) *
+                           (r.ct0 - r.ct1 * t + r.ct2 * t * t);
+                }
+            }
+            return std::nullopt;
+        case LossForm::Count:
+            break;
+    }
+    return std::nullopt;
+}
+
+std::variant<std::vector<Material>, MaterialError> ParseMaterials(std::string_view text) {
+    const json file = json::parse(text, nullptr, false);
+    if (file.is_discarded() || !file.is_object() || !file.contains("materials") ||
+        !file["materials"].is_array()) {
+        return MaterialError{MaterialProblem::NotJson, {}};
+    }
+    std::vector<Material> materials;
+    std::set<std::string> ids;
+    try {
+        const json& rows = file["materials"];
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            Material m = MaterialOf(rows[i], "materials[" + std::to_string(i) + "]");
+            if (!ids.insert(m.id).second) Fail(MaterialProblem::DuplicateId, m.id);
+            materials.push_back(std::move(m));
+        }
+    } catch (const Invalid& invalid) {
+        return invalid.error;
+    }
+    return materials;
+}
+
+const Material* MaterialLibrary::Find(std::string_view id) const {
+    for (const Material& m : materials) {
+        if (m.id == id) return &m;
+    }
+    return nullptr;
+}
+
+MaterialLibrary MergedLibrary(std::optional<std::string_view> userBytes) {
+    MaterialLibrary library;
+    // The shipped table is the project's own and tested complete.
+    library.materials = std::get<std::vector<Material>>(ParseMaterials(ShippedMaterialsJson()));
+    if (!userBytes) return library;
+    if (userBytes->size() > kMaxMaterialsFileSize) {
+        library.userFileProblem = MaterialError{MaterialProblem::TooLarge, {}};
+        return library;
+    }
+    auto parsed = ParseMaterials(*userBytes);
+    if (auto* error = std::get_if<MaterialError>(&parsed)) {
+        library.userFileProblem = std::move(*error);
+        return library;
+    }
+    for (Material& row : std::get<std::vector<Material>>(parsed)) {
+        row.user = true;
+        bool replaced = false;
+        for (Material& shipped : library.materials) {
+            if (shipped.id == row.id) {
+                shipped = row;
+                replaced = true;
+            }
+        }
+        if (!replaced) library.materials.push_back(std::move(row));
+    }
+    return library;
+}
+
+std::string UserMaterialsPath() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    std::string folder;
+    // A relative XDG_DATA_HOME is invalid and ignored, as the specification says.
+    if (data && data[0] == '/') {
+        folder = data;
+    } else if (const char* home = std::getenv("HOME"); home && home[0] == '/') {
+        folder = std::string(home) + "/.local/share";
+    } else {
+        return {};
+    }
+    return folder + "/chokedesigner/materials.json";
+}
+
+const MaterialLibrary& Materials() {
+    static const MaterialLibrary library = [] {
+        const std::string path = UserMaterialsPath();
+        std::error_code error;
+        if (path.empty() || !std::filesystem::exists(path, error)) {
+            MaterialLibrary shipped = MergedLibrary(std::nullopt);
+            shipped.userFile = path;
+            return shipped;
+        }
+        const auto read = files::ReadRegularFile(path, kMaxMaterialsFileSize);
+        MaterialLibrary merged;
+        if (const auto* failed = std::get_if<files::ReadError>(&read)) {
+            merged = MergedLibrary(std::nullopt);
+            merged.userFileProblem =
+                failed->notAFile ? MaterialError{MaterialProblem::NotAFile, {}}
+                                 : MaterialError{MaterialProblem::Unreadable, failed->reason};
+        } else {
+            merged = MergedLibrary(std::get<std::string>(read));
+        }
+        merged.userFile = path;
+        return merged;
+    }();
+    return library;
+}
+
+}  // namespace analysis

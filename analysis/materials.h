@@ -1,0 +1,122 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace analysis {
+
+// Core materials: published curve fits (initial permeability, saturation,
+// DC-bias roll-off, core loss), each with its source. The table ships inside
+// the program and is parsed on first use; a user's file adds rows or replaces
+// shipped ones by id.
+
+// The share of the initial permeability left at a DC field strength H (A/m):
+// 1 / (a + b·H^c) per cent, 100 % at H = 0 (a = 0,01).
+struct RollOff {
+    double a;
+    double b;
+    double c;
+};
+
+enum class LossForm {
+    Steinmetz,        // Pv = k·f^alpha·B^beta
+    IronPowder,       // Pv = f / (a/B³ + b/B^2,3 + c/B^1,65) + d·f²·B²
+    SteinmetzRanges,  // Pv = k·f^alpha·B^beta·(ct0 − ct1·T + ct2·T²) within a frequency range
+    Count
+};
+
+struct LossRange {
+    double fMin, fMax;  // Hz
+    double k, alpha, beta;
+    double ct0, ct1, ct2;
+};
+
+// Core loss density (W/m³) against frequency f (Hz) and peak AC flux density
+// B (T, half the swing).
+struct CoreLoss {
+    LossForm form = LossForm::Steinmetz;
+    double k = 0, alpha = 0, beta = 0;  // Steinmetz
+    double a = 0, b = 0, c = 0, d = 0;  // IronPowder
+    std::vector<LossRange> ranges;      // SteinmetzRanges, in rising frequency
+};
+
+struct Material {
+    std::string id;
+    std::string name;
+    std::string maker;
+    std::string family;  // "iron-powder", "alloy-powder" or "ferrite"
+    double initialPermeability = 0;
+    double saturation = 0;           // T at 100 °C
+    std::optional<RollOff> rollOff;  // none: a gapped core, which keeps H14 until it saturates
+    CoreLoss coreLoss;
+    bool ages = false;  // organic binder: loss rises after long hot running
+    std::string source;
+    std::string note;
+    bool user = false;  // from the user's file
+
+    bool Powder() const { return family != "ferrite"; }
+};
+
+// The share (0 to 1) of the initial permeability left at field strength H (A/m).
+double PermeabilityShare(const RollOff& fit, double field);
+
+// The ranged fits are evaluated at this core temperature (°C).
+inline constexpr double kLossTemperature = 100;
+
+// The loss density (W/m³) at frequency f (Hz) and peak flux density B (T);
+// nullopt where a ranged fit has no range for f (fMin < f ≤ fMax, the lowest
+// range also at f = fMin).
+std::optional<double> LossDensity(const CoreLoss& loss, double frequency, double flux);
+
+enum class MaterialProblem {
+    NotJson,      // not JSON, or not an object with a "materials" list
+    MissingKey,   // detail: where ("materials[2].rollOff.c")
+    WrongType,    // detail: where
+    OutOfRange,   // detail: where (a figure that must be above zero, ...)
+    UnknownForm,  // detail: where
+    DuplicateId,  // detail: the id
+    TooLarge,
+    Unreadable,  // detail: the system's reason
+    NotAFile,
+    Count
+};
+
+struct MaterialError {
+    MaterialProblem problem;
+    std::string detail;
+};
+
+// The materials of a JSON text of the shipped file's schema, or its first
+// problem.
+std::variant<std::vector<Material>, MaterialError> ParseMaterials(std::string_view json);
+
+// A user's materials file may be at most this long.
+inline constexpr std::size_t kMaxMaterialsFileSize = 1 << 20;
+
+struct MaterialLibrary {
+    std::vector<Material> materials;               // shipped order, then the user's new ones
+    std::string userFile;                          // the user's file looked for
+    std::optional<MaterialError> userFileProblem;  // why it was not used (none: used or absent)
+
+    const Material* Find(std::string_view id) const;
+};
+
+// The shipped table with a user's rows merged in: a new id is added, a known
+// one replaces the shipped row and is marked as the user's. The user's bytes
+// are nullopt where there is no file; a bad file changes nothing.
+MaterialLibrary MergedLibrary(std::optional<std::string_view> userBytes);
+
+// $XDG_DATA_HOME/chokedesigner/materials.json, by default
+// ~/.local/share/chokedesigner/materials.json; empty without a home.
+std::string UserMaterialsPath();
+
+// The library: the shipped table and the user's file, parsed on first use.
+const MaterialLibrary& Materials();
+
+// The shipped JSON text.
+std::string_view ShippedMaterialsJson();
+
+}  // namespace analysis

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "analysis/analysis.h"
+#include "texts/catalogue.h"
+#include "texts/language.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace texts {
+
+// The core section's texts: one table of figure rows for every view (the
+// analysis window, the PDF, chokecalc's text report).
+
+struct CoreLine {
+    std::string label;
+    std::string value;
+};
+
+// The inputs beside the worksheet as they are read: material, A_e, A_s, limit.
+std::vector<CoreLine> CoreInputLines(const analysis::CoreResult& core, Language language);
+
+// The figures that could be computed, a row each, with their units.
+std::vector<CoreLine> CoreFigureLines(const analysis::CoreResult& core, Language language);
+
+// About the material (name, maker, µi, saturation; its source and note) and,
+// where figures are missing, why.
+std::vector<std::string> CoreAboutLines(const analysis::CoreResult& core, Language language);
+
+// How a material is named in a list: its name, and that it is the user's.
+std::string MaterialChoiceText(const analysis::Material& material, Language language);
+
+// The sentence of a core check with its figures.
+std::string CoreCheckText(const analysis::CoreResult& core, double enteredRipple,
+                          analysis::CheckId id, std::string_view pattern, Language language);
+
+// Why the user's materials file is not used, or empty.
+std::string MaterialsFileProblemText(const analysis::MaterialLibrary& library, Language language);
+
+}  // namespace texts
