@@ -334,6 +334,7 @@ constexpr auto kTexts = std::to_array<TextRow>({
     {RollOffCurve, {"podíl počáteční permeability", "share of the initial permeability"}},
     {DcFieldSpan, {"stejnosměrné pole v rozsahu vstupu", "DC field over the input range"}},
     {PeakFieldMark, {"vrchol %1 %", "peak %1 %"}},
+    {DcFieldMark, {"zátěž %1 %", "load %1 %"}},
     {NoRollOffFit, {"Materiál nemá křivku poklesu (jádro se vzduchovou mezerou drží H14 až "
                     "k nasycení).",
                     "The material has no roll-off fit (a gapped core keeps H14 until it "

@@ -254,6 +254,7 @@ enum class TextId : std::size_t {
     RollOffCurve,
     DcFieldSpan,
     PeakFieldMark,  // %1 the share
+    DcFieldMark,    // %1 the share
     NoRollOffFit,
     // A user's materials file that cannot be used: %1 the file, %2 the problem.
     MaterialsFileProblem,

@@ -1,7 +1,11 @@
 #include "ui/analysis/analysis_controller.h"
 
+#include "texts/core_texts.h"
 #include "ui/analysis/analysis_window.h"
+#include "ui/analysis/core_section.h"
 #include "ui/common/language_state.h"
+#include "ui/common/message_box.h"
+#include "ui/common/utf8.h"
 #include "ui/main/main_window.h"
 
 #include <QAction>
@@ -23,13 +27,34 @@ AnalysisController::~AnalysisController() { delete window_.data(); }
 
 void AnalysisController::Open() {
     const bool created = window_.isNull();
-    if (created) window_ = new AnalysisWindow(&mainWindow_);
+    if (created) {
+        window_ = new AnalysisWindow(&mainWindow_);
+        connect(window_->Core(), &CoreSection::coreTextEdited, this,
+                [this](int tab, int field, const QString& text) {
+                    mainWindow_.SetCoreText(static_cast<worksheet::Tab>(tab),
+                                            static_cast<worksheet::CoreField>(field),
+                                            text.toStdString());
+                });
+    }
     window_->show();
     window_->raise();
     window_->activateWindow();
     Refresh();
     // Sized once its content is there: the table and the texts count.
     if (created) window_->resize(window_->sizeHint());
+    // The material list is where the user's materials file is first used: a
+    // file that cannot be used is named once.
+    static bool materialsFileNamed = false;
+    if (!materialsFileNamed) {
+        materialsFileNamed = true;
+        const texts::Language language = language_.TextLanguage();
+        const std::string problem =
+            texts::MaterialsFileProblemText(analysis::Materials(), language);
+        if (!problem.empty()) {
+            ShowWarning(window_, FromUtf8(texts::Text(texts::TextId::ErrorCaption, language)),
+                        FromUtf8(problem));
+        }
+    }
 }
 
 void AnalysisController::Refresh() {

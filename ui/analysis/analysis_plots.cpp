@@ -157,4 +157,41 @@ Plot RangePlot(const analysis::Result& result, texts::Language language) {
     return plot;
 }
 
+Plot RollOffPlot(const analysis::Result& result, texts::Language language) {
+    Plot plot;
+    plot.title = Tr(TextId::RollOffPlot, language);
+    plot.xLabel = Tr(TextId::AxisField, language);
+    plot.yLabel = Tr(TextId::AxisShare, language);
+    const auto& core = result.core;
+    if (core && core->data && !core->data->rollOff) {
+        plot.emptyMessage = Tr(TextId::NoRollOffFit, language);
+        return plot;
+    }
+    if (!core || !core->data || !core->fieldPeak || !core->fieldDcLow || !core->fieldDcHigh ||
+        !core->permeabilityAtPeak || !core->permeabilityAtLoad) {
+        plot.emptyMessage = Tr(TextId::PlotNoFigures, language);
+        return plot;
+    }
+    const auto percent = [](double share) {
+        return FromUtf8(texts::Significant(share, texts::Rounding::Nearest));
+    };
+    // A quarter beyond the largest field, so that the marks stand inside.
+    double top = std::max(*core->fieldPeak, *core->fieldDcHigh) * 1.25;
+    if (!(top > 0)) top = 1;
+    plot.series.push_back({Tr(TextId::RollOffCurve, language), kLowColour,
+                           Points(analysis::RollOffCurve(*core->data->rollOff, top, 160))});
+    // One DC field (a buck, or one input voltage) has its mark only.
+    if (*core->fieldDcLow < *core->fieldDcHigh) {
+        plot.bands.push_back(
+            {*core->fieldDcLow, *core->fieldDcHigh, Tr(TextId::DcFieldSpan, language)});
+    }
+    plot.markers.push_back(
+        {QPointF(*core->fieldDcHigh, *core->permeabilityAtLoad),
+         Tr(TextId::DcFieldMark, language).arg(percent(*core->permeabilityAtLoad)), kWorstColour});
+    plot.markers.push_back(
+        {QPointF(*core->fieldPeak, *core->permeabilityAtPeak),
+         Tr(TextId::PeakFieldMark, language).arg(percent(*core->permeabilityAtPeak)), kHighColour});
+    return plot;
+}
+
 }  // namespace ui

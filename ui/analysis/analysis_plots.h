@@ -14,5 +14,8 @@ namespace ui {
 // gives. Where nothing can be drawn, a plot holds the message saying why.
 Plot WaveformPlot(const analysis::Result& result, texts::Language language);
 Plot RangePlot(const analysis::Result& result, texts::Language language);
+// With a material: the share of the initial permeability over the DC field,
+// the span of the DC field over the input range shaded, the peak field marked.
+Plot RollOffPlot(const analysis::Result& result, texts::Language language);
 
 }  // namespace ui

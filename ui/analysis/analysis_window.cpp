@@ -4,6 +4,7 @@
 #include "texts/catalogue.h"
 #include "texts/check_texts.h"
 #include "ui/analysis/analysis_plots.h"
+#include "ui/analysis/core_section.h"
 #include "ui/common/utf8.h"
 
 #include <QHBoxLayout>
@@ -96,11 +97,13 @@ AnalysisWindow::AnalysisWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     };
     checks_ = wrapped("analysisChecks");
     notes_ = wrapped("analysisNotes");
+    core_ = new CoreSection(content_);
     layout->addWidget(heading_);
     layout->addLayout(plots, 1);
     layout->addWidget(points_);
     layout->addWidget(pointNotes_);
     layout->addWidget(checks_);
+    layout->addWidget(core_);
     layout->addWidget(notes_);
 }
 
@@ -161,6 +164,7 @@ void AnalysisWindow::Show(const worksheet::Sheet& sheet, worksheet::Tab tab,
         lines << QStringLiteral("• ") + FromUtf8(line);
     }
     checks_->setText(lines.join(u'\n'));
+    core_->Show(sheet, result, tab, language);
     notes_->setText(Tr(TextId::AnalysisNotes, language));
 }
 

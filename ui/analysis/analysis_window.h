@@ -12,6 +12,8 @@ class QTableWidget;
 
 namespace ui {
 
+class CoreSection;
+
 // A plot on the screen; the painting is PaintPlot's.
 class PlotWidget : public QWidget {
     Q_OBJECT
@@ -31,7 +33,7 @@ class PlotWidget : public QWidget {
 
 // The analysis of the shown tab: the two plots, the operating-point table
 // with the needed inductance and the critical current, the checks with their
-// texts, and the assumptions. Not modal; the main window keeps it up to date
+// texts, the core section, and the assumptions. Not modal; the main window keeps it up to date
 // while it is open.
 class AnalysisWindow : public QWidget {
     Q_OBJECT
@@ -45,6 +47,9 @@ class AnalysisWindow : public QWidget {
     // The size the window opens with: its content's, within the screen.
     QSize sizeHint() const override;
 
+    // The core section, whose edits the owner applies.
+    CoreSection* Core() const { return core_; }
+
   private:
     QWidget* content_ = nullptr;
     QLabel* heading_ = nullptr;
@@ -53,6 +58,7 @@ class AnalysisWindow : public QWidget {
     QTableWidget* points_ = nullptr;
     QLabel* pointNotes_ = nullptr;
     QLabel* checks_ = nullptr;
+    CoreSection* core_ = nullptr;
     QLabel* notes_ = nullptr;
 };
 

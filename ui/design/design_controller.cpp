@@ -108,7 +108,9 @@ bool DesignController::SaveFile(const QString& path) {
 }
 
 bool DesignController::HasUnsavedEdits() const {
-    return savedDesign_ && design::DesignOf(mainWindow_.Book()).inputs != savedDesign_->inputs;
+    if (!savedDesign_) return false;
+    const design::Design shown = design::DesignOf(mainWindow_.Book());
+    return shown.inputs != savedDesign_->inputs || shown.core != savedDesign_->core;
 }
 
 bool DesignController::MayClose() {

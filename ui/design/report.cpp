@@ -3,6 +3,7 @@
 #include "analysis/analysis.h"
 #include "texts/catalogue.h"
 #include "texts/check_texts.h"
+#include "texts/core_texts.h"
 #include "texts/rows.h"
 #include "ui/analysis/analysis_plots.h"
 #include "ui/common/artwork.h"
@@ -24,6 +25,16 @@ using texts::TextId;
 
 QString Tr(TextId id, texts::Language language) { return FromUtf8(texts::Text(id, language)); }
 
+// A font of the report. The page is in points. A font's point size counts on
+// the device's own resolution, which the painter's scale to points already
+// covers, so the sizes are given in points of a 72 dpi device.
+QFont ReportFont(const QPainter& painter, double points, bool bold) {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(points * 72.0 / painter.device()->logicalDpiY());
+    font.setBold(bold);
+    return font;
+}
+
 }  // namespace
 
 void PaintReport(QPainter& painter, const QRectF& page, const worksheet::Sheet& sheet,
@@ -31,15 +42,8 @@ void PaintReport(QPainter& painter, const QRectF& page, const worksheet::Sheet& 
                  QDate date) {
     painter.save();
     painter.setPen(Qt::black);
-    // The page is in points. A font's point size counts on the device's own
-    // resolution, which the painter's scale to points already covers, so the
-    // sizes are given in points of a 72 dpi device.
-    const double fontScale = 72.0 / painter.device()->logicalDpiY();
-    const auto Font = [fontScale](double points, bool bold = false) {
-        QFont font(QStringLiteral("Liberation Sans"));
-        font.setPointSizeF(points * fontScale);
-        font.setBold(bold);
-        return font;
+    const auto Font = [&painter](double points, bool bold = false) {
+        return ReportFont(painter, points, bold);
     };
     const QRectF area = page.adjusted(40, 40, -40, -40);
     double y = area.top();
@@ -214,6 +218,75 @@ void PaintReport(QPainter& painter, const QRectF& page, const worksheet::Sheet& 
     painter.restore();
 }
 
+namespace {
+
+// The second page, with a material chosen: the core section's inputs and
+// figures, the material, the notes and the roll-off plot.
+void PaintCoreReport(QPainter& painter, const QRectF& page, const analysis::Result& result,
+                     worksheet::Tab tab, texts::Language language) {
+    const analysis::CoreResult& core = *result.core;
+    painter.save();
+    painter.setPen(Qt::black);
+    const auto Font = [&painter](double points, bool bold = false) {
+        return ReportFont(painter, points, bold);
+    };
+    const QRectF area = page.adjusted(40, 40, -40, -40);
+    double y = area.top();
+    painter.setFont(Font(12, true));
+    painter.drawText(QRectF(area.left(), y, area.width(), 18), Qt::AlignLeft | Qt::AlignVCenter,
+                     Tr(tab == worksheet::Tab::Up ? TextId::TabUp : TextId::TabDown, language) +
+                         QStringLiteral(": ") + Tr(TextId::CoreHeading, language));
+    y += 24;
+    // Inputs, then figures: label and value, a row each.
+    auto lines = texts::CoreInputLines(core, language);
+    const auto figures = texts::CoreFigureLines(core, language);
+    lines.insert(lines.end(), figures.begin(), figures.end());
+    painter.setFont(Font(8.5));
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    double labelWidth = 0;
+    for (const texts::CoreLine& line : lines) {
+        labelWidth = std::max(labelWidth, metrics.horizontalAdvance(FromUtf8(line.label)));
+    }
+    const double rowHeight = 12.5;
+    for (const texts::CoreLine& line : lines) {
+        painter.drawText(QRectF(area.left(), y, labelWidth + 4, rowHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter, FromUtf8(line.label));
+        // A value from a file may be long: it ends in "…" rather than runs off.
+        const double valueWidth = area.width() - labelWidth - 16;
+        painter.drawText(QRectF(area.left() + labelWidth + 12, y, valueWidth, rowHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter,
+                         metrics.elidedText(FromUtf8(line.value), Qt::ElideRight, valueWidth));
+        y += rowHeight;
+    }
+    y += 6;
+    // The material, why figures are missing, and what the figures assume.
+    QStringList about;
+    for (const std::string& line : texts::CoreAboutLines(core, language)) about << FromUtf8(line);
+    about << Tr(TextId::CoreFitsNote, language);
+    painter.setFont(Font(8));
+    for (const QString& text : about) {
+        const QRectF box(area.left(), y, area.width(), 80);
+        const QRectF used = painter.boundingRect(box, Qt::TextWordWrap | Qt::AlignLeft, text);
+        painter.drawText(box, Qt::TextWordWrap | Qt::AlignLeft, text);
+        y += used.height() + 3;
+    }
+    painter.setFont(Font(7));
+    {
+        const QString notes = Tr(TextId::CoreNotes, language);
+        const QRectF box(area.left(), y + 3, area.width(), 80);
+        const QRectF used = painter.boundingRect(box, Qt::TextWordWrap | Qt::AlignLeft, notes);
+        painter.drawText(box, Qt::TextWordWrap | Qt::AlignLeft, notes);
+        y += used.height() + 12;
+    }
+    painter.setFont(Font(7.5));
+    const double plotHeight = std::min(260.0, area.bottom() - y);
+    PaintPlot(painter, QRectF(area.left(), y, area.width(), plotHeight),
+              RollOffPlot(result, language));
+    painter.restore();
+}
+
+}  // namespace
+
 void PaintReportPage(QPagedPaintDevice& device, const worksheet::Sheet& sheet, worksheet::Tab tab,
                      const QString& sizeLine, texts::Language language, QDate date) {
     QPainter painter(&device);
@@ -223,6 +296,12 @@ void PaintReportPage(QPagedPaintDevice& device, const worksheet::Sheet& sheet, w
     painter.scale(scale, scale);
     const QSizeF page = device.pageLayout().fullRectPoints().size();
     PaintReport(painter, QRectF(QPointF(0, 0), page), sheet, tab, sizeLine, language, date);
+    // With a material chosen, the core on a page of its own.
+    const analysis::Result result = analysis::Analyse(sheet, tab);
+    if (result.core) {
+        device.newPage();
+        PaintCoreReport(painter, QRectF(QPointF(0, 0), page), result, tab, language);
+    }
 }
 
 void SetUpReportPrinter(QPrinter& printer) {

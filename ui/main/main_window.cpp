@@ -637,6 +637,13 @@ void MainWindow::SetBook(const worksheet::Workbook& book) {
     ShowBook();
 }
 
+void MainWindow::SetCoreText(Tab tab, worksheet::CoreField field, const std::string& text) {
+    if (book_[tab].Core(field) == text) return;
+    book_[tab].Core(field) = text;
+    ShowChecks();
+    emit recalculated();
+}
+
 QString MainWindow::SizeLineText(Tab tab) const {
     return QString::fromStdString(sizeLineText_[worksheet::Index(tab)]);
 }

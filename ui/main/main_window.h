@@ -76,6 +76,9 @@ class MainWindow : public QMainWindow {
     // Shows a workbook computed elsewhere (an opened design): its input texts
     // in the cells, its figures in the results, without recalculating it.
     void SetBook(const worksheet::Workbook& book);
+    // A text typed beside a tab's worksheet for the core checks: no cell
+    // changes, the checks and the analysis follow.
+    void SetCoreText(worksheet::Tab tab, worksheet::CoreField field, const std::string& text);
     // The tab shown.
     worksheet::Tab ShownTab() const;
 

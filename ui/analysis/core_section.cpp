@@ -1,0 +1,175 @@
+#include "ui/analysis/core_section.h"
+
+#include "texts/catalogue.h"
+#include "texts/core_texts.h"
+#include "ui/analysis/analysis_plots.h"
+#include "ui/analysis/analysis_window.h"
+#include "ui/common/utf8.h"
+#include "ui/main/input_cell.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace ui {
+namespace {
+
+using texts::TextId;
+using worksheet::CoreField;
+
+QString Tr(TextId id, texts::Language language) { return FromUtf8(texts::Text(id, language)); }
+
+// The inputs' labels, in the order of CoreField.
+constexpr std::array kInputLabels{TextId::CoreMaterial, TextId::CoreArea, TextId::CoreSurface,
+                                  TextId::CoreRiseLimit};
+static_assert(kInputLabels.size() == worksheet::kCoreFieldCount);
+
+// The inputs' object names, in the order of CoreField.
+constexpr std::array kInputNames{"coreMaterial", "coreArea", "coreSurface", "coreRiseLimit"};
+static_assert(kInputNames.size() == worksheet::kCoreFieldCount);
+
+}  // namespace
+
+CoreSection::CoreSection(QWidget* parent) : QGroupBox(parent) {
+    setObjectName(QStringLiteral("coreSection"));
+    auto* inputs = new QFormLayout;
+    for (CoreField field : worksheet::kCoreFields) {
+        const auto i = static_cast<std::size_t>(field);
+        labels_[i] = new QLabel(this);
+        QWidget* input = nullptr;
+        if (field == CoreField::Material) {
+            material_ = new QComboBox(this);
+            material_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+            connect(material_, &QComboBox::activated, this, [this](int index) {
+                emit coreTextEdited(static_cast<int>(tab_), static_cast<int>(CoreField::Material),
+                                    material_->itemData(index).toString());
+            });
+            input = material_;
+        } else {
+            numbers_[i] = new InputCell(this);
+            numbers_[i]->setMaxLength(static_cast<int>(worksheet::kMaxInputLength));
+            connect(numbers_[i], &QLineEdit::textEdited, this, [this, field](const QString& text) {
+                emit coreTextEdited(static_cast<int>(tab_), static_cast<int>(field), text);
+            });
+            input = numbers_[i];
+        }
+        input->setObjectName(QLatin1String(kInputNames[i]));
+        labels_[i]->setBuddy(input);
+        inputs->addRow(labels_[i], input);
+    }
+    numbers_[static_cast<std::size_t>(CoreField::RiseLimit)]->setPlaceholderText(
+        QString::number(worksheet::kDefaultRiseLimit));
+
+    figures_ = new QTableWidget(this);
+    figures_->setObjectName(QStringLiteral("coreFigures"));
+    figures_->setColumnCount(2);
+    figures_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    figures_->setSelectionMode(QAbstractItemView::NoSelection);
+    figures_->setFocusPolicy(Qt::NoFocus);
+    figures_->horizontalHeader()->hide();
+    figures_->verticalHeader()->hide();
+    figures_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    figures_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    figures_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+
+    about_ = new QLabel(this);
+    about_->setObjectName(QStringLiteral("coreAbout"));
+    about_->setWordWrap(true);
+    about_->setTextFormat(Qt::PlainText);  // names and notes may come from the user's file
+    about_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+
+    rollOff_ = new PlotWidget(this);
+    rollOff_->setObjectName(QStringLiteral("rollOffPlot"));
+
+    auto* left = new QVBoxLayout;
+    left->addLayout(inputs);
+    left->addWidget(figures_);
+    left->addStretch(1);
+    auto* top = new QHBoxLayout;
+    top->addLayout(left);
+    top->addWidget(rollOff_, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(about_);
+}
+
+void CoreSection::FillMaterials(const std::string& chosen, texts::Language language) {
+    const analysis::MaterialLibrary& library = analysis::Materials();
+    const bool known = chosen.empty() || library.Find(chosen);
+    const std::string unknown = known ? std::string() : chosen;
+    if (listLanguage_ != language || listUnknown_ != unknown) {
+        const QSignalBlocker quiet(material_);
+        material_->clear();
+        material_->addItem(Tr(TextId::CoreNoMaterial, language), QString());
+        for (const analysis::Material& m : library.materials) {
+            material_->addItem(FromUtf8(texts::MaterialChoiceText(m, language)), FromUtf8(m.id));
+        }
+        if (!unknown.empty()) {
+            material_->addItem(FromUtf8(texts::Fill(
+                                   texts::Text(TextId::CoreUnknownMaterial, language), {unknown})),
+                               FromUtf8(unknown));
+        }
+        listLanguage_ = language;
+        listUnknown_ = unknown;
+    }
+    const int index = material_->findData(FromUtf8(chosen));
+    if (index != material_->currentIndex()) {
+        const QSignalBlocker quiet(material_);
+        material_->setCurrentIndex(index);
+    }
+}
+
+void CoreSection::Show(const worksheet::Sheet& sheet, const analysis::Result& result,
+                       worksheet::Tab tab, texts::Language language) {
+    tab_ = tab;
+    setTitle(Tr(TextId::CoreHeading, language));
+    for (CoreField field : worksheet::kCoreFields) {
+        const auto i = static_cast<std::size_t>(field);
+        labels_[i]->setText(Tr(kInputLabels[i], language) + u':');
+        if (!numbers_[i]) continue;
+        // Only a text that differs is set, so that typing keeps its cursor.
+        const QString text = FromUtf8(sheet.Core(field));
+        if (numbers_[i]->text() != text) {
+            const QSignalBlocker quiet(numbers_[i]);
+            numbers_[i]->setText(text);
+        }
+    }
+    FillMaterials(sheet.Core(CoreField::Material), language);
+
+    const bool chosen = result.core.has_value();
+    std::vector<texts::CoreLine> lines;
+    if (chosen) lines = texts::CoreFigureLines(*result.core, language);
+    figures_->setVisible(!lines.empty());
+    figures_->setRowCount(static_cast<int>(lines.size()));
+    for (std::size_t r = 0; r < lines.size(); ++r) {
+        auto* label = new QTableWidgetItem(FromUtf8(lines[r].label));
+        auto* value = new QTableWidgetItem(FromUtf8(lines[r].value));
+        value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        figures_->setItem(static_cast<int>(r), 0, label);
+        figures_->setItem(static_cast<int>(r), 1, value);
+    }
+    figures_->resizeColumnsToContents();
+    figures_->resizeRowsToContents();
+    int height = 2 * figures_->frameWidth();
+    for (int r = 0; r < figures_->rowCount(); ++r) height += figures_->rowHeight(r);
+    figures_->setFixedHeight(height);
+
+    QStringList about;
+    if (chosen) {
+        for (const std::string& line : texts::CoreAboutLines(*result.core, language)) {
+            about << FromUtf8(line);
+        }
+        about << Tr(TextId::CoreFitsNote, language) << Tr(TextId::CoreNotes, language);
+    }
+    about_->setText(about.join(u'\n'));
+    about_->setVisible(chosen);
+    rollOff_->setVisible(chosen);
+    if (chosen) rollOff_->SetPlot(RollOffPlot(result, language));
+}
+
+}  // namespace ui

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "analysis/analysis.h"
+#include "texts/language.h"
+#include "worksheet/workbook.h"
+
+#include <QGroupBox>
+
+#include <array>
+#include <string>
+
+class QComboBox;
+class QLabel;
+class QTableWidget;
+
+namespace ui {
+
+class InputCell;
+class PlotWidget;
+
+// The analysis window's core section for the shown tab: the texts typed
+// beside the worksheet (material, A_e, A_s, the temperature-rise limit), the
+// core figures, the material's source and note, and the roll-off plot.
+class CoreSection : public QGroupBox {
+    Q_OBJECT
+
+  public:
+    explicit CoreSection(QWidget* parent = nullptr);
+
+    void Show(const worksheet::Sheet& sheet, const analysis::Result& result, worksheet::Tab tab,
+              texts::Language language);
+
+    PlotWidget* RollOff() const { return rollOff_; }
+
+  signals:
+    // The user changed a text of the shown tab: the tab's and the field's
+    // indices (worksheet::Tab, worksheet::CoreField), and the text.
+    void coreTextEdited(int tab, int field, const QString& text);
+
+  private:
+    void FillMaterials(const std::string& chosen, texts::Language language);
+
+    QComboBox* material_ = nullptr;
+    std::array<QLabel*, worksheet::kCoreFieldCount> labels_{};
+    std::array<InputCell*, worksheet::kCoreFieldCount> numbers_{};  // none for the material
+    QTableWidget* figures_ = nullptr;
+    QLabel* about_ = nullptr;
+    PlotWidget* rollOff_ = nullptr;
+    worksheet::Tab tab_ = worksheet::Tab::Up;
+    // What the material list was filled for: its language and an id not in
+    // the table (shown as unknown).
+    std::optional<texts::Language> listLanguage_;
+    std::string listUnknown_;
+};
+
+}  // namespace ui
