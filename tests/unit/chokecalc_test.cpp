@@ -170,6 +170,81 @@ TEST(ChokecalcTest, JsonCarriesTheAnalysisOfEachTab) {
     EXPECT_TRUE(down["analysis"]["checks"].empty());
 }
 
+// The core beside the worksheet: TAB.material, TAB.area... give analysis.core
+// in JSON, the checks join the tab's list, the text report gets a section;
+// without a material nothing changes, whatever else is typed.
+TEST(ChokecalcTest, CoreFiguresWithAMaterial) {
+    const Result r = RunWith(
+        {"--format", "json", "down.material=iron-powder-26", "down.area=23.1", "down.surface=16"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto document = nlohmann::ordered_json::parse(r.out);
+    const auto& core = document["down"]["analysis"]["core"];
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : core.items()) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{
+                        "material", "unavailable", "inductanceNoLoad", "turnsNoLoad", "turnsAtLoad",
+                        "permeabilityAtLoad", "permeabilityAtPeak", "inductanceAtLoad",
+                        "rippleMaxAtLoad", "peakCurrentMaxAtLoad", "fluxPeakMax", "saturation",
+                        "coreLossMax", "copperLoss", "temperatureRise"}));
+    EXPECT_EQ(core["material"], "iron-powder-26");
+    EXPECT_TRUE(core["unavailable"].is_null());
+    EXPECT_NEAR(core["inductanceNoLoad"].get<double>(), 328.0087, 1E-4);
+    EXPECT_NEAR(core["inductanceAtLoad"].get<double>(), 63.7903, 1E-4);
+    EXPECT_NEAR(core["turnsAtLoad"].get<double>(), 102.6143, 1E-4);
+    EXPECT_GT(core["temperatureRise"].get<double>(), 100);
+    std::vector<std::string> ids;
+    for (const auto& check : document["down"]["analysis"]["checks"]) ids.push_back(check["id"]);
+    EXPECT_EQ(ids, (std::vector<std::string>{"roll-off", "saturation", "temperature-rise"}));
+    EXPECT_TRUE(document["up"]["analysis"]["core"].is_null());
+
+    const Result text =
+        RunWith({"down.material=iron-powder-26", "down.area=23,1", "down.surface=16"});
+    EXPECT_NE(text.out.find("  Core and losses\n    Material "), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("L at no load                            328 µH\n"), std::string::npos)
+        << text.out;
+    EXPECT_NE(text.out.find("Turns for the recommended L at load     102,6 → 103\n"),
+              std::string::npos)
+        << text.out;
+    EXPECT_NE(text.out.find("Temperature rise                        > 100 K\n"), std::string::npos)
+        << text.out;
+    EXPECT_NE(text.out.find("check against your core's datasheet"), std::string::npos);
+
+    // Typed as the cells are: a point is the decimal comma, a letter is refused.
+    const auto saved = nlohmann::json::parse(
+        RunWith({"--format=json", "down.material=mpp-60", "down.area=2.5"}).out);
+    EXPECT_NEAR(saved["down"]["analysis"]["core"]["inductanceNoLoad"].get<double>(),
+                328.0087 * 2.5 / 23.1, 1E-3);  // H14, not the material's 60
+    const Result letter = RunWith({"down.surface=16cm"});
+    EXPECT_EQ(letter.status, 2);
+    EXPECT_NE(letter.err.find("'down.surface=16cm'"), std::string::npos) << letter.err;
+
+    // Core texts without a material change no output.
+    for (const char* format : {"text", "csv", "json"}) {
+        EXPECT_EQ(RunWith({"--format", format, "down.area=23,1", "up.surface=5"}).out,
+                  RunWith({"--format", format}).out)
+            << format;
+    }
+}
+
+TEST(ChokecalcTest, MaterialsListsTheTable) {
+    const Result text = RunWith({"--materials"});
+    ASSERT_EQ(text.status, 0) << text.err;
+    for (const char* id :
+         {"iron-powder-26", "mpp-125", "sendust-90", "ferrite-n87", "ferrite-3c95"}) {
+        std::string line(id);
+        line.append("\n    ");
+        EXPECT_NE(text.out.find(line), std::string::npos) << id;
+    }
+    EXPECT_NE(text.out.find("Source: OpenMagnetics MAS"), std::string::npos);
+    const Result json = RunWith({"--materials", "--format", "json"});
+    const auto rows = nlohmann::json::parse(json.out)["materials"];
+    ASSERT_EQ(rows.size(), 16u);
+    EXPECT_EQ(rows[3]["id"], "iron-powder-26");
+    EXPECT_DOUBLE_EQ(rows[3]["rollOff"]["c"].get<double>(), 1.71976660351884);
+    EXPECT_TRUE(rows[14]["rollOff"].is_null());
+    EXPECT_EQ(rows[14]["coreLoss"]["ranges"].size(), 3u);
+}
+
 TEST(ChokecalcTest, TextAndCsvListTheChecks) {
     std::vector<std::string> args{"--format", "csv"};
     args.insert(args.end(), kBoost.begin(), kBoost.end());
@@ -489,8 +564,9 @@ TEST_P(RowsPerTabTest, EveryOutputHoldsTheRowsOfItsTab) {
             const std::regex line(
                 "(^|\n)    " + Escaped(texts::Text(row.symbol, lang)) + " *" +
                 Escaped(texts::Text(row.subscript, lang)) + " +" + Escaped(shown) +
-                (row.unit == texts::TextId::None ? ""
-                                                 : " " + Escaped(texts::Text(row.unit, lang))) +
+                (row.unit == texts::TextId::None
+                     ? std::string()
+                     : std::string(" ").append(Escaped(texts::Text(row.unit, lang)))) +
                 "(\n|$)");
             const std::size_t column = 1 + worksheet::Index(row.cell);
             SCOPED_TRACE(tabName + "." + name);

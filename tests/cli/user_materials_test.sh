@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# The user's materials file: rows added and replaced by id, marked as the
+# user's; a bad file named once on standard error, the shipped materials
+# still usable; without a material in play nothing is said.
+set -euo pipefail
+chokecalc=$1
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+export XDG_DATA_HOME=$data
+mkdir -p "$data/chokedesigner"
+file=$data/chokedesigner/materials.json
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cat > "$file" <<'JSON'
+{"materials": [
+ {"id": "iron-powder-26", "name": "Mix 26, measured", "maker": "Lab", "family": "iron-powder",
+  "initialPermeability": 75, "saturation100C": 1.5, "rollOff": {"a": 0.01, "b": 1e-9, "c": 1.8},
+  "coreLoss": {"form": "steinmetz", "k": 1, "alpha": 1.5, "beta": 2}, "ages": true,
+  "source": "our bench", "note": "measured"},
+ {"id": "lab-ferrite", "name": "Lab ferrite", "maker": "Lab", "family": "ferrite",
+  "initialPermeability": 2000, "saturation100C": 0.35, "rollOff": null,
+  "coreLoss": {"form": "steinmetz", "k": 2, "alpha": 1.3, "beta": 2.5}, "ages": false,
+  "source": "our bench", "note": "gapped"}]}
+JSON
+list=$("$chokecalc" --materials --format json)
+python3 - "$list" <<'PY' || fail "the user's rows are not in the list"
+import json, sys
+rows = json.loads(sys.argv[1])["materials"]
+ids = [r["id"] for r in rows]
+assert len(rows) == 17 and ids[3] == "iron-powder-26" and ids[-1] == "lab-ferrite", ids
+assert rows[3]["user"] and rows[3]["name"] == "Mix 26, measured" and rows[-1]["user"]
+assert not rows[0]["user"]
+PY
+"$chokecalc" --materials | grep -q "^    Mix 26, measured (user's) (Lab)" || fail "text list does not mark the user's row"
+# The replaced row is the one the analysis uses.
+"$chokecalc" --format json down.material=iron-powder-26 |
+    python3 -c 'import json,sys; c=json.load(sys.stdin)["down"]["analysis"]["core"]; assert c["saturation"] == 1500, c' ||
+    fail "the user's row is not used"
+
+printf '{"materials": [{"id": "x"}]}' > "$file"
+err=$("$chokecalc" down.material=ferrite-n87 2>&1 >/dev/null) || fail "a bad file stops chokecalc"
+[[ $(printf '%s\n' "$err" | wc -l) -eq 1 ]] || fail "not one line: $err"
+[[ $err == *"$file"*"materials[0].name is missing"* ]] || fail "the file or its problem not named: $err"
+[[ $("$chokecalc" 2>&1 >/dev/null) == "" ]] || fail "named without a material in play"
+[[ $("$chokecalc" --materials 2>/dev/null | grep -c '^[a-z]') -eq 16 ]] || fail "the shipped materials are not all there"
+echo "user materials: ok"

@@ -1,0 +1,360 @@
+#include "analysis/core_model.h"
+#include "analysis/analysis.h"
+#include "analysis/materials.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace analysis {
+namespace {
+
+using worksheet::Cell;
+using worksheet::CoreField;
+using worksheet::Tab;
+
+// The expected figures below come from a separate model in 30-digit
+// arithmetic (mpmath): the inputs read as floats as the worksheet reads them,
+// maxima over the input range by a 20 001-point search refined by ternary
+// search, integrals by tanh-sinh quadrature, roots by bisection.
+
+const MaterialLibrary& Shipped() {
+    static const MaterialLibrary library = MergedLibrary(std::nullopt);
+    return library;
+}
+
+const Material& Named(std::string_view id) {
+    const Material* m = Shipped().Find(id);
+    if (!m) throw std::runtime_error("no material " + std::string(id));
+    return *m;
+}
+
+using CellEdits = std::vector<std::pair<Cell, const char*>>;
+using CoreEdits = std::vector<std::pair<CoreField, const char*>>;
+
+// A tab after the cell edits (each recalculated as the window does), with the
+// core texts, analysed with the shipped materials only (whatever the user's
+// file on this machine holds).
+Result Analysed(Tab tab, const CellEdits& cells, const CoreEdits& core) {
+    worksheet::Workbook book = worksheet::NewWorkbook();
+    worksheet::Recalculate(book);
+    for (const auto& [cell, text] : cells) {
+        book[tab][cell] = text;
+        worksheet::Recalculate(book);
+    }
+    Result result = Analyse(book[tab], tab);  // no material yet: no core
+    for (const auto& [field, text] : core) book[tab].Core(field) = text;
+    AnalyseCore(book[tab], result, Shipped());
+    return result;
+}
+
+std::vector<CheckId> Ids(const Result& r) {
+    std::vector<CheckId> ids;
+    for (const Check& c : r.checks) ids.push_back(c.id);
+    return ids;
+}
+
+bool Has(const Result& r, CheckId id) {
+    const auto ids = Ids(r);
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+void ExpectClose(const std::optional<double>& value, double expected, const char* what,
+                 double relative = 1E-9) {
+    ASSERT_TRUE(value.has_value()) << what;
+    EXPECT_NEAR(*value, expected, std::abs(expected) * relative) << what;
+}
+
+TEST(MaterialTableTest, EveryShippedRowIsCompleteAndStartsAtTheInitialPermeability) {
+    const auto parsed = ParseMaterials(ShippedMaterialsJson());
+    ASSERT_TRUE(std::holds_alternative<std::vector<Material>>(parsed))
+        << std::get<MaterialError>(parsed).detail;
+    const auto& materials = std::get<std::vector<Material>>(parsed);
+    EXPECT_EQ(materials.size(), 16u);
+    for (const Material& m : materials) {
+        SCOPED_TRACE(m.id);
+        EXPECT_FALSE(m.name.empty());
+        EXPECT_FALSE(m.maker.empty());
+        EXPECT_NE(m.source.find("Apache-2.0"), std::string::npos);
+        EXPECT_FALSE(m.note.empty());
+        EXPECT_GT(m.initialPermeability, 0);
+        EXPECT_GT(m.saturation, 0);
+        // Powders roll off, gapped ferrites have no fit.
+        EXPECT_EQ(m.rollOff.has_value(), m.Powder());
+        if (m.rollOff) {
+            EXPECT_DOUBLE_EQ(PermeabilityShare(*m.rollOff, 0), 1.0);
+        }
+        const auto loss = LossDensity(m.coreLoss, 100E3, 0.05);
+        ASSERT_TRUE(loss.has_value());
+        EXPECT_GT(*loss, 0);
+    }
+}
+
+struct ShareCase {
+    const char* name;
+    const char* id;
+    double field;
+    double share;
+};
+
+class RollOffTest : public ::testing::TestWithParam<ShareCase> {};
+
+TEST_P(RollOffTest, ShareAtAField) {
+    const ShareCase& c = GetParam();
+    EXPECT_NEAR(PermeabilityShare(*Named(c.id).rollOff, c.field), c.share, c.share * 1E-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fits, RollOffTest,
+    ::testing::Values(ShareCase{"Mix26At5000", "iron-powder-26", 5000, 0.4543999767351020442},
+                      ShareCase{"Mix26AtDefaultDownLoad", "iron-powder-26", 10272.373540856031,
+                                0.194477442870411978},
+                      ShareCase{"Mpp60At20000", "mpp-60", 20000, 0.1088045088904573938},
+                      ShareCase{"Sendust125At1000", "sendust-125", 1000, 0.8780653405602465280}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ∫₀^H dh / (100 (a + b h^c)) in closed form: ln(1 + bH/a) / (100 b) for
+// c = 1, atan(H √(b/a)) / (100 √(ab)) for c = 2.
+TEST(RollOffTest, IntegralAgainstClosedForms) {
+    EXPECT_NEAR(SharedField({0.01, 1E-4, 1.0}, 5000), 393.18256327243257164, 393.2 * 1E-11);
+    EXPECT_NEAR(SharedField({0.01, 1E-9, 2.0}, 5000), 3183.9509165069856405, 3184 * 1E-11);
+    EXPECT_EQ(SharedField({0.01, 1E-9, 2.0}, 0), 0);
+}
+
+struct LossCase {
+    const char* name;
+    const char* id;
+    double frequency;
+    double flux;
+    std::optional<double> density;
+};
+
+class LossTest : public ::testing::TestWithParam<LossCase> {};
+
+TEST_P(LossTest, DensityOfEachForm) {
+    const LossCase& c = GetParam();
+    const auto density = LossDensity(Named(c.id).coreLoss, c.frequency, c.flux);
+    ASSERT_EQ(density.has_value(), c.density.has_value());
+    if (c.density) {
+        EXPECT_NEAR(*density, *c.density, *c.density * 1E-12);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, LossTest,
+    ::testing::Values(
+        LossCase{"SteinmetzMpp60", "mpp-60", 100E3, 0.05, 104753.9129706108013557},
+        LossCase{"IronPowderMix52", "iron-powder-52", 80E3, 0.067, 1153612.872162398854174},
+        // A ranged fit: fMin < f ≤ fMax, the lowest range also at its fMin, at 100 °C.
+        LossCase{"RangedAtTheTopOfTheFirstRange", "ferrite-n87", 100E3, 0.1,
+                 62856.03943796529897005},
+        LossCase{"RangedInTheSecondRange", "ferrite-n87", 200E3, 0.1, 254902.6707005788477610},
+        LossCase{"RangedAtTheLowestFrequency", "ferrite-n87", 1, 0.1, 0.07138313984722192744},
+        LossCase{"RangedBelowEveryRange", "ferrite-n87", 0.5, 0.1, std::nullopt},
+        LossCase{"RangedAboveEveryRange", "ferrite-3c95", 500E3, 0.1, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The default Down tab (24 V to 5 V at 6 A, µ 75, 88 turns, 51,4 mm) on mix 26.
+TEST(CoreModelTest, DefaultDownOnMix26WoundForTheRecommendedInductance) {
+    const Result r = Analysed(Tab::Down, {}, {{CoreField::Material, "iron-powder-26"}});
+    ASSERT_TRUE(r.core);
+    const CoreResult& c = *r.core;
+    EXPECT_FALSE(c.unavailable);
+    ExpectClose(c.permeabilityAtLoad, 19.447745086826473206, "permeability at load");
+    ExpectClose(c.inductanceNoLoad, 69.7463617574628, "wound for C16");
+    ExpectClose(c.inductanceAtLoad, 13.564094641927189917, "inductance at load");
+    EXPECT_FALSE(c.turnsNoLoad);  // needs A_e
+    EXPECT_FALSE(c.coreLossMax);
+    EXPECT_EQ(Ids(r), (std::vector{CheckId::RollOff, CheckId::Saturation}));
+}
+
+TEST(CoreModelTest, DefaultDownOnMix26AsWound) {
+    const Result r = Analysed(Tab::Down, {},
+                              {{CoreField::Material, "iron-powder-26"},
+                               {CoreField::Area, "23,1"},
+                               {CoreField::Surface, "16"}});
+    ASSERT_TRUE(r.core);
+    const CoreResult& c = *r.core;
+    ExpectClose(c.inductanceNoLoad, 328.00866734459627128, "no load");
+    ExpectClose(c.inductanceAtLoad, 63.790289487873711783, "at load");
+    ExpectClose(c.rippleMaxAtLoad, 0.65602188707595741854, "ripple at load");
+    ExpectClose(c.turnsNoLoad, 40.578948696453130111, "turns at no load");
+    ExpectClose(c.turnsAtLoad, 102.61431422931776270, "turns at load");
+    ExpectClose(c.fluxPeakMax, 505.5495435969124, "peak flux density", 1E-9);
+    ExpectClose(c.saturation, 1852.9, "saturation");
+    ASSERT_TRUE(c.temperatureRise);
+    EXPECT_GT(*c.temperatureRise, kRiseRuleLimit);
+    EXPECT_EQ(Ids(r),
+              (std::vector{CheckId::RollOff, CheckId::Saturation, CheckId::TemperatureRise}));
+}
+
+// A boost over 8 to 20 V: the mean current and with it the roll-off change
+// over the range, and the maxima have no closed form.
+TEST(CoreModelTest, BoostOverARangeRollsOffMostAtTheLowLimit) {
+    const Result r = Analysed(Tab::Up, {{Cell::C4, "8"}, {Cell::C5, "20"}, {Cell::C7, "0,5"}},
+                              {{CoreField::Material, "iron-powder-26"}, {CoreField::Area, "23,1"}});
+    ASSERT_TRUE(r.core);
+    const CoreResult& c = *r.core;
+    ExpectClose(c.rippleMaxAtLoad, 0.408438443681876695463, "ripple at load", 1E-10);
+    ExpectClose(c.rippleInputAtLoad, 12.18784788028715, "where", 1E-5);
+    ExpectClose(c.peakCurrentMaxAtLoad, 2.38121341903889653086, "peak at load", 1E-10);
+    ExpectClose(c.fluxPeakMax, 303.767138817400635120, "peak flux density");
+    ExpectClose(c.coreLossMax, 0.237460949730936757788, "core loss");
+    ExpectClose(c.turnsAtLoad, 151.287443154633321970, "turns at load");
+    ExpectClose(c.inductanceAtLoad, 190.111585832054605942, "inductance at load");
+    EXPECT_TRUE(Has(r, CheckId::RollOff));
+    EXPECT_TRUE(Has(r, CheckId::Turns));
+}
+
+TEST(CoreModelTest, GappedFerriteSaturatesByItsFluxDensity) {
+    const Result r = Analysed(Tab::Down, {}, {{CoreField::Material, "ferrite-n87"}});
+    ASSERT_TRUE(r.core);
+    // No roll-off: B = µ0 µ H at the peak current 6,3 A.
+    const double peakField = 88 * 6.3000000647523295 / (51.400001525878906E-3);
+    ExpectClose(r.core->fluxPeakMax, kMu0 * 75 * peakField * 1000, "peak flux density", 1E-7);
+    ExpectClose(r.core->permeabilityAtLoad, 100, "no roll-off");
+    EXPECT_EQ(Ids(r), (std::vector{CheckId::Saturation}));
+    // Not a powder: H14 is the gap's, no material-permeability note.
+    EXPECT_FALSE(Has(r, CheckId::MaterialPermeability));
+}
+
+TEST(CoreModelTest, PowderWithAnotherPermeabilityIsNoted) {
+    EXPECT_TRUE(
+        Has(Analysed(Tab::Down, {{Cell::H14, "60"}}, {{CoreField::Material, "iron-powder-26"}}),
+            CheckId::MaterialPermeability));
+    // Within 5 %.
+    EXPECT_FALSE(
+        Has(Analysed(Tab::Down, {{Cell::H14, "72"}}, {{CoreField::Material, "iron-powder-26"}}),
+            CheckId::MaterialPermeability));
+}
+
+// MPP 60 (c > 2): N²·p(N·I/l_e) peaks, and beyond that no turn count gives C16.
+TEST(CoreModelTest, NoTurnCountReachesTheInductanceUnderAHeavyLoad) {
+    const Result r = Analysed(Tab::Down, {{Cell::H14, "60"}},
+                              {{CoreField::Material, "mpp-60"}, {CoreField::Area, "5"}});
+    ASSERT_TRUE(r.core);
+    EXPECT_TRUE(r.core->turnsUnreachable);
+    EXPECT_FALSE(r.core->turnsAtLoad);
+    EXPECT_TRUE(Has(r, CheckId::Turns));
+}
+
+struct UnavailableCase {
+    const char* name;
+    CellEdits cells;
+    CoreEdits core;
+    const char* what;
+    bool coreLoss;  // whether the core loss is still computed
+};
+
+void PrintTo(const UnavailableCase& c, std::ostream* os) { *os << c.name; }
+
+class UnavailableTest : public ::testing::TestWithParam<UnavailableCase> {};
+
+TEST_P(UnavailableTest, NamesTheFirstUnusableInput) {
+    const UnavailableCase& c = GetParam();
+    CoreEdits core{{CoreField::Material, "iron-powder-26"},
+                   {CoreField::Area, "23,1"},
+                   {CoreField::Surface, "16"}};
+    core.insert(core.end(), c.core.begin(), c.core.end());
+    const Result r = Analysed(Tab::Down, c.cells, core);
+    ASSERT_TRUE(r.core);
+    ASSERT_TRUE(r.core->unavailable);
+    EXPECT_EQ(*r.core->unavailable, c.what);
+    EXPECT_EQ(r.core->coreLossMax.has_value(), c.coreLoss);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, UnavailableTest,
+    ::testing::Values(
+        UnavailableCase{
+            "UnknownMaterial", {}, {{CoreField::Material, "unobtainium"}}, "material", false},
+        UnavailableCase{"AreaZero", {}, {{CoreField::Area, "0"}}, "area", false},
+        UnavailableCase{"AreaNotANumber", {}, {{CoreField::Area, "2,3,1"}}, "area", false},
+        UnavailableCase{"SurfaceZero", {}, {{CoreField::Surface, "0"}}, "surface", true},
+        UnavailableCase{
+            "RiseLimitNotANumber", {}, {{CoreField::RiseLimit, ","}}, "riseLimit", true},
+        UnavailableCase{"NoTurns", {{Cell::H15, "0"}}, {}, "H15", false},
+        UnavailableCase{"NoRipple", {{Cell::C8, "0"}}, {}, "C8", false},
+        UnavailableCase{"FrequencyBeyondTheFit",
+                        {{Cell::C11, "600"}},
+                        {{CoreField::Material, "ferrite-3c95"}},
+                        "C11",
+                        false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CoreModelTest, NoMaterialNoCore) {
+    const Result r = Analysed(Tab::Down, {}, {{CoreField::Area, "23,1"}});
+    EXPECT_FALSE(r.core);
+    EXPECT_TRUE(r.checks.empty());
+}
+
+TEST(MaterialLibraryTest, UserRowsAddAndReplaceByIdAndABadFileChangesNothing) {
+    const std::string user = R"({"materials": [
+      {"id": "iron-powder-26", "name": "Mix 26, measured", "maker": "Lab", "family": "iron-powder",
+       "initialPermeability": 70, "saturation100C": 1.5, "rollOff": {"a": 0.01, "b": 1e-9, "c": 1.8},
+       "coreLoss": {"form": "steinmetz", "k": 1, "alpha": 1.5, "beta": 2}, "ages": true,
+       "source": "our bench", "note": "measured 2026"},
+      {"id": "lab-ferrite", "name": "Lab ferrite", "maker": "Lab", "family": "ferrite",
+       "initialPermeability": 2000, "saturation100C": 0.35, "rollOff": null,
+       "coreLoss": {"form": "steinmetz", "k": 2, "alpha": 1.3, "beta": 2.5}, "ages": false,
+       "source": "our bench", "note": "gapped"}]})";
+    const MaterialLibrary merged = MergedLibrary(user);
+    EXPECT_FALSE(merged.userFileProblem);
+    ASSERT_EQ(merged.materials.size(), 17u);
+    const Material* replaced = merged.Find("iron-powder-26");
+    ASSERT_TRUE(replaced);
+    EXPECT_TRUE(replaced->user);
+    EXPECT_EQ(replaced->name, "Mix 26, measured");
+    EXPECT_EQ(merged.materials[3].id, "iron-powder-26");  // in its shipped place
+    EXPECT_TRUE(merged.materials.back().user);
+    EXPECT_EQ(merged.materials.back().id, "lab-ferrite");
+    EXPECT_FALSE(merged.Find("mpp-60")->user);
+
+    struct Bad {
+        std::string bytes;
+        MaterialProblem problem;
+        const char* detail;
+    };
+    const std::string row =
+        R"({"id": "x", "name": "X", "maker": "M", "family": "iron-powder", "initialPermeability": 60,
+            "saturation100C": 1, "rollOff": {"a": 0.01, "b": 1e-9, "c": 2},
+            "coreLoss": {"form": "steinmetz", "k": 1, "alpha": 1, "beta": 2}, "ages": false,
+            "source": "s", "note": "n"})";
+    const auto with = [&](const std::string& from, const std::string& to) {
+        std::string changed = row;
+        changed.replace(changed.find(from), from.size(), to);
+        return R"({"materials": [)" + changed + "]}";
+    };
+    for (const Bad& bad : {
+             Bad{"not json", MaterialProblem::NotJson, ""},
+             Bad{R"({"materials": {}})", MaterialProblem::NotJson, ""},
+             Bad{with(R"("note": "n")", R"("notes": "n")"), MaterialProblem::MissingKey,
+                 "materials[0].note"},
+             Bad{with(R"("initialPermeability": 60)", R"("initialPermeability": "60")"),
+                 MaterialProblem::WrongType, "materials[0].initialPermeability"},
+             Bad{with(R"("initialPermeability": 60)", R"("initialPermeability": -60)"),
+                 MaterialProblem::OutOfRange, "materials[0].initialPermeability"},
+             // 1/a must be 100 %: H14 is the initial permeability.
+             Bad{with(R"("a": 0.01)", R"("a": 0.02)"), MaterialProblem::OutOfRange,
+                 "materials[0].rollOff.a"},
+             Bad{with(R"("form": "steinmetz")", R"("form": "magic")"), MaterialProblem::UnknownForm,
+                 "materials[0].coreLoss.form"},
+             Bad{R"({"materials": [)" + row + "," + row + "]}", MaterialProblem::DuplicateId, "x"},
+             Bad{std::string(kMaxMaterialsFileSize + 1, ' '), MaterialProblem::TooLarge, ""},
+         }) {
+        const MaterialLibrary library = MergedLibrary(bad.bytes);
+        ASSERT_TRUE(library.userFileProblem) << bad.detail;
+        EXPECT_EQ(library.userFileProblem->problem, bad.problem) << bad.detail;
+        EXPECT_EQ(library.userFileProblem->detail, bad.detail);
+        // The shipped materials stay usable, unchanged.
+        EXPECT_EQ(library.materials.size(), 16u);
+        EXPECT_FALSE(library.Find("iron-powder-26")->user);
+    }
+}
+
+}  // namespace
+}  // namespace analysis
