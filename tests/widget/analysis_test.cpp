@@ -3,15 +3,18 @@
 #include "analysis/analysis.h"
 #include "app/session.h"
 #include "ui/analysis/analysis_plots.h"
+#include "ui/analysis/analysis_window.h"
 #include "ui/main/main_window.h"
 #include "worksheet/workbook.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -165,6 +168,72 @@ void AnalysisTest::windowFollowsTabsEditsAndTheLanguage() {
     w.AnalysisItem()->trigger();
     QVERIFY2(checks().contains(QStringLiteral("the choke current falls to zero each period")),
              qPrintable(checks()));
+}
+
+// The core section: a material chosen from the list and A_e, A_s typed as
+// the cells are typed reach the tab's book (no cell changes), the figures,
+// the plot and the indicator follow, in either language.
+void AnalysisTest::coreSectionTakesTheCoreAndShowsItsFigures() {
+    auto session = Start("cz");
+    ui::MainWindow& w = *session->MainWindow();
+    w.TabRow()->setCurrentIndex(1);
+    const worksheet::Sheet before = w.Book()[Tab::Down];
+    w.AnalysisItem()->trigger();
+    QWidget* window = Named(w, QStringLiteral("analysisWindow"));
+    QVERIFY(window && window->isVisible());
+    auto* material = Named<QComboBox>(*window, QStringLiteral("coreMaterial"));
+    auto* area = Named<QLineEdit>(*window, QStringLiteral("coreArea"));
+    auto* surface = Named<QLineEdit>(*window, QStringLiteral("coreSurface"));
+    auto* figures = Named<QTableWidget>(*window, QStringLiteral("coreFigures"));
+    auto* plot = Named<ui::PlotWidget>(*window, QStringLiteral("rollOffPlot"));
+    QVERIFY(material && area && surface && figures && plot);
+    QCOMPARE(material->currentText(), QStringLiteral("žádný"));
+    QVERIFY(figures->isHidden() && plot->isHidden());
+
+    // Chosen from the keyboard, as a user steps through the list.
+    const int mix26 = material->findData(QStringLiteral("iron-powder-26"));
+    QVERIFY(mix26 > 0);
+    material->setCurrentIndex(mix26 - 1);
+    QTest::keyClick(material, Qt::Key_Down);
+    QCOMPARE(w.Book()[Tab::Down].Core(worksheet::CoreField::Material), "iron-powder-26");
+    QTest::keyClicks(area, QStringLiteral("23.1x"));  // the point is the comma, the letter refused
+    QTest::keyClicks(surface, QStringLiteral("16"));
+    QCOMPARE(w.Book()[Tab::Down].Core(worksheet::CoreField::Area), "23,1");
+    QCOMPARE(w.Book()[Tab::Down].cells, before.cells);
+    QCOMPARE(w.Book()[Tab::Down].labels, before.labels);
+
+    const auto figure = [figures](const QString& label) {
+        for (int r = 0; r < figures->rowCount(); ++r) {
+            if (figures->item(r, 0)->text() == label) return figures->item(r, 1)->text();
+        }
+        return QString();
+    };
+    QCOMPARE(figure(QStringLiteral("L bez zátěže")), QStringLiteral("328 µH"));
+    QCOMPARE(figure(QStringLiteral("L při zátěži (nejnižší)")), QStringLiteral("63,8 µH"));
+    QCOMPARE(figure(QStringLiteral("Závity pro doporučenou L při zátěži")),
+             QStringLiteral("102,6 → 103"));
+    QCOMPARE(figure(QStringLiteral("Oteplení")), QStringLiteral("> 100 K"));
+    QVERIFY(plot->isVisible());
+    QVERIFY(!plot->CurrentPlot().series.empty());
+    // The error first, then how many warnings more.
+    auto* indicator = Member<QToolButton>(w, "checks", 1);
+    QCOMPARE(indicator->text(), QStringLiteral("Sycení jádra (+2 další)"));
+    const QString about = Named<QLabel>(*window, QStringLiteral("coreAbout"))->text();
+    QVERIFY2(about.contains(QStringLiteral("Zdroj: OpenMagnetics MAS")), qPrintable(about));
+    QVERIFY2(about.contains(QStringLiteral("ověřte je v katalogovém listu")), qPrintable(about));
+
+    w.LanguageItem(texts::Language::English)->trigger();
+    QCOMPARE(material->currentText(), QStringLiteral("Iron powder, mix 26"));
+    QCOMPARE(material->itemText(0), QStringLiteral("none"));
+    QCOMPARE(figure(QStringLiteral("L at no load")), QStringLiteral("328 µH"));
+    QCOMPARE(indicator->text(), QStringLiteral("Saturation (+2 more)"));
+    QCOMPARE(area->text(), QStringLiteral("23,1"));
+
+    // The Up tab has its own core: nothing chosen there.
+    w.TabRow()->setCurrentIndex(0);
+    QCOMPARE(material->currentIndex(), 0);
+    QCOMPARE(area->text(), QString());
+    QVERIFY(figures->isHidden());
 }
 
 // Both plots of a tab paint inside the area they are given, in a bounded time:

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QMetaMethod>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
@@ -56,6 +57,10 @@ int TestFunctionCount(const QObject& test) {
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The material table is the shipped one, whatever materials file the
+    // machine's user keeps: the data folder is an empty one of the run's own.
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
     QApplication application(argc, argv);
     app::SetUpApplication();
     QApplication::setQuitOnLastWindowClosed(false);
