@@ -35,9 +35,50 @@ std::optional<double> Typed(const worksheet::Sheet& sheet, CoreField field) {
 
 }  // namespace
 
+namespace {
+
+// Σ (−x)^n / (p + n·q) for 0 ≤ x ≤ 1/2: alternating, each term at most half
+// the one before, summed until a term no longer changes the sum.
+double AlternatingSeries(double x, double p, double q) {
+    double sum = 0, power = 1;
+    for (int n = 0; n < 200; ++n) {
+        const double term = power / (p + n * q);
+        sum += term;
+        if (std::fabs(term) <= 1E-17 * std::fabs(sum)) break;
+        power *= -x;
+    }
+    return sum;
+}
+
+}  // namespace
+
 double SharedField(const RollOff& fit, double field) {
     if (!(field > 0)) return 0;
-    return Integral([&fit](double h) { return PermeabilityShare(fit, h); }, 0, field, 1E-12);
+    const double a = fit.a, b = fit.b, c = fit.c;
+    if (b == 0) return field / (100 * a);
+    // With u = (b/a)·H^c, ∫₀^H dh / (a + b·h^c) is (H/a)·Σ (−u)^n / (1 + n·c)
+    // below u = 1/2; above u = 2 (and c > 1) it is the integral to infinity,
+    // (a/b)^(1/c) / a · (π/c) / sin(π/c), less the tail
+    // H^(1−c)/b · Σ (−1/u)^n / (c·(n + 1) − 1). In between, the series up to
+    // u = 1/2 and adaptive quadrature of the smooth rest.
+    const auto below = [&](double h) {
+        const double u = b / a * std::pow(h, c);
+        return h / a * AlternatingSeries(u, 1, c);
+    };
+    const double u = b / a * std::pow(field, c);
+    constexpr double kPi = 3.14159265358979323846;
+    double integral;
+    if (u <= 0.5) {
+        integral = below(field);
+    } else if (u >= 2 && c > 1) {
+        const double whole = std::pow(a / b, 1 / c) / a * (kPi / c) / std::sin(kPi / c);
+        integral = whole - std::pow(field, 1 - c) / b * AlternatingSeries(1 / u, c - 1, c);
+    } else {
+        const double split = std::pow(0.5 * a / b, 1 / c);
+        integral = below(split) + Integral([&](double h) { return 1 / (a + b * std::pow(h, c)); },
+                                           split, field, 1E-13);
+    }
+    return integral / 100;
 }
 
 void AnalyseCore(const worksheet::Sheet& sheet, Result& result, const MaterialLibrary& library) {

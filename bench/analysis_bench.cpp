@@ -34,6 +34,24 @@ void BM_AnalyseBothTabs(benchmark::State& state) {
 }
 BENCHMARK(BM_AnalyseBothTabs);
 
+// The same with a powder core on both tabs, given as wound: on the Up tab the
+// roll-off changes over the range, so its maxima are searched.
+void BM_AnalyseBothTabsWithMaterial(benchmark::State& state) {
+    worksheet::Workbook book = Book();
+    for (worksheet::Tab tab : worksheet::kTabs) {
+        book[tab].Core(worksheet::CoreField::Material) = "iron-powder-26";
+        book[tab].Core(worksheet::CoreField::Area) = "23,1";
+        book[tab].Core(worksheet::CoreField::Surface) = "16";
+    }
+    benchmark::DoNotOptimize(analysis::Analyse(book[worksheet::Tab::Up], worksheet::Tab::Up));
+    for (auto _ : state) {
+        for (worksheet::Tab tab : worksheet::kTabs) {
+            benchmark::DoNotOptimize(analysis::Analyse(book[tab], tab));
+        }
+    }
+}
+BENCHMARK(BM_AnalyseBothTabsWithMaterial);
+
 void BM_AnalysisWindowUpdate(benchmark::State& state) {
     const worksheet::Workbook book = Book();
     ui::AnalysisWindow window(nullptr);

@@ -122,6 +122,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RollOffTest, IntegralAgainstClosedForms) {
     EXPECT_NEAR(SharedField({0.01, 1E-4, 1.0}, 5000), 393.18256327243257164, 393.2 * 1E-11);
     EXPECT_NEAR(SharedField({0.01, 1E-9, 2.0}, 5000), 3183.9509165069856405, 3184 * 1E-11);
+    // u = (b/a)·H^c = 1, between the two series: atan(1) / (100 · 2E-6).
+    EXPECT_NEAR(SharedField({0.01, 4E-10, 2.0}, 5000), 3926.9908169872415481, 3927 * 1E-11);
+    // u small: the series alone.
+    EXPECT_NEAR(SharedField({0.01, 1E-9, 2.0}, 500), 495.89473852859256857, 496 * 1E-11);
     EXPECT_EQ(SharedField({0.01, 1E-9, 2.0}, 0), 0);
 }
 
@@ -184,7 +188,7 @@ TEST(CoreModelTest, DefaultDownOnMix26AsWound) {
     ExpectClose(c.rippleMaxAtLoad, 0.65602188707595741854, "ripple at load");
     ExpectClose(c.turnsNoLoad, 40.578948696453130111, "turns at no load");
     ExpectClose(c.turnsAtLoad, 102.61431422931776270, "turns at load");
-    ExpectClose(c.fluxPeakMax, 505.5495435969124, "peak flux density", 1E-9);
+    ExpectClose(c.fluxPeakMax, 505.549543596912482246, "peak flux density");
     ExpectClose(c.saturation, 1852.9, "saturation");
     ASSERT_TRUE(c.temperatureRise);
     EXPECT_GT(*c.temperatureRise, kRiseRuleLimit);
