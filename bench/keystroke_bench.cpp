@@ -20,6 +20,8 @@ void SendKey(QWidget* target, Qt::Key key, const QString& text) {
     QApplication::sendEvent(target, &press);
 }
 
+// With a material on both tabs when the argument is 1: the core checks run
+// with the range checks on every keystroke.
 void BM_Keystroke(benchmark::State& state) {
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
@@ -30,6 +32,13 @@ void BM_Keystroke(benchmark::State& state) {
     app::Session session;
     session.Start();
     ui::MainWindow& w = *session.MainWindow();
+    if (state.range(0) == 1) {
+        for (worksheet::Tab tab : worksheet::kTabs) {
+            w.SetCoreText(tab, worksheet::CoreField::Material, "iron-powder-26");
+            w.SetCoreText(tab, worksheet::CoreField::Area, "23,1");
+            w.SetCoreText(tab, worksheet::CoreField::Surface, "16");
+        }
+    }
     QLineEdit* cell = w.Cell(worksheet::Tab::Up, worksheet::Cell::C11);
     cell->setFocus();
     cell->end(false);
@@ -46,7 +55,7 @@ void BM_Keystroke(benchmark::State& state) {
     }
     QDir::setCurrent(QDir::tempPath());
 }
-BENCHMARK(BM_Keystroke)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Keystroke)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
