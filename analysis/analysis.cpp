@@ -344,7 +344,10 @@ Result AnalyseRange(const worksheet::Sheet& sheet, Tab tab) {
 
 Result Analyse(const worksheet::Sheet& sheet, Tab tab) {
     Result result = AnalyseRange(sheet, tab);
-    AnalyseCore(sheet, result, Materials());
+    // The material table is parsed when a material is first named.
+    if (!sheet.Core(worksheet::CoreField::Material).empty()) {
+        AnalyseCore(sheet, result, Materials());
+    }
     return result;
 }
 

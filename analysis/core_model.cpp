@@ -4,7 +4,9 @@
 #include "analysis/numerics.h"
 #include "worksheet/conversions.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace analysis {
 namespace {
@@ -70,7 +72,7 @@ double SharedField(const RollOff& fit, double field) {
     double integral;
     if (u <= 0.5) {
         integral = below(field);
-    } else if (u >= 2 && c > 1) {
+    } else if (u >= 2 && c >= 1.25) {
         const double whole = std::pow(a / b, 1 / c) / a * (kPi / c) / std::sin(kPi / c);
         integral = whole - std::pow(field, 1 - c) / b * AlternatingSeries(1 / u, c - 1, c);
     } else {
@@ -99,6 +101,19 @@ void AnalyseCore(const worksheet::Sheet& sheet, Result& result, const MaterialLi
     if (const auto copper = worksheet::ReadDouble(sheet[Cell::L22]))
         core.copperLoss = Finite(*copper);
     if (result.unavailable) missing(std::string(worksheet::CellName(*result.unavailable)));
+    if (result.model) core.frequency = result.model->frequency / 1000;
+    // The core's checks join the tab's list after the analysis's, in the
+    // order of CheckId, on every way out of here.
+    std::vector<Check> checks;
+    struct AppendChecksOnReturn {
+        Result& result;
+        std::vector<Check>& checks;
+        ~AppendChecksOnReturn() {
+            std::sort(checks.begin(), checks.end(),
+                      [](const Check& x, const Check& y) { return x.id < y.id; });
+            result.checks.insert(result.checks.end(), checks.begin(), checks.end());
+        }
+    } appendChecks{result, checks};
 
     // The core: H14 to H16 above zero.
     std::optional<double> mu, turns, length;
@@ -115,7 +130,7 @@ void AnalyseCore(const worksheet::Sheet& sheet, Result& result, const MaterialLi
     if (mu && material.Powder() &&
         std::fabs(*mu - material.initialPermeability) >
             kPermeabilityTolerance * material.initialPermeability) {
-        result.checks.push_back(
+        checks.push_back(
             {CheckId::MaterialPermeability, SeverityOf(CheckId::MaterialPermeability)});
     }
 
@@ -214,12 +229,12 @@ void AnalyseCore(const worksheet::Sheet& sheet, Result& result, const MaterialLi
     core.fluxSwingMaxAtLoad = Finite(swing * 1000);
 
     if (core.rippleMaxAtLoad && *core.rippleMaxAtLoad > m.ripple * (1 + kRollOffTolerance)) {
-        result.checks.push_back({CheckId::RollOff, SeverityOf(CheckId::RollOff)});
+        checks.push_back({CheckId::RollOff, SeverityOf(CheckId::RollOff)});
     }
     const bool saturates =
         fit ? core.permeabilityAtPeak && *core.permeabilityAtPeak < kSaturationShare
             : core.fluxPeakMax && *core.fluxPeakMax >= *core.saturation;
-    if (saturates) result.checks.push_back({CheckId::Saturation, SeverityOf(CheckId::Saturation)});
+    if (saturates) checks.push_back({CheckId::Saturation, SeverityOf(CheckId::Saturation)});
 
     if (!core.area) return;
     const double ae = *core.area * 1E-6;
@@ -235,7 +250,7 @@ void AnalyseCore(const worksheet::Sheet& sheet, Result& result, const MaterialLi
         core.temperatureRise = Finite(std::pow(milliwatts / *core.surface, 0.833));
     }
     if (core.temperatureRise && core.riseLimit && *core.temperatureRise > *core.riseLimit) {
-        result.checks.push_back({CheckId::TemperatureRise, SeverityOf(CheckId::TemperatureRise)});
+        checks.push_back({CheckId::TemperatureRise, SeverityOf(CheckId::TemperatureRise)});
     }
 
     // The turns that keep C16 at the largest load current: N'²·p(N'·I/l_e)
@@ -269,7 +284,7 @@ void AnalyseCore(const worksheet::Sheet& sheet, Result& result, const MaterialLi
     }
     if (core.inductanceAtLoad &&
         std::fabs(*core.inductanceAtLoad - *recommended) > kTurnsTolerance * *recommended) {
-        result.checks.push_back({CheckId::Turns, SeverityOf(CheckId::Turns)});
+        checks.push_back({CheckId::Turns, SeverityOf(CheckId::Turns)});
     }
 }
 

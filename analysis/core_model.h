@@ -41,6 +41,7 @@ struct CoreResult {
     std::optional<double> riseLimit;     // K: as given, or the default
     std::optional<double> permeability;  // H14
     std::optional<double> recommended;   // µH: C16
+    std::optional<double> frequency;     // kHz: C11
 
     std::optional<double> inductanceNoLoad;      // µH
     std::optional<double> turnsNoLoad;           // the turns that give C16 at no load
@@ -56,7 +57,7 @@ struct CoreResult {
     std::optional<double> peakCurrentMaxAtLoad;  // A
     std::optional<double> fluxPeakMax;           // mT
     std::optional<double> fluxSwingMaxAtLoad;    // mT: the largest swing within a period
-    std::optional<double> saturation;            // mT: the material's, at 100 °C
+    std::optional<double> saturation;            // mT: the material's figure
     std::optional<double> coreLossMax;           // W
     std::optional<double> copperLoss;            // W: L22
     std::optional<double> temperatureRise;       // K

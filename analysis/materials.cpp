@@ -129,7 +129,8 @@ Material MaterialOf(const json& row, const std::string& where) {
 }  // namespace
 
 double PermeabilityShare(const RollOff& fit, double field) {
-    return 1 / (100 * (fit.a + fit.b * std::pow(field, fit.c)));
+    // The field's direction does not matter (a load entered as negative).
+    return 1 / (100 * (fit.a + fit.b * std::pow(std::fabs(field), fit.c)));
 }
 
 std::optional<double> LossDensity(const CoreLoss& loss, double frequency, double flux) {
@@ -214,10 +215,66 @@ MaterialLibrary MergedLibrary(std::optional<std::string_view> userBytes) {
     return library;
 }
 
+std::string MaterialsJson(const MaterialLibrary& library) {
+    using Json = nlohmann::ordered_json;
+    Json rows = Json::array();
+    for (const Material& m : library.materials) {
+        Json row = {{"id", m.id},
+                    {"name", m.name},
+                    {"maker", m.maker},
+                    {"family", m.family},
+                    {"initialPermeability", m.initialPermeability},
+                    {"saturation100C", m.saturation}};
+        row["rollOff"] = m.rollOff
+                             ? Json{{"a", m.rollOff->a}, {"b", m.rollOff->b}, {"c", m.rollOff->c}}
+                             : Json(nullptr);
+        const CoreLoss& loss = m.coreLoss;
+        Json coreLoss;
+        switch (loss.form) {
+            case LossForm::Steinmetz:
+                coreLoss = {{"form", "steinmetz"},
+                            {"k", loss.k},
+                            {"alpha", loss.alpha},
+                            {"beta", loss.beta}};
+                break;
+            case LossForm::IronPowder:
+                coreLoss = {{"form", "iron-powder"},
+                            {"a", loss.a},
+                            {"b", loss.b},
+                            {"c", loss.c},
+                            {"d", loss.d}};
+                break;
+            case LossForm::SteinmetzRanges:
+            case LossForm::Count: {
+                Json ranges = Json::array();
+                for (const LossRange& r : loss.ranges) {
+                    ranges.push_back({{"fMin", r.fMin},
+                                      {"fMax", r.fMax},
+                                      {"k", r.k},
+                                      {"alpha", r.alpha},
+                                      {"beta", r.beta},
+                                      {"ct0", r.ct0},
+                                      {"ct1", r.ct1},
+                                      {"ct2", r.ct2}});
+                }
+                coreLoss = {{"form", "steinmetz-ranges"}, {"ranges", ranges}};
+            }
+        }
+        row["coreLoss"] = coreLoss;
+        row["ages"] = m.ages;
+        row["source"] = m.source;
+        row["note"] = m.note;
+        row["user"] = m.user;
+        rows.push_back(row);
+    }
+    return Json{{"materials", rows}}.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 std::string UserMaterialsPath() {
     const char* data = std::getenv("XDG_DATA_HOME");
     std::string folder;
-    // A relative XDG_DATA_HOME is invalid and ignored, as the specification says.
+    // A relative XDG_DATA_HOME is invalid and ignored, as the XDG base
+    // directory rules have it.
     if (data && data[0] == '/') {
         folder = data;
     } else if (const char* home = std::getenv("HOME"); home && home[0] == '/') {

@@ -116,6 +116,10 @@ std::string UserMaterialsPath();
 // The library: the shipped table and the user's file, parsed on first use.
 const MaterialLibrary& Materials();
 
+// The library as JSON on one line, each row in the shipped file's schema with
+// "user" added (invalid UTF-8 replaced).
+std::string MaterialsJson(const MaterialLibrary& library);
+
 // The shipped JSON text.
 std::string_view ShippedMaterialsJson();
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <span>
 
 namespace analysis {
@@ -47,7 +49,7 @@ double Bisect(double a, double b, G g) {
 // for its stationary points. Adaptive: the function is first evaluated at
 // kSamples + 1 even steps, then around every sample that is at least as large
 // as its neighbours the bracket is narrowed by golden-section search until it
-// spans 1E-12 of the range, so that the value is exact to about 1E-11 even at a
+// spans 1E-12 of the range, so that the value is exact to about 1E-10 even at a
 // kink (and far better at a smooth maximum). The figures it serves (ripple,
 // peak current and flux swing with a rolling-off core) have at most two
 // maxima over an input range, far wider apart than a step.
@@ -70,7 +72,13 @@ double GoldenArgMax(double from, double to, F f) {
         constexpr double kInverse = 0.6180339887498949;  // (√5 − 1) / 2
         double c = b - kInverse * (b - a), d = a + kInverse * (b - a);
         double fc = f(c), fd = f(d);
-        while (b - a > 1E-12 * (to - from)) {
+        // Down to 1E-12 of the range, or to a few units in the last place of
+        // the inputs where the range is narrower than that: the bracket can
+        // shrink no further once its points are neighbouring doubles.
+        const double tolerance =
+            std::max(1E-12 * (to - from), 4 * std::numeric_limits<double>::epsilon() *
+                                              std::max(std::fabs(from), std::fabs(to)));
+        for (int step = 0; step < 200 && b - a > tolerance && a < c && c < d && d < b; ++step) {
             if (fc >= fd) {
                 b = d;
                 d = c;

@@ -15,7 +15,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
 namespace chokecalc {
@@ -144,66 +143,12 @@ std::string UnreadableInputs(const worksheet::Workbook& book) {
     return cells;
 }
 
-// Output that did not reach its file (a full disk, /dev/full) is an error,
-// not a success with a cut file.
 // The material table: in text, each material's line, source and note; in
 // JSON, the rows in the file's schema with "user" added.
 void WriteMaterials(std::ostream& out, const analysis::MaterialLibrary& library,
                     const Options& options) {
     if (options.format == Format::Json) {
-        nlohmann::ordered_json rows = nlohmann::ordered_json::array();
-        for (const analysis::Material& m : library.materials) {
-            nlohmann::ordered_json row = {{"id", m.id},
-                                          {"name", m.name},
-                                          {"maker", m.maker},
-                                          {"family", m.family},
-                                          {"initialPermeability", m.initialPermeability},
-                                          {"saturation100C", m.saturation}};
-            row["rollOff"] = m.rollOff ? nlohmann::ordered_json{{"a", m.rollOff->a},
-                                                                {"b", m.rollOff->b},
-                                                                {"c", m.rollOff->c}}
-                                       : nlohmann::ordered_json(nullptr);
-            const analysis::CoreLoss& loss = m.coreLoss;
-            nlohmann::ordered_json coreLoss;
-            switch (loss.form) {
-                case analysis::LossForm::Steinmetz:
-                    coreLoss = {{"form", "steinmetz"},
-                                {"k", loss.k},
-                                {"alpha", loss.alpha},
-                                {"beta", loss.beta}};
-                    break;
-                case analysis::LossForm::IronPowder:
-                    coreLoss = {{"form", "iron-powder"},
-                                {"a", loss.a},
-                                {"b", loss.b},
-                                {"c", loss.c},
-                                {"d", loss.d}};
-                    break;
-                default: {
-                    nlohmann::ordered_json ranges = nlohmann::ordered_json::array();
-                    for (const analysis::LossRange& r : loss.ranges) {
-                        ranges.push_back({{"fMin", r.fMin},
-                                          {"fMax", r.fMax},
-                                          {"k", r.k},
-                                          {"alpha", r.alpha},
-                                          {"beta", r.beta},
-                                          {"ct0", r.ct0},
-                                          {"ct1", r.ct1},
-                                          {"ct2", r.ct2}});
-                    }
-                    coreLoss = {{"form", "steinmetz-ranges"}, {"ranges", ranges}};
-                }
-            }
-            row["coreLoss"] = coreLoss;
-            row["ages"] = m.ages;
-            row["source"] = m.source;
-            row["note"] = m.note;
-            row["user"] = m.user;
-            rows.push_back(row);
-        }
-        out << nlohmann::ordered_json{{"materials", rows}}.dump(
-                   -1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
-            << '\n';
+        out << analysis::MaterialsJson(library) << '\n';
         return;
     }
     for (const analysis::Material& m : library.materials) {
@@ -218,6 +163,8 @@ void WriteMaterials(std::ostream& out, const analysis::MaterialLibrary& library,
     out << texts::Text(texts::TextId::CoreFitsNote, options.lang) << '\n';
 }
 
+// Output that did not reach its file (a full disk, /dev/full) is an error,
+// not a success with a cut file.
 int Finish(std::ostream& out, std::ostream& err) {
     out.flush();
     if (out) return 0;

@@ -72,7 +72,8 @@ std::string FormatDecimal(__int128 units, int scale) {
 
 // "up.C4" -> tab and input cell.
 std::variant<std::pair<Tab, Cell>, UsageError> ParseTarget(std::string_view target,
-                                                           std::string_view argument) {
+                                                           std::string_view argument,
+                                                           bool coreKeys = false) {
     const auto dot = target.find('.');
     if (dot == std::string_view::npos) {
         return UsageError{"expected TAB.CELL in " + Quoted(argument)};
@@ -85,7 +86,10 @@ std::variant<std::pair<Tab, Cell>, UsageError> ParseTarget(std::string_view targ
     const auto cell = worksheet::CellByName(target.substr(dot + 1));
     if (!cell || !worksheet::IsInput(*cell)) {
         return UsageError{"unknown input cell " + Quoted(target.substr(dot + 1)) + " in " +
-                          Quoted(argument) + " (use C3 to C11 or H14 to H17)"};
+                          Quoted(argument) +
+                          (coreKeys ? " (use C3 to C11, H14 to H17, material, area, surface or "
+                                      "riseLimit)"
+                                    : " (use C3 to C11 or H14 to H17)")};
     }
     return std::pair{*tab, *cell};
 }
@@ -254,7 +258,7 @@ std::variant<Options, UsageError> ParseArguments(const std::vector<std::string_v
                     {*worksheet::TabByName(name.substr(0, dot)), *field, std::move(fieldText)});
                 continue;
             }
-            auto target = ParseTarget(name, arg);
+            auto target = ParseTarget(name, arg, true);
             if (auto* error = std::get_if<UsageError>(&target)) return *error;
             const auto [tab, cell] = std::get<std::pair<Tab, Cell>>(target);
             // The text as typing it into the cell enters it: a point becomes
@@ -266,6 +270,9 @@ std::variant<Options, UsageError> ParseArguments(const std::vector<std::string_v
             }
             options.assignments.push_back({tab, cell, std::move(*typed)});
         }
+    }
+    if (options.materials && options.format == Format::Csv) {
+        return UsageError{"'--materials' lists the materials as text or json, not csv"};
     }
     return options;
 }

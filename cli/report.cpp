@@ -158,8 +158,9 @@ void WriteTextTab(std::ostream& out, const Sheet& sheet, Tab tab, Language lang)
     // The range checks over the whole input range.
     const analysis::Result result = analysis::Analyse(sheet, tab);
     out << "  " << texts::Text(TextId::ChecksHeading, lang) << '\n';
+    // A material's name from the user's file can reach a check's text.
     for (const std::string& line : texts::CheckLines(result, lang)) {
-        out << "    - " << line << '\n';
+        out << "    - " << Printable(line) << '\n';
     }
     // The operating points, their columns as wide as their widest text.
     const auto table = texts::OperatingPointTable(result, lang);

@@ -52,7 +52,7 @@ struct Error {
     std::string detail;
 };
 
-// The design of a workbook's input cells.
+// The design of a workbook: its input cells and core texts.
 Design DesignOf(const worksheet::Workbook& book);
 
 // The file's bytes for a design; program is "chokedesigner 1.0.15" or the like.

@@ -256,10 +256,10 @@ constexpr auto kTexts = std::to_array<TextRow>({
         "%3 W of copper loss and %4 W of core loss on %5 cm² mean about %1 K of temperature rise, "
         "above the %2 K allowed."}},
     {CheckTemperatureRiseOver, {
-        "Ztráty %3 W ve vinutí a %4 W v jádře na %5 cm² dávají oteplení přes %1 K (povoleno "
-        "%2 K); tak vysoko už pravidlo neplatí.",
-        "%3 W of copper loss and %4 W of core loss on %5 cm² mean more than %1 K of temperature "
-        "rise (%2 K allowed); the rule no longer holds that high."}},
+        "Ztráty %3 W ve vinutí a %4 W v jádře na %5 cm² dávají oteplení nad povolených %2 K i "
+        "nad %1 K, kde už pravidlo neplatí.",
+        "%3 W of copper loss and %4 W of core loss on %5 cm² mean a temperature rise above the "
+        "%2 K allowed, and above %1 K, where the rule no longer holds."}},
     {CheckTurns, {
         "Pod zátěží má tlumivka %1 µH místo %2 µH; %2 µH i při největším proudu dá %3 závitů.",
         "Under load the choke has %1 µH instead of %2 µH; %3 turns keep %2 µH at the largest "
@@ -270,8 +270,17 @@ constexpr auto kTexts = std::to_array<TextRow>({
         "Under load the choke has %1 µH instead of %2 µH, and no turn count reaches %2 µH at "
         "this load: more turns lower the permeability more than they add."}},
     {CheckMaterialPermeability, {
-        "H14 = %1 se liší od počáteční permeability materiálu %3 (%2); výpočet používá H14.",
-        "H14 = %1 differs from the initial permeability of %3 (%2); the figures use H14."}},
+        "H14 = %1, ale materiál %3 má počáteční permeabilitu %2; výpočet používá H14.",
+        "H14 = %1, but %3 starts at an initial permeability of %2; the figures use H14."}},
+    {CheckRollOffAsWound, {
+        "S tlumivkou, jak je navinuta (%3 µH), dosáhne zvlnění při %1 V %4 A místo zadaných %5 A.",
+        "With the choke as wound (%3 µH) the ripple reaches %4 A at %1 V instead of the %5 A "
+        "entered."}},
+    {CoreLossNoRange, {
+        "Ztrátová křivka materiálu nemá rozsah pro f = %1 kHz: ztráty v jádře ani oteplení "
+        "nelze určit.",
+        "The material's loss fit has no range for f = %1 kHz: no core loss and no temperature "
+        "rise."}},
     {ShortRollOff, {"Pokles permeability", "Roll-off"}},
     {ShortSaturation, {"Sycení jádra", "Saturation"}},
     {ShortTemperatureRise, {"Oteplení", "Temperature rise"}},
@@ -285,8 +294,7 @@ constexpr auto kTexts = std::to_array<TextRow>({
     {CoreArea, {"Průřez jádra A_e (mm²)", "Core cross-section A_e (mm²)"}},
     {CoreSurface, {"Povrch vinutí A_s (cm²)", "Wound surface A_s (cm²)"}},
     {CoreRiseLimit, {"Povolené oteplení (K)", "Temperature rise allowed (K)"}},
-    {CoreMaterialLine, {"%1 (%2): µi %3, nasycení %4 mT při 100 °C",
-                        "%1 (%2): µi %3, saturation %4 mT at 100 °C"}},
+    {CoreMaterialLine, {"%1 (%2): µi %3, nasycení %4 mT", "%1 (%2): µi %3, saturation %4 mT"}},
     {CoreSource, {"Zdroj: %1", "Source: %1"}},
     {CoreNote, {"Poznámka: %1", "Note: %1"}},
     {CoreInductanceNoLoad, {"L bez zátěže", "L at no load"}},

@@ -211,6 +211,8 @@ enum class TextId : std::size_t {
     CheckTurns,                 // %1 µH at load, %2 µH C16, %3 turns
     CheckTurnsUnreachable,      // %1 µH at load, %2 µH C16
     CheckMaterialPermeability,  // %1 H14, %2 the material's, %3 the material
+    CheckRollOffAsWound,        // as CheckRollOff, without roll-off: the choke as wound is short
+    CoreLossNoRange,            // %1 kHz: the loss fit has no range for it
     ShortRollOff,
     ShortSaturation,
     ShortTemperatureRise,

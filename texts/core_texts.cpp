@@ -39,6 +39,7 @@ std::string Whole(const Value& value, std::string_view unit) {
 
 // Turns with a tenth, and the whole count that reaches the inductance.
 std::string Turns(double turns) {
+    if (!(turns < 1E9)) return Significant(turns, Rounding::Up);
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.1f → %.0f", turns, std::ceil(turns - 1E-9));
     std::string text(buffer);
@@ -99,7 +100,21 @@ constexpr auto kFigureRows = std::to_array<FigureRow>({
 });
 // clang-format on
 
+// The labels of the texts typed beside the worksheet, in the order of CoreField.
+constexpr auto kFieldLabels = std::to_array<std::pair<worksheet::CoreField, TextId>>({
+    {worksheet::CoreField::Material, TextId::CoreMaterial},
+    {worksheet::CoreField::Area, TextId::CoreArea},
+    {worksheet::CoreField::Surface, TextId::CoreSurface},
+    {worksheet::CoreField::RiseLimit, TextId::CoreRiseLimit},
+});
+static_assert(kFieldLabels.size() == worksheet::kCoreFieldCount, "one label per field");
+static_assert(worksheet::InEnumOrder(kFieldLabels), "row i labels field i");
+
 }  // namespace
+
+TextId CoreFieldLabel(worksheet::CoreField field) {
+    return kFieldLabels[static_cast<std::size_t>(field)].second;
+}
 
 std::string MaterialChoiceText(const analysis::Material& material, Language language) {
     std::string text = material.name;
@@ -109,17 +124,18 @@ std::string MaterialChoiceText(const analysis::Material& material, Language lang
 
 std::vector<CoreLine> CoreInputLines(const CoreResult& core, Language language) {
     std::vector<CoreLine> lines;
-    lines.push_back({std::string(Text(TextId::CoreMaterial, language)),
+    lines.push_back({std::string(Text(CoreFieldLabel(worksheet::CoreField::Material), language)),
                      core.data
                          ? MaterialChoiceText(*core.data, language)
                          : Fill(Text(TextId::CoreUnknownMaterial, language), {core.material})});
     // As typed; a dash where nothing is given.
-    const auto given = [&](TextId label, const Value& value) {
-        lines.push_back({std::string(Text(label, language)), value ? Plain(value) : "—"});
+    const auto given = [&](worksheet::CoreField field, const Value& value) {
+        lines.push_back(
+            {std::string(Text(CoreFieldLabel(field), language)), value ? Plain(value) : "—"});
     };
-    given(TextId::CoreArea, core.area);
-    given(TextId::CoreSurface, core.surface);
-    given(TextId::CoreRiseLimit, core.riseLimit);
+    given(worksheet::CoreField::Area, core.area);
+    given(worksheet::CoreField::Surface, core.surface);
+    given(worksheet::CoreField::RiseLimit, core.riseLimit);
     return lines;
 }
 
@@ -145,17 +161,20 @@ std::vector<std::string> CoreAboutLines(const CoreResult& core, Language languag
         lines.push_back(Fill(Text(TextId::CoreNote, language), {m.note}));
     }
     if (core.unavailable) {
+        // A frequency the loss fit has no range for: C11 itself is usable.
+        const bool lossFit =
+            *core.unavailable == worksheet::CellName(worksheet::Cell::C11) && core.frequency;
         // A cell by its symbol, a field by its label, the material by its id.
         std::string what = *core.unavailable;
         if (const auto cell = worksheet::CellByName(what)) {
             what = SymbolText(*cell, language);
         } else if (const auto field = worksheet::CoreFieldByKey(what)) {
-            constexpr std::array kLabels{TextId::CoreMaterial, TextId::CoreArea,
-                                         TextId::CoreSurface, TextId::CoreRiseLimit};
-            what = Text(kLabels[static_cast<std::size_t>(*field)], language);
+            what = Text(CoreFieldLabel(*field), language);
             if (*field == worksheet::CoreField::Material) what += " " + core.material;
         }
-        lines.push_back(Fill(Text(TextId::CoreUnavailable, language), {what}));
+        lines.push_back(lossFit
+                            ? Fill(Text(TextId::CoreLossNoRange, language), {Plain(core.frequency)})
+                            : Fill(Text(TextId::CoreUnavailable, language), {what}));
     }
     return lines;
 }
@@ -164,6 +183,11 @@ std::string CoreCheckText(const CoreResult& c, double entered, analysis::CheckId
                           std::string_view pattern, Language language) {
     switch (id) {
         case analysis::CheckId::RollOff:
+            // Without roll-off (a gapped core, or a share left all but whole)
+            // the choke as wound is what falls short.
+            if (!c.permeabilityAtRipple || *c.permeabilityAtRipple >= 99.5) {
+                pattern = Text(TextId::CheckRollOffAsWound, language);
+            }
             return Fill(pattern, {Sig(c.rippleInputAtLoad), Sig(c.permeabilityAtRipple),
                                   Sig(c.inductanceAtRipple), Sig(c.rippleMaxAtLoad),
                                   Significant(entered, Rounding::Nearest)});
@@ -182,13 +206,13 @@ std::string CoreCheckText(const CoreResult& c, double entered, analysis::CheckId
                  Plain(c.riseLimit), Sig(c.copperLoss), Sig(c.coreLossMax), Plain(c.surface)});
         }
         case analysis::CheckId::Turns: {
-            // The inductance at load is rounded down: it is what is left.
+            // Rounded as the figure table shows it.
             const std::string recommended = c.recommended ? Sig(c.recommended) : std::string();
             if (c.turnsUnreachable) {
                 return Fill(Text(TextId::CheckTurnsUnreachable, language),
-                            {Sig(c.inductanceAtLoad, Rounding::Down), recommended});
+                            {Sig(c.inductanceAtLoad), recommended});
             }
-            return Fill(pattern, {Sig(c.inductanceAtLoad, Rounding::Down), recommended,
+            return Fill(pattern, {Sig(c.inductanceAtLoad), recommended,
                                   c.turnsAtLoad ? Turns(*c.turnsAtLoad) : std::string()});
         }
         case analysis::CheckId::MaterialPermeability:

@@ -28,6 +28,9 @@ std::vector<CoreLine> CoreFigureLines(const analysis::CoreResult& core, Language
 // where figures are missing, why.
 std::vector<std::string> CoreAboutLines(const analysis::CoreResult& core, Language language);
 
+// The label of a text typed beside the worksheet ("Core cross-section A_e (mm²)").
+TextId CoreFieldLabel(worksheet::CoreField field);
+
 // How a material is named in a list: its name, and that it is the user's.
 std::string MaterialChoiceText(const analysis::Material& material, Language language);
 

@@ -80,6 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"SweepZeroStep", {"--sweep", "up.C11=1:2:0"}, "up.C11=1:2:0"},
         BadCase{"OversizedSweep", {"--sweep", "down.C11=0:100000:1"}, "down.C11=0:100000:1"},
         BadCase{"SweepOfUnknownCell", {"--sweep", "up.X1=1:2:1"}, "'X1'"},
+        BadCase{"MisspeltCoreKey", {"up.materal=x"}, "riseLimit"},
+        BadCase{"CoreNumberWithALetter", {"down.area=2e3"}, "'down.area=2e3'"},
+        BadCase{"MaterialsAsCsv", {"--materials", "--format", "csv"}, "'--materials'"},
         BadCase{"TwoSweeps", {"--sweep", "up.C4=1:2:1", "--sweep", "up.C5=1:2:1"}, "--sweep"},
         BadCase{"NewlineShownEscaped", {"up.C4\nforged"}, "'up.C4\\nforged'"},
         BadCase{
@@ -224,6 +227,25 @@ TEST(ChokecalcTest, CoreFiguresWithAMaterial) {
                   RunWith({"--format", format}).out)
             << format;
     }
+}
+
+// What the core section and its checks say where the core is not the
+// problem: a gapped core wound short of C16 rolls nothing off; a frequency
+// its loss fit does not cover leaves out the loss and names the frequency.
+TEST(ChokecalcTest, CoreTextsSayWhatHolds) {
+    const Result short_ = RunWith({"down.material=ferrite-n87", "down.area=4"});
+    EXPECT_NE(
+        short_.out.find("    - With the choke as wound (56,8 µH) the ripple reaches 0,737 A at "
+                        "24,0 V instead of the 0,600 A entered.\n"),
+        std::string::npos)
+        << short_.out;
+    const Result fast = RunWith({"--lang", "cz", "down.material=ferrite-3c95", "down.area=23,1",
+                                 "down.surface=16", "down.C11=600"});
+    EXPECT_NE(fast.out.find("    Ztrátová křivka materiálu nemá rozsah pro f = 600 kHz: ztráty v "
+                            "jádře ani oteplení nelze určit.\n"),
+              std::string::npos)
+        << fast.out;
+    EXPECT_EQ(fast.out.find("Oteplení  "), std::string::npos) << fast.out;
 }
 
 TEST(ChokecalcTest, MaterialsListsTheTable) {

@@ -124,6 +124,9 @@ TEST(RollOffTest, IntegralAgainstClosedForms) {
     EXPECT_NEAR(SharedField({0.01, 1E-9, 2.0}, 5000), 3183.9509165069856405, 3184 * 1E-11);
     // u = (b/a)·H^c = 1, between the two series: atan(1) / (100 · 2E-6).
     EXPECT_NEAR(SharedField({0.01, 4E-10, 2.0}, 5000), 3926.9908169872415481, 3927 * 1E-11);
+    // c near 1 with u ≫ 2 (quadrature beyond u = 1/2), and c = 1,3 (the tail series).
+    EXPECT_NEAR(SharedField({0.01, 1E-6, 1.1}, 200000), 14412.637326178428617, 14413 * 1E-11);
+    EXPECT_NEAR(SharedField({0.01, 1E-6, 1.3}, 200000), 3494.4823323468028907, 3494 * 1E-11);
     // u small: the series alone.
     EXPECT_NEAR(SharedField({0.01, 1E-9, 2.0}, 500), 495.89473852859256857, 496 * 1E-11);
     EXPECT_EQ(SharedField({0.01, 1E-9, 2.0}, 0), 0);
@@ -213,6 +216,25 @@ TEST(CoreModelTest, BoostOverARangeRollsOffMostAtTheLowLimit) {
     EXPECT_TRUE(Has(r, CheckId::RollOff));
     EXPECT_TRUE(Has(r, CheckId::Turns));
 }
+
+// A range narrower than the search's step in the last digits of the input
+// voltage: the search ends, and gives the figures of that one voltage.
+class NarrowRangeTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(NarrowRangeTest, SearchEndsWithTheFiguresOfThatVoltage) {
+    const Result narrow =
+        Analysed(Tab::Up, {{Cell::C5, GetParam()}},
+                 {{CoreField::Material, "iron-powder-26"}, {CoreField::Area, "23,1"}});
+    const Result single =
+        Analysed(Tab::Up, {}, {{CoreField::Material, "iron-powder-26"}, {CoreField::Area, "23,1"}});
+    ASSERT_TRUE(narrow.core && single.core);
+    ExpectClose(narrow.core->rippleMaxAtLoad, *single.core->rippleMaxAtLoad, "ripple", 1E-3);
+    ExpectClose(narrow.core->peakCurrentMaxAtLoad, *single.core->peakCurrentMaxAtLoad, "peak",
+                1E-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, NarrowRangeTest,
+                         ::testing::Values("12,001", "12,0001", "12,000001"));
 
 TEST(CoreModelTest, GappedFerriteSaturatesByItsFluxDensity) {
     const Result r = Analysed(Tab::Down, {}, {{CoreField::Material, "ferrite-n87"}});

@@ -162,6 +162,7 @@ Plot RollOffPlot(const analysis::Result& result, texts::Language language) {
     plot.title = Tr(TextId::RollOffPlot, language);
     plot.xLabel = Tr(TextId::AxisField, language);
     plot.yLabel = Tr(TextId::AxisShare, language);
+    plot.zeroLine = true;  // the share from 0 %, so that its fall reads true to scale
     const auto& core = result.core;
     if (core && core->data && !core->data->rollOff) {
         plot.emptyMessage = Tr(TextId::NoRollOffFit, language);

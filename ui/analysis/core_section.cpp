@@ -24,11 +24,6 @@ using worksheet::CoreField;
 
 QString Tr(TextId id, texts::Language language) { return FromUtf8(texts::Text(id, language)); }
 
-// The inputs' labels, in the order of CoreField.
-constexpr std::array kInputLabels{TextId::CoreMaterial, TextId::CoreArea, TextId::CoreSurface,
-                                  TextId::CoreRiseLimit};
-static_assert(kInputLabels.size() == worksheet::kCoreFieldCount);
-
 // The inputs' object names, in the order of CoreField.
 constexpr std::array kInputNames{"coreMaterial", "coreArea", "coreSurface", "coreRiseLimit"};
 static_assert(kInputNames.size() == worksheet::kCoreFieldCount);
@@ -108,6 +103,19 @@ void CoreSection::FillMaterials(const std::string& chosen, texts::Language langu
         material_->addItem(Tr(TextId::CoreNoMaterial, language), QString());
         for (const analysis::Material& m : library.materials) {
             material_->addItem(FromUtf8(texts::MaterialChoiceText(m, language)), FromUtf8(m.id));
+            // Where a material is chosen, its line, source and note at hand.
+            analysis::CoreResult about;
+            about.material = m.id;
+            about.data = &m;
+            // Escaped: a name or note from the user's file is shown as spelt, not as markup.
+            QStringList lines;
+            for (const std::string& line : texts::CoreAboutLines(about, language)) {
+                lines << FromUtf8(line).toHtmlEscaped();
+            }
+            material_->setItemData(
+                material_->count() - 1,
+                QStringLiteral("<qt>%1</qt>").arg(lines.join(QStringLiteral("<br>"))),
+                Qt::ToolTipRole);
         }
         if (!unknown.empty()) {
             material_->addItem(FromUtf8(texts::Fill(
@@ -130,7 +138,7 @@ void CoreSection::Show(const worksheet::Sheet& sheet, const analysis::Result& re
     setTitle(Tr(TextId::CoreHeading, language));
     for (CoreField field : worksheet::kCoreFields) {
         const auto i = static_cast<std::size_t>(field);
-        labels_[i]->setText(Tr(kInputLabels[i], language) + u':');
+        labels_[i]->setText(Tr(texts::CoreFieldLabel(field), language) + u':');
         if (!numbers_[i]) continue;
         // Only a text that differs is set, so that typing keeps its cursor.
         const QString text = FromUtf8(sheet.Core(field));

@@ -22,8 +22,9 @@ void PaintReport(QPainter& painter, const QRectF& page, const worksheet::Sheet& 
                  worksheet::Tab tab, const QString& sizeLine, texts::Language language, QDate date);
 
 // The report on a page device (a PDF writer, a printer) as one page on the
-// device's paper, laid out in points whatever the device's resolution: the
-// export and the print are painted by this one path.
+// device's paper (and, with a material chosen, a second with the core),
+// laid out in points whatever the device's resolution: the export and the
+// print are painted by this one path.
 void PaintReportPage(QPagedPaintDevice& device, const worksheet::Sheet& sheet, worksheet::Tab tab,
                      const QString& sizeLine, texts::Language language, QDate date);
 
@@ -31,7 +32,8 @@ void PaintReportPage(QPagedPaintDevice& device, const worksheet::Sheet& sheet, w
 // addressable, A4 unless the user chooses other paper.
 void SetUpReportPrinter(QPrinter& printer);
 
-// The report as the bytes of a one-page PDF, for the files layer to write.
+// The report as the bytes of a PDF (one page, two with a material), for the
+// files layer to write.
 QByteArray ReportPdf(const worksheet::Sheet& sheet, worksheet::Tab tab, const QString& sizeLine,
                      texts::Language language);
 
