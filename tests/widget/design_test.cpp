@@ -447,6 +447,43 @@ void DesignTest::closingWithUnsavedEditsAsks() {
     QVERIFY(ReadBytes(QStringLiteral("a.choke")).contains(saved));
 }
 
+// The core texts beside the worksheet: an edit of them is an edit of the
+// design, they are saved and opened with it, and the report gets the core
+// page with them.
+void DesignTest::coreTextsAreSavedOpenedAndReported() {
+    const QString path = QDir::current().absoluteFilePath(QStringLiteral("core.choke"));
+    {
+        auto session = Start();
+        ui::MainWindow& w = *session->MainWindow();
+        w.TabRow()->setCurrentIndex(1);
+        QVERIFY(session->Designs()->SaveFile(path));
+        QVERIFY(session->Designs()->ExportReportTo(QStringLiteral("plain.pdf")));
+        QVERIFY(!PdfText(QStringLiteral("plain.pdf")).contains(QStringLiteral("Core and losses")));
+        w.SetCoreText(Tab::Down, worksheet::CoreField::Material, "iron-powder-26");
+        QVERIFY(session->Designs()->HasUnsavedEdits());
+        w.SetCoreText(Tab::Down, worksheet::CoreField::Area, "23,1");
+        QVERIFY(session->Designs()->SaveFile(path));
+        QVERIFY(!session->Designs()->HasUnsavedEdits());
+        QVERIFY(ReadBytes(path).contains(
+            "\"material\": \"iron-powder-26\",\n      \"area\": \"23,1\""));
+        QVERIFY(session->Designs()->ExportReportTo(QStringLiteral("core.pdf")));
+        const QString text = PdfText(QStringLiteral("core.pdf"));
+        for (const char* expected :
+             {"Down: Core and losses", "L at no load", "328 µH", "102,6 → 103",
+              "Permeability against the DC field", "check against your core's datasheet",
+              "Under load the core keeps only 19,4 %"}) {
+            QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(text));
+        }
+        w.close();
+    }
+    auto session = Start();
+    QVERIFY(session->Designs()->OpenFile(path));
+    const worksheet::Sheet& down = session->MainWindow()->Book()[Tab::Down];
+    QCOMPARE(down.Core(worksheet::CoreField::Material), "iron-powder-26");
+    QCOMPARE(down.Core(worksheet::CoreField::Area), "23,1");
+    QVERIFY(session->MainWindow()->Book()[Tab::Up].Core(worksheet::CoreField::Material).empty());
+}
+
 void DesignTest::savingOverAFileChangedOnDiskAsks() {
     auto session = Start();
     ui::MainWindow& w = *session->MainWindow();

@@ -25,4 +25,5 @@ class DesignTest : public UiTestFixture {
     void closingWithUnsavedEditsAsks();
     void savingOverAFileChangedOnDiskAsks();
     void reportElidesLongValuesAndMarksKeptFigures();
+    void coreTextsAreSavedOpenedAndReported();
 };
