@@ -33,6 +33,8 @@ static_assert(kInputNames.size() == worksheet::kCoreFieldCount);
 CoreSection::CoreSection(QWidget* parent) : QGroupBox(parent) {
     setObjectName(QStringLiteral("coreSection"));
     auto* inputs = new QFormLayout;
+    // The fields as wide as their texts need, also while the plot is hidden.
+    inputs->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     for (CoreField field : worksheet::kCoreFields) {
         const auto i = static_cast<std::size_t>(field);
         labels_[i] = new QLabel(this);
@@ -88,6 +90,7 @@ CoreSection::CoreSection(QWidget* parent) : QGroupBox(parent) {
     auto* top = new QHBoxLayout;
     top->addLayout(left);
     top->addWidget(rollOff_, 1);
+    top->addStretch(0);  // takes the room of a hidden plot
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(about_);
