@@ -244,12 +244,16 @@ constexpr auto kTexts = std::to_array<TextRow>({
         "reaches %4 A instead of the %5 A entered."}},
     {CheckSaturation, {
         "Při největším vrcholu proudu %1 A (%2 A/m) zůstává jádru jen %3 % permeability, méně "
-        "než %4 %: jádro se sytí.",
+        "než %4 %: jádro se sytí a hodnoty při zátěži tam jen sledují publikovanou křivku.",
         "At the largest peak current, %1 A (%2 A/m), the core keeps only %3 % of its "
-        "permeability, below %4 %: the core saturates."}},
+        "permeability, below %4 %: the core saturates, and the figures at load there only follow "
+        "the published fit."}},
     {CheckSaturationGapped, {
-        "Vrcholová indukce %1 mT dosahuje nasycení materiálu %2 mT (při 100 °C).",
-        "The peak flux density of %1 mT reaches the material's saturation, %2 mT (at 100 °C)."}},
+        "Vrcholová indukce %1 mT dosahuje nasycení materiálu %2 mT (při 100 °C): indukčnost se "
+        "tam zhroutí a hodnoty při zátěži, které počítají s H14, už neplatí.",
+        "The peak flux density of %1 mT reaches the material's saturation, %2 mT (at 100 °C): "
+        "the inductance collapses there, and the figures at load, which keep H14, no longer "
+        "hold."}},
     {CheckTemperatureRise, {
         "Ztráty %3 W ve vinutí a %4 W v jádře na %5 cm² dávají oteplení asi %1 K, víc než "
         "povolených %2 K.",
