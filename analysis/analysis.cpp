@@ -280,17 +280,14 @@ Result AnalyseRange(const worksheet::Sheet& sheet, Tab tab) {
     // figure that overflowed or lost its meaning (an infinity, a NaN) is null.
     // (The operating points, the span and the regulation limit are computed
     // from finite figures; JSON checks them again.)
-    const auto finite = [](double value) {
-        return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
-    };
-    result.worstInput = finite(worst);
-    result.inductanceNeeded = finite(m.Needed(worst));
-    result.rippleInput = finite(rippleInput);
-    result.rippleMax = finite(m.Ripple(rippleInput));
-    result.peakInput = finite(peakInput);
-    result.peakCurrentMax = finite(m.Peak(peakInput));
-    result.criticalCurrent = finite(critical);
-    if (m.core && result.rippleMax) result.fluxSwingMax = finite(m.Flux(*result.rippleMax));
+    result.worstInput = Finite(worst);
+    result.inductanceNeeded = Finite(m.Needed(worst));
+    result.rippleInput = Finite(rippleInput);
+    result.rippleMax = Finite(m.Ripple(rippleInput));
+    result.peakInput = Finite(peakInput);
+    result.peakCurrentMax = Finite(m.Peak(peakInput));
+    result.criticalCurrent = Finite(critical);
+    if (m.core && result.rippleMax) result.fluxSwingMax = Finite(m.Flux(*result.rippleMax));
 
     if (result.rippleMax && *result.rippleMax > m.ripple * (1 + kRippleTolerance)) {
         result.checks.push_back(

@@ -22,10 +22,6 @@ constexpr double kTurnsTolerance = 0.10;
 // H14 may differ from the material's initial permeability by this share.
 constexpr double kPermeabilityTolerance = 0.05;
 
-std::optional<double> Finite(double value) {
-    return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
-}
-
 // A number typed beside the worksheet: nullopt when empty, else the number
 // when it is above zero, else NaN (typed, but unusable).
 std::optional<double> Typed(const worksheet::Sheet& sheet, CoreField field) {
@@ -83,37 +79,19 @@ double SharedField(const RollOff& fit, double field) {
     return integral / 100;
 }
 
-void AnalyseCore(const worksheet::Sheet& sheet, Result& result, const MaterialLibrary& library) {
-    const std::string& id = sheet.Core(CoreField::Material);
-    if (id.empty()) return;
-    CoreResult& core = result.core.emplace();
-    core.material = id;
+namespace {
+
+// The figures of a tab's core of a known material, and the checks they fire.
+void CoreFigures(const worksheet::Sheet& sheet, const Result& result, const Material& material,
+                 CoreResult& core, std::vector<Check>& checks) {
     const auto missing = [&core](std::string what) {
         if (!core.unavailable) core.unavailable = std::move(what);
     };
-    core.data = library.Find(id);
-    if (!core.data) {
-        missing("material");
-        return;
-    }
-    const Material& material = *core.data;
     core.saturation = material.saturation * 1000;
     if (const auto copper = worksheet::ReadDouble(sheet[Cell::L22]))
         core.copperLoss = Finite(*copper);
     if (result.unavailable) missing(std::string(worksheet::CellName(*result.unavailable)));
     if (result.model) core.frequency = result.model->frequency / 1000;
-    // The core's checks join the tab's list after the analysis's, in the
-    // order of CheckId, on every way out of here.
-    std::vector<Check> checks;
-    struct AppendChecksOnReturn {
-        Result& result;
-        std::vector<Check>& checks;
-        ~AppendChecksOnReturn() {
-            std::sort(checks.begin(), checks.end(),
-                      [](const Check& x, const Check& y) { return x.id < y.id; });
-            result.checks.insert(result.checks.end(), checks.begin(), checks.end());
-        }
-    } appendChecks{result, checks};
 
     // The core: H14 to H16 above zero.
     std::optional<double> mu, turns, length;
@@ -243,6 +221,7 @@ void AnalyseCore(const worksheet::Sheet& sheet, Result& result, const MaterialLi
     if (const auto density = LossDensity(material.coreLoss, m.frequency, swing / 2)) {
         core.coreLossMax = Finite(*density * ae * le);
     } else {
+        core.noLossRange = true;
         missing(std::string(worksheet::CellName(Cell::C11)));
     }
     if (core.coreLossMax && core.copperLoss && core.surface) {
@@ -286,6 +265,27 @@ void AnalyseCore(const worksheet::Sheet& sheet, Result& result, const MaterialLi
         std::fabs(*core.inductanceAtLoad - *recommended) > kTurnsTolerance * *recommended) {
         checks.push_back({CheckId::Turns, SeverityOf(CheckId::Turns)});
     }
+}
+
+}  // namespace
+
+void AnalyseCore(const worksheet::Sheet& sheet, Result& result, const MaterialLibrary& library) {
+    const std::string& id = sheet.Core(CoreField::Material);
+    if (id.empty()) return;
+    CoreResult& core = result.core.emplace();
+    core.material = id;
+    core.data = library.Find(id);
+    if (!core.data) {
+        core.unavailable = "material";
+        return;
+    }
+    std::vector<Check> checks;
+    CoreFigures(sheet, result, *core.data, core, checks);
+    // The core's checks join the tab's list after the analysis's, in the
+    // order of CheckId.
+    std::sort(checks.begin(), checks.end(),
+              [](const Check& x, const Check& y) { return x.id < y.id; });
+    result.checks.insert(result.checks.end(), checks.begin(), checks.end());
 }
 
 }  // namespace analysis

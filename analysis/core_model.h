@@ -34,6 +34,7 @@ struct CoreResult {
     // number above zero), or "C11" when the loss fit has no range for the
     // frequency.
     std::optional<std::string> unavailable;
+    bool noLossRange = false;  // the loss fit has no range for C11 (named as "C11")
 
     std::optional<double> area;          // mm²: A_e as given
     std::optional<double> areaImplied;   // mm²: without A_e, the one the choke wound for C16 has

@@ -4,9 +4,15 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <span>
 
 namespace analysis {
+
+// A figure that overflowed or lost its meaning (an infinity, a NaN) is null.
+inline std::optional<double> Finite(double value) {
+    return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+}
 
 // The largest x in [from, to] of a function, given the points where its
 // derivative may vanish; the ends are always candidates.

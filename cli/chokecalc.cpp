@@ -153,10 +153,7 @@ void WriteMaterials(std::ostream& out, const analysis::MaterialLibrary& library,
     }
     for (const analysis::Material& m : library.materials) {
         out << Printable(m.id) << '\n';
-        analysis::CoreResult core;
-        core.material = m.id;
-        core.data = &m;
-        for (const std::string& line : texts::CoreAboutLines(core, options.lang)) {
+        for (const std::string& line : texts::MaterialLines(m, options.lang)) {
             out << "    " << Printable(line) << '\n';
         }
     }

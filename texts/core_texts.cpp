@@ -149,21 +149,21 @@ std::vector<CoreLine> CoreFigureLines(const CoreResult& core, Language language)
     return lines;
 }
 
+std::vector<std::string> MaterialLines(const analysis::Material& m, Language language) {
+    return {Fill(Text(TextId::CoreMaterialLine, language),
+                 {MaterialChoiceText(m, language), m.maker, Plain(m.initialPermeability),
+                  Figure(m.saturation * 1000, worksheet::Pattern::Whole)}),
+            Fill(Text(TextId::CoreSource, language), {m.source}),
+            Fill(Text(TextId::CoreNote, language), {m.note})};
+}
+
 std::vector<std::string> CoreAboutLines(const CoreResult& core, Language language) {
     std::vector<std::string> lines;
-    if (core.data) {
-        const analysis::Material& m = *core.data;
-        lines.push_back(
-            Fill(Text(TextId::CoreMaterialLine, language),
-                 {MaterialChoiceText(m, language), m.maker, Plain(m.initialPermeability),
-                  Figure(m.saturation * 1000, worksheet::Pattern::Whole)}));
-        lines.push_back(Fill(Text(TextId::CoreSource, language), {m.source}));
-        lines.push_back(Fill(Text(TextId::CoreNote, language), {m.note}));
-    }
+    if (core.data) lines = MaterialLines(*core.data, language);
     if (core.unavailable) {
         // A frequency the loss fit has no range for: C11 itself is usable.
         const bool lossFit =
-            *core.unavailable == worksheet::CellName(worksheet::Cell::C11) && core.frequency;
+            core.noLossRange && *core.unavailable == worksheet::CellName(worksheet::Cell::C11);
         // A cell by its symbol, a field by its label, the material by its id.
         std::string what = *core.unavailable;
         if (const auto cell = worksheet::CellByName(what)) {

@@ -31,6 +31,9 @@ std::vector<std::string> CoreAboutLines(const analysis::CoreResult& core, Langua
 // The label of a text typed beside the worksheet ("Core cross-section A_e (mm²)").
 TextId CoreFieldLabel(worksheet::CoreField field);
 
+// A material's line (name, maker, µi, saturation), its source and its note.
+std::vector<std::string> MaterialLines(const analysis::Material& material, Language language);
+
 // How a material is named in a list: its name, and that it is the user's.
 std::string MaterialChoiceText(const analysis::Material& material, Language language);
 

@@ -107,12 +107,9 @@ void CoreSection::FillMaterials(const std::string& chosen, texts::Language langu
         for (const analysis::Material& m : library.materials) {
             material_->addItem(FromUtf8(texts::MaterialChoiceText(m, language)), FromUtf8(m.id));
             // Where a material is chosen, its line, source and note at hand.
-            analysis::CoreResult about;
-            about.material = m.id;
-            about.data = &m;
             // Escaped: a name or note from the user's file is shown as spelt, not as markup.
             QStringList lines;
-            for (const std::string& line : texts::CoreAboutLines(about, language)) {
+            for (const std::string& line : texts::MaterialLines(m, language)) {
                 lines << FromUtf8(line).toHtmlEscaped();
             }
             material_->setItemData(

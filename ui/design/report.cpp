@@ -35,11 +35,18 @@ QFont ReportFont(const QPainter& painter, double points, bool bold) {
     return font;
 }
 
+// Text wrapped to the box's width from its top left; returns the height it took.
+double DrawWrapped(QPainter& painter, const QRectF& box, const QString& text) {
+    const QRectF used = painter.boundingRect(box, Qt::TextWordWrap | Qt::AlignLeft, text);
+    painter.drawText(box, Qt::TextWordWrap | Qt::AlignLeft, text);
+    return used.height();
+}
+
 }  // namespace
 
 void PaintReport(QPainter& painter, const QRectF& page, const worksheet::Sheet& sheet,
-                 worksheet::Tab tab, const QString& sizeLine, texts::Language language,
-                 QDate date) {
+                 const analysis::Result& result, worksheet::Tab tab, const QString& sizeLine,
+                 texts::Language language, QDate date) {
     painter.save();
     painter.setPen(Qt::black);
     const auto Font = [&painter](double points, bool bold = false) {
@@ -147,18 +154,15 @@ void PaintReport(QPainter& painter, const QRectF& page, const worksheet::Sheet& 
     }
 
     // The checks.
-    const analysis::Result result = analysis::Analyse(sheet, tab);
     painter.setFont(Font(9, true));
     painter.drawText(QRectF(area.left(), y, area.width(), 14), Qt::AlignLeft | Qt::AlignVCenter,
                      Tr(TextId::ChecksHeading, language));
     y += 15;
     painter.setFont(Font(8.5));
     for (const std::string& line : texts::CheckLines(result, language)) {
-        const QString item = QStringLiteral("• ") + FromUtf8(line);
-        const QRectF box(area.left() + 8, y, area.width() - 8, 200);
-        const QRectF used = painter.boundingRect(box, Qt::TextWordWrap | Qt::AlignLeft, item);
-        painter.drawText(box, Qt::TextWordWrap | Qt::AlignLeft, item);
-        y += used.height() + 3;
+        y += DrawWrapped(painter, QRectF(area.left() + 8, y, area.width() - 8, 200),
+                         QStringLiteral("• ") + FromUtf8(line)) +
+             3;
     }
     y += 4;
 
@@ -200,13 +204,9 @@ void PaintReport(QPainter& painter, const QRectF& page, const worksheet::Sheet& 
     }
     // What the analysis assumes.
     painter.setFont(Font(7));
-    {
-        const QString notes = Tr(TextId::AnalysisNotes, language);
-        const QRectF box(area.left(), y, area.width(), 60);
-        const QRectF used = painter.boundingRect(box, Qt::TextWordWrap | Qt::AlignLeft, notes);
-        painter.drawText(box, Qt::TextWordWrap | Qt::AlignLeft, notes);
-        y += used.height() + 6;
-    }
+    y += DrawWrapped(painter, QRectF(area.left(), y, area.width(), 60),
+                     Tr(TextId::AnalysisNotes, language)) +
+         6;
 
     // The analysis plots, painted as in the window.
     painter.setFont(Font(7.5));
@@ -265,19 +265,12 @@ void PaintCoreReport(QPainter& painter, const QRectF& page, const analysis::Resu
     about << Tr(TextId::CoreFitsNote, language);
     painter.setFont(Font(8));
     for (const QString& text : about) {
-        const QRectF box(area.left(), y, area.width(), 80);
-        const QRectF used = painter.boundingRect(box, Qt::TextWordWrap | Qt::AlignLeft, text);
-        painter.drawText(box, Qt::TextWordWrap | Qt::AlignLeft, text);
-        y += used.height() + 3;
+        y += DrawWrapped(painter, QRectF(area.left(), y, area.width(), 80), text) + 3;
     }
     painter.setFont(Font(7));
-    {
-        const QString notes = Tr(TextId::CoreNotes, language);
-        const QRectF box(area.left(), y + 3, area.width(), 80);
-        const QRectF used = painter.boundingRect(box, Qt::TextWordWrap | Qt::AlignLeft, notes);
-        painter.drawText(box, Qt::TextWordWrap | Qt::AlignLeft, notes);
-        y += used.height() + 12;
-    }
+    y += DrawWrapped(painter, QRectF(area.left(), y + 3, area.width(), 80),
+                     Tr(TextId::CoreNotes, language)) +
+         12;
     painter.setFont(Font(7.5));
     const double plotHeight = std::min(260.0, area.bottom() - y);
     PaintPlot(painter, QRectF(area.left(), y, area.width(), plotHeight),
@@ -295,9 +288,9 @@ void PaintReportPage(QPagedPaintDevice& device, const worksheet::Sheet& sheet, w
     const double scale = device.logicalDpiX() / 72.0;
     painter.scale(scale, scale);
     const QSizeF page = device.pageLayout().fullRectPoints().size();
-    PaintReport(painter, QRectF(QPointF(0, 0), page), sheet, tab, sizeLine, language, date);
-    // With a material chosen, the core on a page of its own.
     const analysis::Result result = analysis::Analyse(sheet, tab);
+    PaintReport(painter, QRectF(QPointF(0, 0), page), sheet, result, tab, sizeLine, language, date);
+    // With a material chosen, the core on a page of its own.
     if (result.core) {
         device.newPage();
         PaintCoreReport(painter, QRectF(QPointF(0, 0), page), result, tab, language);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/analysis.h"
 #include "texts/language.h"
 #include "worksheet/workbook.h"
 
@@ -17,9 +18,10 @@ namespace ui {
 // One A4 page about a tab: title and date, the inputs and results with their
 // symbols, units and the worksheet's display patterns, the size line, the
 // checks, the schematic and the analysis plots (painted by the analysis
-// window's code, as vectors). page is in points.
+// window's code, as vectors), from the tab's analysis. page is in points.
 void PaintReport(QPainter& painter, const QRectF& page, const worksheet::Sheet& sheet,
-                 worksheet::Tab tab, const QString& sizeLine, texts::Language language, QDate date);
+                 const analysis::Result& result, worksheet::Tab tab, const QString& sizeLine,
+                 texts::Language language, QDate date);
 
 // The report on a page device (a PDF writer, a printer) as one page on the
 // device's paper (and, with a material chosen, a second with the core),
