@@ -217,6 +217,28 @@ TEST(CoreModelTest, BoostOverARangeRollsOffMostAtTheLowLimit) {
     EXPECT_TRUE(Has(r, CheckId::Turns));
 }
 
+// A light-load boost wound for C16 (28,11 µH): the current stops each period
+// over most of the range, and the figures under load follow that mode.
+TEST(CoreModelTest, LightLoadBoostFollowsTheDiscontinuousCurrent) {
+    const Result r = Analysed(Tab::Up,
+                              {{Cell::C4, "5"},
+                               {Cell::C5, "12"},
+                               {Cell::C6, "15"},
+                               {Cell::C7, "0,05"},
+                               {Cell::C8, "0,5"},
+                               {Cell::C9, "0,3"},
+                               {Cell::C10, "0,4"},
+                               {Cell::C11, "200"}},
+                              {{CoreField::Material, "iron-powder-26"}});
+    ASSERT_TRUE(r.core);
+    ExpectClose(r.core->rippleMaxAtLoad, 0.438101854572610807605, "ripple: the discontinuous peak");
+    ExpectClose(r.core->rippleInputAtLoad, 5, "at the low limit", 1E-9);
+    ExpectClose(r.core->peakCurrentMaxAtLoad, 0.438101854572610807605, "peak");
+    ExpectClose(r.core->fluxPeakMax, 69.5287724188892190367, "peak flux density");
+    ExpectClose(r.core->permeabilityAtLoad, 99.160064725697757364, "permeability at load");
+    EXPECT_FALSE(Has(r, CheckId::RollOff));  // 0,438 A stays within the 0,5 A entered
+}
+
 // A range narrower than the search's step in the last digits of the input
 // voltage: the search ends, and gives the figures of that one voltage.
 class NarrowRangeTest : public ::testing::TestWithParam<const char*> {};
