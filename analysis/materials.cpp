@@ -1,12 +1,16 @@
 #include "analysis/materials.h"
 
 #include "files/safe_file.h"
+#include "files/strict_json.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
+
+#include <sys/stat.h>
 #include <set>
 
 namespace analysis {
@@ -31,7 +35,15 @@ const json& Member(const json& object, const char* key, const std::string& where
 std::string Text(const json& object, const char* key, const std::string& where) {
     const json& value = Member(object, key, where);
     if (!value.is_string()) Fail(MaterialProblem::WrongType, where + "." + key);
-    return value.get<std::string>();
+    std::string text = value.get<std::string>();
+    // Characters, not bytes: every byte but a UTF-8 continuation starts one.
+    const auto characters = std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    });
+    if (static_cast<std::size_t>(characters) > kMaxMaterialTextLength) {
+        Fail(MaterialProblem::TooLong, where + "." + key);
+    }
+    return text;
 }
 
 // A finite number; positive where asked (else at least zero).
@@ -74,8 +86,8 @@ CoreLoss LossOf(const json& loss, const std::string& where) {
     } else if (form == "steinmetz-ranges") {
         out.form = LossForm::SteinmetzRanges;
         const json& ranges = Member(loss, "ranges", where);
-        if (!ranges.is_array() || ranges.empty())
-            Fail(MaterialProblem::WrongType, where + ".ranges");
+        if (!ranges.is_array()) Fail(MaterialProblem::WrongType, where + ".ranges");
+        if (ranges.empty()) Fail(MaterialProblem::OutOfRange, where + ".ranges");
         for (std::size_t i = 0; i < ranges.size(); ++i) {
             const std::string at = where + ".ranges[" + std::to_string(i) + "]";
             if (!ranges[i].is_object()) Fail(MaterialProblem::WrongType, at);
@@ -160,9 +172,19 @@ std::optional<double> LossDensity(const CoreLoss& loss, double frequency, double
 }
 
 std::variant<std::vector<Material>, MaterialError> ParseMaterials(std::string_view text) {
-    const json file = json::parse(text, nullptr, false);
-    if (file.is_discarded() || !file.is_object() || !file.contains("materials") ||
-        !file["materials"].is_array()) {
+    const files::StrictJson read = files::ReadStrictJson(text);
+    switch (read.fault) {
+        case files::StrictJson::Fault::None:
+            break;
+        case files::StrictJson::Fault::Syntax:
+            return MaterialError{MaterialProblem::NotJson, {}};
+        case files::StrictJson::Fault::NumberTooLarge:
+            return MaterialError{MaterialProblem::NumberTooLarge, read.detail};
+        case files::StrictJson::Fault::DuplicateKey:
+            return MaterialError{MaterialProblem::DuplicateKey, read.detail};
+    }
+    const json& file = read.value;
+    if (!file.is_object() || !file.contains("materials") || !file["materials"].is_array()) {
         return MaterialError{MaterialProblem::NotJson, {}};
     }
     std::vector<Material> materials;
@@ -288,8 +310,12 @@ std::string UserMaterialsPath() {
 const MaterialLibrary& Materials() {
     static const MaterialLibrary library = [] {
         const std::string path = UserMaterialsPath();
-        std::error_code error;
-        if (path.empty() || !std::filesystem::exists(path, error)) {
+        // Only a name that is not there at all means no file. One that is
+        // there but cannot be reached (a folder without access, a dangling
+        // link, a loop of links) is a problem the user is told of.
+        struct stat entry {};
+        if (path.empty() ||
+            (::lstat(path.c_str(), &entry) != 0 && (errno == ENOENT || errno == ENOTDIR))) {
             MaterialLibrary shipped = MergedLibrary(std::nullopt);
             shipped.userFile = path;
             return shipped;
@@ -298,9 +324,9 @@ const MaterialLibrary& Materials() {
         MaterialLibrary merged;
         if (const auto* failed = std::get_if<files::ReadError>(&read)) {
             merged = MergedLibrary(std::nullopt);
-            merged.userFileProblem =
-                failed->notAFile ? MaterialError{MaterialProblem::NotAFile, {}}
-                                 : MaterialError{MaterialProblem::Unreadable, failed->reason};
+            merged.userFileProblem = failed->notAFile ? MaterialError{MaterialProblem::NotAFile, {}}
+                                                      : MaterialError{MaterialProblem::Unreadable,
+                                                                      failed->reason, failed->code};
         } else {
             merged = MergedLibrary(std::get<std::string>(read));
         }

@@ -81,17 +81,25 @@ enum class MaterialProblem {
     TooLarge,
     Unreadable,  // detail: the system's reason
     NotAFile,
+    TooLong,         // detail: where (a text longer than kMaxMaterialTextLength)
+    NumberTooLarge,  // detail: the number as written (1e400)
+    DuplicateKey,    // detail: the key path given twice
     Count
 };
 
 struct MaterialError {
     MaterialProblem problem;
     std::string detail;
+    int code = 0;  // Unreadable: the system's errno value
 };
 
 // The materials of a JSON text of the shipped file's schema, or its first
 // problem.
 std::variant<std::vector<Material>, MaterialError> ParseMaterials(std::string_view json);
+
+// A text of a material (id, name, maker, source, note) may be at most this
+// many characters: it is shown in lists and lines of the window.
+inline constexpr std::size_t kMaxMaterialTextLength = 200;
 
 // A user's materials file may be at most this long.
 inline constexpr std::size_t kMaxMaterialsFileSize = 1 << 20;

@@ -22,6 +22,37 @@ CommandLine Usage(std::string problem) {
     return line;
 }
 
+// The window toolkit's own options, which it takes out of the line when it
+// starts; they are read past here so that the line can be judged before.
+struct ToolkitOption {
+    std::string_view name;  // with one dash; the toolkit takes two as well
+    bool takesValue;        // the next argument, unless given as -name=value
+};
+constexpr ToolkitOption kToolkitOptions[] = {
+    {"-platform", true},        {"-platformpluginpath", true},
+    {"-platformtheme", true},   {"-plugin", true},
+    {"-qwindowgeometry", true}, {"-qwindowicon", true},
+    {"-qwindowtitle", true},    {"-session", true},
+    {"-display", true},         {"-geometry", true},
+    {"-style", true},           {"-stylesheet", true},
+    {"-qmljsdebugger", false},  {"-reverse", false},
+    {"-widgetcount", false},    {"-nograb", false},
+    {"-dograb", false},
+};
+
+// How many arguments a toolkit option at args[i] spans (0: none is there).
+std::size_t ToolkitOptionLength(const std::vector<std::string_view>& args, std::size_t i) {
+    std::string_view arg = args[i];
+    if (arg.substr(0, 2) == "--") arg.remove_prefix(1);
+    const std::size_t equals = arg.find('=');
+    const std::string_view name = arg.substr(0, equals);
+    for (const ToolkitOption& option : kToolkitOptions) {
+        if (option.name != name) continue;
+        return option.takesValue && equals == std::string_view::npos && i + 1 < args.size() ? 2 : 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 std::string_view UsageText() {
@@ -50,7 +81,14 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
         if (arg == "--help" || arg == "-h") return Only(CommandLine::Action::Help);
         if (arg == "--version") return Only(CommandLine::Action::Version);
     }
-    for (const std::string_view arg : args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (!optionsEnd) {
+            if (const std::size_t length = ToolkitOptionLength(args, i); length > 0) {
+                i += length - 1;
+                continue;
+            }
+        }
         if (!optionsEnd && arg == "--") {
             optionsEnd = true;
         } else if (!optionsEnd && arg.size() > 1 && arg.front() == '-') {

@@ -6,8 +6,9 @@
 
 namespace app {
 
-// chokedesigner [FILE]: what the command line asks for, read after the window
-// toolkit has taken its own options (-platform, -style...).
+// chokedesigner [FILE]: what the command line asks for. The window toolkit's
+// own options (-platform, -style...) are passed over, so that the line is
+// judged before the toolkit starts, with or without a display.
 struct CommandLine {
     enum class Action { Run, Help, Version, Usage };
     Action action = Action::Run;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFile>
 
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 
@@ -17,26 +18,29 @@ std::vector<std::string_view> Arguments(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // --help and --version answer before any window system is needed.
-    const app::CommandLine early = app::ParseCommandLine(Arguments(argc, argv));
-    if (early.action == app::CommandLine::Action::Help) {
+    // Past a file-size limit (ulimit -f) a save fails with "File too large"
+    // and is reported, instead of the signal killing the window and its edits.
+    std::signal(SIGXFSZ, SIG_IGN);
+    // The line is judged before the window system is needed: --help,
+    // --version and a usage problem answer with or without a display.
+    const app::CommandLine line = app::ParseCommandLine(Arguments(argc, argv));
+    if (line.action == app::CommandLine::Action::Help) {
         std::cout << app::UsageText() << std::flush;
         return std::cout ? 0 : 1;
     }
-    if (early.action == app::CommandLine::Action::Version) {
+    if (line.action == app::CommandLine::Action::Version) {
         std::cout << "chokedesigner " << kProjectVersion << '\n' << std::flush;
         return std::cout ? 0 : 1;
     }
-
-    QApplication application(argc, argv);
-    // Qt has taken its own options out of argv by now.
-    const app::CommandLine line = app::ParseCommandLine(Arguments(argc, argv));
     if (line.action == app::CommandLine::Action::Usage) {
         std::cerr << "chokedesigner: " << line.problem << "; try 'chokedesigner --help'\n";
         return 2;
     }
+
+    QApplication application(argc, argv);
     app::SetUpApplication();
     app::Session session;
-    session.Start(QFile::decodeName(QByteArray::fromStdString(line.file)));
+    // The name as the system gave it: it need not be valid text.
+    session.Start(QByteArray::fromStdString(line.file));
     return QApplication::exec();
 }

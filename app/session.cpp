@@ -48,7 +48,7 @@ Session::~Session() {
     delete languageDialog_.data();
 }
 
-void Session::Start(const QString& designFile) {
+void Session::Start(const QByteArray& designFile) {
     designToOpen_ = designFile;
     // The language dialog's Load reads the file; when it yields a code the
     // dialog is never seen, so it is not even built.
@@ -76,7 +76,7 @@ void Session::OpenMainWindow() {
     designs_ = std::make_unique<ui::DesignController>(language_, *mainWindow_);
     mainWindow_->Load();
     mainWindow_->show();
-    if (!designToOpen_.isEmpty()) designs_->OpenFile(designToOpen_);
+    if (!designToOpen_.isEmpty()) designs_->OpenSystemFile(designToOpen_);
 }
 
 }  // namespace app

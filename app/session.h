@@ -31,7 +31,7 @@ class Session : public QObject {
     // Reads lang.ini; opens the main window directly when it yields a code,
     // otherwise shows the language dialog. A design file given opens in the
     // main window once it is shown.
-    void Start(const QString& designFile = {});
+    void Start(const QByteArray& designFile = {});
     ui::DesignController* Designs() const { return designs_.get(); }
 
     ui::LanguageDialog* LanguageDialog() const;
@@ -50,7 +50,7 @@ class Session : public QObject {
     std::unique_ptr<ui::LanguageController> languageController_;
     std::unique_ptr<ui::AnalysisController> analysis_;
     std::unique_ptr<ui::DesignController> designs_;
-    QString designToOpen_;
+    QByteArray designToOpen_;
 };
 
 // Application name, version, style, font and icon, set before any window exists.

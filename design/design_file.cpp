@@ -1,9 +1,11 @@
 #include "design/design_file.h"
 
 #include "files/safe_file.h"
+#include "files/strict_json.h"
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstdint>
 #include <set>
 #include <vector>
@@ -85,37 +87,25 @@ std::size_t Utf16Length(std::string_view text) {
 
 std::variant<Design, Error> Read(std::string_view bytes) {
     if (bytes.size() > kMaxFileSize) return Error{Problem::TooLarge, {}};
-    // A key given twice in one object: JSON leaves its meaning open, and the
-    // parser would keep only the last, so such a file is refused.
-    // The keys of each open object, and the key path to the last one ("up.C7").
-    std::vector<std::set<std::string>> openObjects;
-    std::vector<std::string> path;
-    std::string duplicate;
-    const json::parser_callback_t noteKeys = [&](int, json::parse_event_t event, json& parsed) {
-        if (event == json::parse_event_t::object_start) openObjects.emplace_back();
-        if (event == json::parse_event_t::object_end && !openObjects.empty()) {
-            openObjects.pop_back();
-        }
-        if (event == json::parse_event_t::key && !openObjects.empty() && parsed.is_string()) {
-            const std::string key = parsed.get<std::string>();
-            path.resize(openObjects.size());
-            path.back() = key;
-            if (!openObjects.back().insert(key).second && duplicate.empty()) {
-                for (const std::string& part : path) {
-                    duplicate.append(duplicate.empty() ? "" : ".").append(part);
-                }
-            }
-        }
-        return true;
-    };
-    const json file = json::parse(bytes, noteKeys, false);
-    if (file.is_discarded() || !file.is_object()) return Error{Problem::NotJson, {}};
-    if (!duplicate.empty()) return Error{Problem::DuplicateKey, duplicate};
+    files::StrictJson read = files::ReadStrictJson(bytes);
+    if (read.fault == files::StrictJson::Fault::DuplicateKey) {
+        return Error{Problem::DuplicateKey, read.detail};
+    }
+    const json& file = read.value;
+    if (read.fault != files::StrictJson::Fault::None || !file.is_object()) {
+        return Error{Problem::NotJson, {}};
+    }
 
     // A newer format is named as such, whatever else it holds.
     if (file.contains("format") && file["format"].is_number_unsigned() &&
         file["format"].get<std::uint64_t>() > static_cast<std::uint64_t>(kFormat)) {
         return Error{Problem::NewerFormat, std::to_string(file["format"].get<std::uint64_t>())};
+    }
+    // A whole number too large for the reader's integers arrives as a double.
+    if (file.contains("format") && file["format"].is_number_float() &&
+        file["format"].get<double>() > kFormat &&
+        std::floor(file["format"].get<double>()) == file["format"].get<double>()) {
+        return Error{Problem::NewerFormat, file["format"].dump()};
     }
     const std::set<std::string> keys{"format", "program", "up", "down"};
     for (const auto& [key, value] : file.items()) {
@@ -153,6 +143,9 @@ std::variant<Design, Error> Read(std::string_view bytes) {
             if (Utf16Length(text) > worksheet::kMaxInputLength) {
                 return Error{Problem::TextTooLong, tabKey + "." + name};
             }
+            if (text.find('\0') != std::string::npos) {
+                return Error{Problem::NulCharacter, tabKey + "." + name};
+            }
             design.inputs[worksheet::Index(tab)][i] = std::move(text);
         }
         if (!withCore) continue;
@@ -173,6 +166,7 @@ std::variant<Design, Error> Read(std::string_view bytes) {
             if (Utf16Length(text) > worksheet::kMaxInputLength) {
                 return Error{Problem::TextTooLong, path};
             }
+            if (text.find('\0') != std::string::npos) return Error{Problem::NulCharacter, path};
             design.core[worksheet::Index(tab)][static_cast<std::size_t>(field)] = std::move(text);
         }
     }
@@ -180,7 +174,8 @@ std::variant<Design, Error> Read(std::string_view bytes) {
 }
 
 Error ErrorOf(const files::ReadError& error) {
-    return error.notAFile ? Error{Problem::NotAFile, {}} : Error{Problem::Unreadable, error.reason};
+    return error.notAFile ? Error{Problem::NotAFile, {}, 0}
+                          : Error{Problem::Unreadable, error.reason, error.code};
 }
 
 std::variant<Design, Error> ReadFile(const std::string& path) {

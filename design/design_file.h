@@ -44,12 +44,14 @@ enum class Problem {
     FormatTooSmall,  // detail: the format number, below 1
     DuplicateKey,    // detail: the key given twice
     TextTooLong,     // detail: the key whose text is longer than worksheet::kMaxInputLength
+    NulCharacter,    // detail: the key whose text holds a NUL, which no cell can show or pass on
     Count
 };
 
 struct Error {
     Problem problem;
     std::string detail;
+    int code = 0;  // Unreadable: the system's errno value
 };
 
 // The design of a workbook: its input cells and core texts.

@@ -13,7 +13,9 @@
 namespace files {
 namespace {
 
-WriteError SystemError(int reason) { return {WriteProblem::System, std::strerror(reason)}; }
+WriteError SystemError(int reason) { return {WriteProblem::System, std::strerror(reason), reason}; }
+
+ReadError ReadFailure(int reason) { return ReadError{false, std::strerror(reason), reason}; }
 
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -62,7 +64,7 @@ std::optional<WriteError> WriteInPlace(const std::string& path, std::string_view
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
-        return WriteError{WriteProblem::NotAFile, {}};
+        return WriteError{WriteProblem::NotAFile, {}, 0};
     }
     const auto length = static_cast<off_t>(bytes.size());
     if (length > status.st_size) {
@@ -102,15 +104,15 @@ int CreateTemporary(const std::string& folder, mode_t mode, std::string& tempora
 
 std::variant<std::string, ReadError> ReadRegularFile(const std::string& path, std::size_t limit) {
     struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) return ReadError{false, std::strerror(errno)};
-    if (!S_ISREG(status.st_mode)) return ReadError{true, {}};
+    if (::stat(path.c_str(), &status) != 0) return ReadFailure(errno);
+    if (!S_ISREG(status.st_mode)) return ReadError{true, {}, 0};
     // O_NONBLOCK: should a FIFO take the file's place meanwhile, opening it for
     // reading would otherwise wait for a writer.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return ReadError{false, std::strerror(errno)};
+    if (fd < 0) return ReadFailure(errno);
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
-        return ReadError{true, {}};
+        return ReadError{true, {}, 0};
     }
     std::string bytes;
     char buffer[65536];
@@ -121,7 +123,7 @@ std::variant<std::string, ReadError> ReadRegularFile(const std::string& path, st
         if (n < 0) {
             const int reason = errno;
             ::close(fd);
-            return ReadError{false, std::strerror(reason)};
+            return ReadFailure(reason);
         }
         if (n == 0) break;
         bytes.append(buffer, static_cast<std::size_t>(n));
@@ -139,13 +141,13 @@ std::optional<WriteError> WriteReplacing(const std::string& requested, std::stri
     const bool exists = ::stat(path.c_str(), &status) == 0;
     if (!exists && errno != ENOENT) return SystemError(errno);
     if ((exists && S_ISDIR(status.st_mode)) || (!path.empty() && path.back() == '/')) {
-        return WriteError{WriteProblem::Folder, {}};
+        return WriteError{WriteProblem::Folder, {}, 0};
     }
-    if (exists && !S_ISREG(status.st_mode)) return WriteError{WriteProblem::NotAFile, {}};
+    if (exists && !S_ISREG(status.st_mode)) return WriteError{WriteProblem::NotAFile, {}, 0};
     // A file without any write permission is read-only even for root, as
     // editors treat it.
     if (exists && ((status.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0)) {
-        return WriteError{WriteProblem::ReadOnly, {}};
+        return WriteError{WriteProblem::ReadOnly, {}, 0};
     }
 
     std::string temporary;

@@ -15,6 +15,7 @@ namespace files {
 struct ReadError {
     bool notAFile = false;  // a folder, a device, a FIFO...
     std::string reason;     // the system's reason otherwise
+    int code = 0;           // its errno value, for a reason in the user's language
 };
 
 // The first bytes of a regular file, at most limit + 1 of them (one more than
@@ -33,6 +34,7 @@ enum class WriteProblem {
 struct WriteError {
     WriteProblem problem = WriteProblem::System;
     std::string reason;  // the system's reason for WriteProblem::System
+    int code = 0;        // its errno value, for a reason in the user's language
 };
 
 // Replaces the file with the bytes, atomically: a new file in the same folder,

@@ -181,11 +181,23 @@ enum class TextId : std::size_t {
     DesignFormatTooSmall,
     DesignDuplicateKey,
     DesignTextTooLong,
+    DesignNulCharacter,  // %1 the key
     DesignNotSaved,
     // Why a file cannot be written, after DesignNotSaved or LanguageFileNotSaved.
     WriteFolder,
     WriteNotAFile,
     WriteReadOnly,
+    // The system's reasons, in words the user can act on (else the system's own).
+    ReasonNoSpace,
+    ReasonQuota,
+    ReasonFileTooLarge,
+    ReasonPermission,
+    ReasonReadOnlyDisk,
+    ReasonNoSuchFile,
+    ReasonLinkLoop,
+    ReasonNotAFolder,
+    ReasonNameTooLong,
+    ReasonInputOutput,
     // Saving a design whose figures are partly kept from earlier values.
     DesignSavedWithKept,  // %1 the cells
     ReportKeptNote,
@@ -200,6 +212,7 @@ enum class TextId : std::size_t {
     CopyResults,
     ExportReport,
     PrintReport,
+    ReportNotPrinted,  // %1 the printer
     ReportFileFilter,
     DesignFileFilter,
     // The core checks (%1, %2...: their figures).
@@ -269,6 +282,9 @@ enum class TextId : std::size_t {
     MaterialsTooLarge,
     MaterialsUnreadable,
     MaterialsNotAFile,
+    MaterialsTooLong,         // %1 where, %2 the most characters
+    MaterialsNumberTooLarge,  // %1 the number as written
+    MaterialsDuplicateKey,    // %1 the key path
     Count
 };
 

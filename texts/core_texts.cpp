@@ -1,6 +1,7 @@
 #include "texts/core_texts.h"
 
 #include "texts/check_texts.h"
+#include "texts/design_texts.h"
 #include "texts/rows.h"
 #include "worksheet/conversions.h"
 #include "worksheet/table_order.h"
@@ -237,12 +238,19 @@ std::string MaterialsFileProblemText(const analysis::MaterialLibrary& library, L
         {analysis::MaterialProblem::TooLarge, TextId::MaterialsTooLarge},
         {analysis::MaterialProblem::Unreadable, TextId::MaterialsUnreadable},
         {analysis::MaterialProblem::NotAFile, TextId::MaterialsNotAFile},
+        {analysis::MaterialProblem::TooLong, TextId::MaterialsTooLong},
+        {analysis::MaterialProblem::NumberTooLarge, TextId::MaterialsNumberTooLarge},
+        {analysis::MaterialProblem::DuplicateKey, TextId::MaterialsDuplicateKey},
     });
     static_assert(kProblems.size() == static_cast<std::size_t>(analysis::MaterialProblem::Count));
     static_assert(worksheet::InEnumOrder(kProblems), "row i words problem i");
     const analysis::MaterialError& error = *library.userFileProblem;
-    const std::string problem = Fill(
-        Text(kProblems[static_cast<std::size_t>(error.problem)].second, language), {error.detail});
+    const std::string detail = error.problem == analysis::MaterialProblem::Unreadable
+                                   ? SystemReasonText(error.code, error.detail, language)
+                                   : error.detail;
+    const std::string problem =
+        Fill(Text(kProblems[static_cast<std::size_t>(error.problem)].second, language),
+             {detail, std::to_string(analysis::kMaxMaterialTextLength)});
     return Fill(Text(TextId::MaterialsFileProblem, language), {library.userFile, problem});
 }
 

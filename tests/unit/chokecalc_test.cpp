@@ -500,7 +500,7 @@ TEST_F(DesignFileTest, BadFilesExitTwoWithOneLineNamingTheFile) {
          "was written by a newer version of the program (format 3 is newer than 2)."},
         {"big.choke", "is larger than 1 MiB."},
         {"folder.choke", "is not a regular file."},
-        {"missing.choke", "cannot be read: No such file or directory"},
+        {"missing.choke", "cannot be read: no such file or folder"},
     };
     for (const auto& c : cases) {
         const Result r = RunWith({"--design", Path(c.file)});

@@ -36,7 +36,7 @@ namespace {
 std::unique_ptr<app::Session> Start(const QString& file = {}) {
     UiTestFixture::WriteLangFile("en\r\n");
     auto session = std::make_unique<app::Session>();
-    session->Start(file);
+    session->Start(QFile::encodeName(file));
     return session;
 }
 
@@ -118,7 +118,10 @@ void DesignTest::savedAndOpenedGivesTheSameFigures() {
         QVERIFY(session->Designs()->SaveFile(path));
         QCOMPARE(ModalsHandled(), kept ? 1 : 0);
         if (kept) {
-            QVERIFY2(message.startsWith(QStringLiteral("The design is saved, but up.C")),
+            // The figures as the window names them, not by their cells.
+            QVERIFY2(message.startsWith(QStringLiteral("The design is saved, but ")) &&
+                         message.contains(QStringLiteral(" (Up)")) &&
+                         !message.contains(QStringLiteral("up.C")),
                      qPrintable(message));
         }
         w.close();
@@ -151,7 +154,7 @@ void DesignTest::badFileLeavesTheWindowAsItWas_data() {
     QTest::newRow("over 1 MiB") << "f.choke" << QByteArray(design::kMaxFileSize + 1, ' ')
                                 << "is larger than 1 MiB.";
     QTest::newRow("missing") << "g.choke" << QByteArray()
-                             << "cannot be read: No such file or directory";
+                             << "cannot be read: no such file or folder";
     QTest::newRow("directory") << "h.choke" << QByteArray("dir") << "is not a regular file.";
     // A name that is markup shows as it is spelt.
     QTest::newRow("markup name") << "<h1>Saved OK<!--.choke" << QByteArray("choke")
@@ -227,7 +230,7 @@ void DesignTest::failedSaveKeepsTheWindowAndTheOldFile() {
     });
     QVERIFY(!session->Designs()->SaveFile(QStringLiteral("no-such-folder/x.choke")));
     QCOMPARE(message, QStringLiteral("The file \"no-such-folder/x.choke\" cannot be saved: "
-                                     "No such file or directory"));
+                                     "no such file or folder"));
     QCOMPARE(Everything(w), before);
     // A folder of that name cannot be replaced by a file: the old one stays.
     QVERIFY(QDir().mkdir(QStringLiteral("folder.choke")));

@@ -35,7 +35,7 @@ DesignController::DesignController(const LanguageState& language, MainWindow& ma
     connect(mainWindow.CopyItem(), &QAction::triggered, this, &DesignController::CopyResults);
     connect(mainWindow.ExportItem(), &QAction::triggered, this, &DesignController::ExportReport);
     connect(mainWindow.PrintItem(), &QAction::triggered, this, &DesignController::PrintReport);
-    connect(&mainWindow, &MainWindow::designDropped, this, &DesignController::OpenFile);
+    connect(&mainWindow, &MainWindow::designDropped, this, &DesignController::OpenOther);
     // Every way of closing (Exit, the close box, the window manager's key)
     // arrives as a close event; it is seen here before the window unloads.
     mainWindow.installEventFilter(this);
@@ -47,15 +47,28 @@ void DesignController::Problem(const std::string& text) {
                 FromUtf8(text));
 }
 
-void DesignController::Remember(const QString& path, const design::Design& design,
+void DesignController::Remember(const QByteArray& name, const design::Design& design,
                                 std::string bytes) {
-    currentFile_ = path;
+    currentFile_ = QFile::decodeName(name);
+    currentSystemName_ = name;
     savedDesign_ = design;
     savedBytes_ = std::move(bytes);
 }
 
+std::string DesignController::SystemName(const QString& path) const {
+    if (path == currentFile_ && !currentSystemName_.isEmpty()) {
+        return currentSystemName_.toStdString();
+    }
+    return FileName(path);
+}
+
 bool DesignController::OpenFile(const QString& path) {
-    const auto read = files::ReadRegularFile(FileName(path), design::kMaxFileSize);
+    return OpenSystemFile(QFile::encodeName(path));
+}
+
+bool DesignController::OpenSystemFile(const QByteArray& name) {
+    const QString path = QFile::decodeName(name);
+    const auto read = files::ReadRegularFile(name.toStdString(), design::kMaxFileSize);
     const auto opened = [&]() -> std::variant<design::Design, design::Error> {
         if (const auto* error = std::get_if<files::ReadError>(&read)) {
             return design::ErrorOf(*error);
@@ -70,7 +83,7 @@ bool DesignController::OpenFile(const QString& path) {
     // The same figures wherever and whenever the file is opened: from the
     // default inputs, not from what the window held.
     mainWindow_.SetBook(design::Opened(design));
-    Remember(path, design, std::get<std::string>(read));
+    Remember(name, design, std::get<std::string>(read));
     return true;
 }
 
@@ -79,7 +92,7 @@ bool DesignController::SaveFile(const QString& path) {
     const auto tr = [language](texts::TextId id) { return FromUtf8(texts::Text(id, language)); };
     // Someone else's save since ours (another window, an editor) is not lost unasked.
     if (path == currentFile_ && savedDesign_) {
-        const auto now = files::ReadRegularFile(FileName(path), design::kMaxFileSize);
+        const auto now = files::ReadRegularFile(SystemName(path), design::kMaxFileSize);
         const auto* bytes = std::get_if<std::string>(&now);
         if (bytes && *bytes != savedBytes_ &&
             AskQuestion(&mainWindow_, tr(texts::TextId::DesignSave),
@@ -92,13 +105,14 @@ bool DesignController::SaveFile(const QString& path) {
     const std::string program = "chokedesigner " + std::string(kProjectVersion);
     const design::Design design = design::DesignOf(mainWindow_.Book());
     std::string bytes = design::Write(design, program);
-    if (const auto error = design::WriteFile(FileName(path), bytes)) {
+    const std::string name = SystemName(path);
+    if (const auto error = design::WriteFile(name, bytes)) {
         Problem(texts::DesignNotSavedText(path.toStdString(), *error, language));
         return false;
     }
-    Remember(path, design, std::move(bytes));
+    Remember(QByteArray::fromStdString(name), design, std::move(bytes));
     // Saved as it stands, but the file alone does not give what the window shows.
-    const std::string kept = texts::KeptCells(mainWindow_.Book());
+    const std::string kept = texts::KeptFigures(mainWindow_.Book(), language);
     if (!kept.empty()) {
         ShowWarning(&mainWindow_, tr(texts::TextId::DesignSave),
                     FromUtf8(texts::Fill(texts::Text(texts::TextId::DesignSavedWithKept, language),
@@ -113,7 +127,7 @@ bool DesignController::HasUnsavedEdits() const {
     return shown.inputs != savedDesign_->inputs || shown.core != savedDesign_->core;
 }
 
-bool DesignController::MayClose() {
+bool DesignController::MayDiscardEdits() {
     if (!HasUnsavedEdits()) return true;
     const texts::Language language = language_.TextLanguage();
     const auto answer = AskQuestion(
@@ -126,7 +140,7 @@ bool DesignController::MayClose() {
 }
 
 bool DesignController::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &mainWindow_ && event->type() == QEvent::Close && !MayClose()) {
+    if (watched == &mainWindow_ && event->type() == QEvent::Close && !MayDiscardEdits()) {
         event->ignore();
         return true;
     }
@@ -140,7 +154,12 @@ void DesignController::Open() {
     const QString path = QFileDialog::getOpenFileName(
         &mainWindow_, text(texts::TextId::DesignOpen).remove(QStringLiteral("...")), currentFile_,
         text(texts::TextId::DesignFileFilter));
-    if (!path.isEmpty()) OpenFile(path);
+    if (!path.isEmpty()) OpenOther(QFile::encodeName(path));
+}
+
+void DesignController::OpenOther(const QByteArray& name) {
+    // Another design takes the window's place: edits not saved are not lost unasked.
+    if (MayDiscardEdits()) OpenSystemFile(name);
 }
 
 void DesignController::Save() {
@@ -164,10 +183,10 @@ void DesignController::SaveAs() {
     SaveFile(dialog.selectedFiles().front());
 }
 
-bool DesignController::ExportReportTo(const QString& path) {
+bool DesignController::ExportReportTo(const QString& path, const QPageSize& paper) {
     const worksheet::Tab tab = mainWindow_.ShownTab();
     const QByteArray pdf = ReportPdf(mainWindow_.Book()[tab], tab, mainWindow_.SizeLineText(tab),
-                                     language_.TextLanguage());
+                                     language_.TextLanguage(), paper);
     // Through the files layer: a FIFO or a device is refused, and a failed
     // write leaves an existing PDF as it was.
     const auto error = files::WriteReplacing(
@@ -197,9 +216,25 @@ void DesignController::PrintReport() {
     SetUpReportPrinter(printer);
     QPrintDialog dialog(&printer, &mainWindow_);
     if (dialog.exec() != QDialog::Accepted) return;
+    PrintReportOn(printer);
+}
+
+bool DesignController::PrintReportOn(QPrinter& printer) {
+    // Print to File is an export on the paper chosen: written through the
+    // files layer, so that a failure is reported and the old file kept.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        return ExportReportTo(printer.outputFileName(), printer.pageLayout().pageSize());
+    }
     const worksheet::Tab tab = mainWindow_.ShownTab();
-    PaintReportPage(printer, mainWindow_.Book()[tab], tab, mainWindow_.SizeLineText(tab),
-                    language_.TextLanguage(), QDate::currentDate());
+    const bool printed =
+        PaintReportPage(printer, mainWindow_.Book()[tab], tab, mainWindow_.SizeLineText(tab),
+                        language_.TextLanguage(), QDate::currentDate()) &&
+        printer.printerState() != QPrinter::Error;
+    if (!printed) {
+        Problem(texts::Fill(texts::Text(texts::TextId::ReportNotPrinted, language_.TextLanguage()),
+                            {printer.printerName().toStdString()}));
+    }
+    return printed;
 }
 
 void DesignController::CopyResults() {

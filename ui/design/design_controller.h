@@ -3,10 +3,13 @@
 #include "design/design_file.h"
 
 #include <QObject>
+#include <QPageSize>
 #include <QString>
 
 #include <optional>
 #include <string>
+
+class QPrinter;
 
 namespace ui {
 
@@ -27,11 +30,17 @@ class DesignController : public QObject {
 
     // Opens a design file; returns whether it was opened.
     bool OpenFile(const QString& path);
+    // Opens a design file by the system's name for it, which need not be
+    // valid text (from the command line or a drop).
+    bool OpenSystemFile(const QByteArray& name);
     // Saves the design to a file; returns whether it was saved.
     bool SaveFile(const QString& path);
     const QString& CurrentFile() const { return currentFile_; }
     // The shown tab's report as a PDF file; returns whether it was written.
-    bool ExportReportTo(const QString& path);
+    bool ExportReportTo(const QString& path, const QPageSize& paper = QPageSize(QPageSize::A4));
+    // The shown tab's report on a printer as its dialog left it (a printer, or
+    // a PDF file); a failure gets a message. Returns whether it was printed.
+    bool PrintReportOn(QPrinter& printer);
     // Whether the window's inputs differ from the design last opened or saved
     // (false with no design file in play).
     bool HasUnsavedEdits() const;
@@ -47,14 +56,22 @@ class DesignController : public QObject {
     void ExportReport();
     void PrintReport();
     void Problem(const std::string& text);
-    // Asks Save / Discard / Cancel when closing would lose edits; whether to close.
-    bool MayClose();
+    // Opens a file chosen in the dialog or dropped on the window, first asking
+    // as closing does when the window holds edits not saved.
+    void OpenOther(const QByteArray& name);
+    // Asks Save / Discard / Cancel when closing or opening another design would
+    // lose edits; whether to go on.
+    bool MayDiscardEdits();
     // The file's bytes as we last read or wrote them.
-    void Remember(const QString& path, const design::Design& design, std::string bytes);
+    void Remember(const QByteArray& name, const design::Design& design, std::string bytes);
+    // The system's name of a file named in text: the name it was opened by
+    // when it is the current file.
+    std::string SystemName(const QString& path) const;
 
     const LanguageState& language_;
     MainWindow& mainWindow_;
-    QString currentFile_;
+    QString currentFile_;           // as shown
+    QByteArray currentSystemName_;  // as the system names it
     // The design and bytes of currentFile_ when last opened or saved.
     std::optional<design::Design> savedDesign_;
     std::string savedBytes_;

@@ -280,9 +280,10 @@ void PaintCoreReport(QPainter& painter, const QRectF& page, const analysis::Resu
 
 }  // namespace
 
-void PaintReportPage(QPagedPaintDevice& device, const worksheet::Sheet& sheet, worksheet::Tab tab,
+bool PaintReportPage(QPagedPaintDevice& device, const worksheet::Sheet& sheet, worksheet::Tab tab,
                      const QString& sizeLine, texts::Language language, QDate date) {
-    QPainter painter(&device);
+    QPainter painter;
+    if (!painter.begin(&device)) return false;
     // Whatever the device's resolution, the page is laid out in points, on
     // the paper the device has.
     const double scale = device.logicalDpiX() / 72.0;
@@ -292,9 +293,10 @@ void PaintReportPage(QPagedPaintDevice& device, const worksheet::Sheet& sheet, w
     PaintReport(painter, QRectF(QPointF(0, 0), page), sheet, result, tab, sizeLine, language, date);
     // With a material chosen, the core on a page of its own.
     if (result.core) {
-        device.newPage();
+        if (!device.newPage()) return false;
         PaintCoreReport(painter, QRectF(QPointF(0, 0), page), result, tab, language);
     }
+    return painter.end();
 }
 
 void SetUpReportPrinter(QPrinter& printer) {
@@ -303,13 +305,13 @@ void SetUpReportPrinter(QPrinter& printer) {
 }
 
 QByteArray ReportPdf(const worksheet::Sheet& sheet, worksheet::Tab tab, const QString& sizeLine,
-                     texts::Language language) {
+                     texts::Language language, const QPageSize& paper) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageSize(paper);
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         writer.setResolution(72);
         writer.setTitle(Tr(TextId::Title, language));

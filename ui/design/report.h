@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QPageSize>
 #include <QRectF>
 #include <QString>
 
@@ -26,17 +27,18 @@ void PaintReport(QPainter& painter, const QRectF& page, const worksheet::Sheet& 
 // The report on a page device (a PDF writer, a printer) as one page on the
 // device's paper (and, with a material chosen, a second with the core),
 // laid out in points whatever the device's resolution: the export and the
-// print are painted by this one path.
-void PaintReportPage(QPagedPaintDevice& device, const worksheet::Sheet& sheet, worksheet::Tab tab,
+// print are painted by this one path. False when the device failed (a
+// printer that could not start or finish the job).
+bool PaintReportPage(QPagedPaintDevice& device, const worksheet::Sheet& sheet, worksheet::Tab tab,
                      const QString& sizeLine, texts::Language language, QDate date);
 
 // A printer as the report wants it before the print dialog: the whole sheet
 // addressable, A4 unless the user chooses other paper.
 void SetUpReportPrinter(QPrinter& printer);
 
-// The report as the bytes of a PDF (one page, two with a material), for the
-// files layer to write.
+// The report as the bytes of a PDF (one page, two with a material) on the
+// paper given, for the files layer to write.
 QByteArray ReportPdf(const worksheet::Sheet& sheet, worksheet::Tab tab, const QString& sizeLine,
-                     texts::Language language);
+                     texts::Language language, const QPageSize& paper = QPageSize(QPageSize::A4));
 
 }  // namespace ui

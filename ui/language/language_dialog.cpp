@@ -74,11 +74,14 @@ void LanguageDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 void LanguageDialog::OnOk() {
+    if (confirming_) return;
+    confirming_ = true;
     // With no option selected the code stays as it was.
     for (texts::Language language : texts::kLanguages) {
         if (options_[texts::Index(language)]->isChecked()) state_.SetLangCode(CodeOf(language));
     }
     WriteLanguageFile(this, state_.langCode(), state_.TextLanguage());
+    // Once confirmed the dialog is done: it stays deaf to further presses.
     emit confirmed();
 }
 

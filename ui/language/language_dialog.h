@@ -35,6 +35,9 @@ class LanguageDialog : public QDialog {
     LanguageState& state_;
     std::array<QRadioButton*, texts::kLanguageCount> options_{};  // Option1, one per language
     QPushButton* okButton_ = nullptr;
+    // OK is being handled (its message box may be up): a second press, which
+    // an accessibility client can send meanwhile, is ignored.
+    bool confirming_ = false;
 };
 
 }  // namespace ui

@@ -4,17 +4,35 @@
 #include "worksheet/typing.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 
 namespace ui {
 namespace {
 
 // What typing c enters, as the worksheet's filter says; a null character for nothing.
-QChar Filtered(QChar c) { return QChar(static_cast<char16_t>(worksheet::Typed(c.unicode()))); }
+QChar TypedChar(QChar c) { return QChar(static_cast<char16_t>(worksheet::Typed(c.unicode()))); }
 
 }  // namespace
+
+QString InputCell::Filtered(const QString& text) {
+    QString kept;
+    for (const QChar c : text) {
+        if (const QChar typed = TypedChar(c); !typed.isNull()) kept += typed;
+    }
+    return kept;
+}
+
+void InputCell::InsertFiltered(const QString& text) {
+    if (isReadOnly()) return;
+    insert(Filtered(text));
+}
 
 InputCell::InputCell(QWidget* parent) : QLineEdit(parent) {
     setAlignment(Qt::AlignCenter);
@@ -24,6 +42,11 @@ InputCell::InputCell(QWidget* parent) : QLineEdit(parent) {
 }
 
 void InputCell::keyPressEvent(QKeyEvent* event) {
+    // Shift+Insert pastes as Ctrl+V would: no paste by key.
+    if (event->matches(QKeySequence::Paste)) {
+        event->accept();
+        return;
+    }
     const QString text = event->text();
     const bool typesCharacter = !text.isEmpty() && event->key() != Qt::Key_Delete;
     if (!typesCharacter) {
@@ -35,11 +58,11 @@ void InputCell::keyPressEvent(QKeyEvent* event) {
     const bool chord =
         event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const QChar c = text.at(0);
-    if (!chord && (event->key() == Qt::Key_Backspace || Filtered(c) == c)) {
+    if (!chord && (event->key() == Qt::Key_Backspace || TypedChar(c) == c)) {
         QLineEdit::keyPressEvent(event);
         return;
     }
-    if (!chord && Filtered(c) == u',') {
+    if (!chord && TypedChar(c) == u',') {
         QKeyEvent comma(QEvent::KeyPress, Qt::Key_Comma, event->modifiers(), QStringLiteral(","),
                         event->isAutoRepeat(), static_cast<quint16>(event->count()));
         QLineEdit::keyPressEvent(&comma);
@@ -52,10 +75,7 @@ void InputCell::keyPressEvent(QKeyEvent* event) {
 void InputCell::inputMethodEvent(QInputMethodEvent* event) {
     // Dead keys and compose sequences (´ then e gives é) arrive here as
     // committed text, never as key presses: each character is judged as if typed.
-    QString committed;
-    for (const QChar c : event->commitString()) {
-        if (const QChar kept = Filtered(c); !kept.isNull()) committed += kept;
-    }
+    const QString committed = Filtered(event->commitString());
     if (committed == event->commitString()) {
         QLineEdit::inputMethodEvent(event);
         return;
@@ -84,8 +104,42 @@ QMenu* InputCell::NewContextMenu() {
         const qsizetype tab = action->text().indexOf(u'\t');
         if (tab >= 0) action->setText(action->text().left(tab));
         action->setShortcut(QKeySequence());
+        // Paste enters what typing the clipboard's text would enter.
+        if (action->objectName() == QLatin1String("edit-paste")) {
+            disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, this,
+                    [this] { InsertFiltered(QGuiApplication::clipboard()->text()); });
+        }
     }
     return menu;
+}
+
+void InputCell::mouseReleaseEvent(QMouseEvent* event) {
+    // The middle button pastes the selection of X11: filtered as typing is.
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (event->button() == Qt::MiddleButton && clipboard->supportsSelection()) {
+        InsertFiltered(clipboard->text(QClipboard::Selection));
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void InputCell::dropEvent(QDropEvent* event) {
+    // Text dropped on the cell enters what typing it would enter.
+    const QMimeData* dropped = event->mimeData();
+    if (!dropped || !dropped->hasText() || Filtered(dropped->text()) == dropped->text()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    QMimeData filtered;
+    filtered.setText(Filtered(dropped->text()));
+    QDropEvent kept(event->position(), event->possibleActions(), &filtered, event->buttons(),
+                    event->modifiers(), event->type());
+    kept.setDropAction(event->dropAction());
+    QLineEdit::dropEvent(&kept);
+    event->setDropAction(kept.dropAction());
+    event->setAccepted(kept.isAccepted());
 }
 
 void InputCell::contextMenuEvent(QContextMenuEvent* event) {

@@ -7,9 +7,11 @@ class QMenu;
 namespace ui {
 
 // An input cell of the worksheet. Its key filter lets only digits, the comma
-// and Backspace be typed; a typed point enters the decimal comma. Text that an
-// input method commits (dead keys, compose) passes the same filter. Keys that
-// type no character (Delete, arrows, Home, End, Tab) keep working.
+// and Backspace be typed; a typed point enters the decimal comma. Every other
+// way text enters (an input method's dead keys and compose, the context
+// menu's Paste, the middle button's selection, a drop) passes the same
+// filter; there is no paste by key. Keys that type no character (Delete,
+// arrows, Home, End, Tab) keep working.
 class InputCell : public QLineEdit {
     Q_OBJECT
 
@@ -21,6 +23,9 @@ class InputCell : public QLineEdit {
     // The caller owns it.
     QMenu* NewContextMenu();
 
+    // What typing the text character by character enters.
+    static QString Filtered(const QString& text);
+
   signals:
     // The focus arrived from another control (Tab, Shift+Tab, a click, the
     // program); not when a menu closes or the window becomes active again.
@@ -31,6 +36,12 @@ class InputCell : public QLineEdit {
     void inputMethodEvent(QInputMethodEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+  private:
+    // Inserts the filtered text at the caret, over a selection.
+    void InsertFiltered(const QString& text);
 };
 
 }  // namespace ui

@@ -652,12 +652,14 @@ Tab MainWindow::ShownTab() const { return tabRow_->currentIndex() == 1 ? Tab::Do
 
 namespace {
 
-// The one local .choke file a drag carries, or an empty text.
-QString DroppedDesign(const QMimeData* mime) {
+// The system's name of the one local .choke file a drag carries, or nothing.
+// The name is taken from the address's bytes: a name that is not valid UTF-8
+// would not survive a trip through text.
+QByteArray DroppedDesign(const QMimeData* mime) {
     if (!mime || !mime->hasUrls() || mime->urls().size() != 1) return {};
     const QUrl url = mime->urls().front();
     if (!url.isLocalFile() || !url.toLocalFile().endsWith(QLatin1String(".choke"))) return {};
-    return url.toLocalFile();
+    return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
 }
 
 }  // namespace
@@ -667,7 +669,7 @@ void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void MainWindow::dropEvent(QDropEvent* event) {
-    const QString path = DroppedDesign(event->mimeData());
+    const QByteArray path = DroppedDesign(event->mimeData());
     if (path.isEmpty()) return;
     event->acceptProposedAction();
     emit designDropped(path);

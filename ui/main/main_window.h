@@ -104,7 +104,7 @@ class MainWindow : public QMainWindow {
     // The language texts have been applied.
     void languageApplied();
     // A design file was dropped on the window.
-    void designDropped(const QString& path);
+    void designDropped(const QByteArray& path);  // the system's name of the file
     // The load sequence asks for the language texts here.
     void applyLanguageRequested();
     // Unload, first step: the save at closing.
