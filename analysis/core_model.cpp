@@ -117,7 +117,19 @@ void CoreFigures(const worksheet::Sheet& sheet, const Result& result, const Mate
     const auto riseLimit = Typed(sheet, CoreField::RiseLimit);
     const bool areaUsable = !area || !std::isnan(*area);
     if (!areaUsable) missing(std::string(worksheet::CoreFieldKey(CoreField::Area)));
-    if (area && areaUsable) core.area = area;
+    // Typed figures beyond any core's (the figures would overflow or vanish)
+    // are named as such, and nothing is computed from them.
+    const auto beyondCores = [&](const std::optional<double>& typed, CoreField field,
+                                 double smallest, double largest) {
+        if (!typed || std::isnan(*typed) || (*typed >= smallest && *typed <= largest)) return false;
+        if (!core.unavailable) core.outOfRange = true;
+        missing(std::string(worksheet::CoreFieldKey(field)));
+        return true;
+    };
+    const bool areaInRange = !beyondCores(area, CoreField::Area, kAreaRange[0], kAreaRange[1]);
+    const bool surfaceInRange =
+        !beyondCores(surface, CoreField::Surface, kSurfaceRange[0], kSurfaceRange[1]);
+    if (area && areaUsable && areaInRange) core.area = area;
     const auto recommended = worksheet::ReadDouble(sheet[Cell::C16]);
     const bool recommendedUsable = recommended && std::isfinite(*recommended) && *recommended > 0;
     if (recommendedUsable) {
@@ -128,7 +140,7 @@ void CoreFigures(const worksheet::Sheet& sheet, const Result& result, const Mate
     core.permeability = mu;
     if (surface && std::isnan(*surface)) {
         missing(std::string(worksheet::CoreFieldKey(CoreField::Surface)));
-    } else {
+    } else if (surfaceInRange) {
         core.surface = surface;
     }
     if (riseLimit && std::isnan(*riseLimit)) {
@@ -136,7 +148,7 @@ void CoreFigures(const worksheet::Sheet& sheet, const Result& result, const Mate
     } else {
         core.riseLimit = riseLimit.value_or(worksheet::kDefaultRiseLimit);
     }
-    if (!mu || !turns || !length || !areaUsable) return;
+    if (!mu || !turns || !length || !areaUsable || !areaInRange) return;
 
     // The choke as wound (SI units from here on: H, m, m², A/m).
     const double n = *turns, le = *length * 1E-3;

@@ -35,6 +35,9 @@ struct CoreResult {
     // frequency.
     std::optional<std::string> unavailable;
     bool noLossRange = false;  // the loss fit has no range for C11 (named as "C11")
+    // The input named by unavailable is a number, but beyond any core's
+    // (kAreaRange, kSurfaceRange): figures computed from it would overflow.
+    bool outOfRange = false;
 
     std::optional<double> area;          // mm²: A_e as given
     std::optional<double> areaImplied;   // mm²: without A_e, the one the choke wound for C16 has
@@ -73,6 +76,11 @@ inline constexpr double kSaturationShare = 30;  // %
 // The temperature rise shown as a figure up to here; above, the rule no
 // longer holds and only "> 100 K" is said.
 inline constexpr double kRiseRuleLimit = 100;  // K
+
+// The typed A_e (mm²) and A_s (cm²) a core can have, from a chip choke's to
+// far beyond the largest toroid's; outside, the figures would overflow.
+inline constexpr double kAreaRange[] = {1E-3, 1E6};
+inline constexpr double kSurfaceRange[] = {1E-3, 1E6};
 
 // µ0, H/m.
 inline constexpr double kMu0 = 4E-7 * 3.14159265358979323846;

@@ -5,6 +5,7 @@
 #include "texts/catalogue.h"
 #include "texts/check_texts.h"
 #include "texts/core_texts.h"
+#include "texts/results_table.h"
 #include "texts/rows.h"
 #include "texts/spreadsheet_field.h"
 #include "worksheet/conversions.h"
@@ -144,7 +145,7 @@ void WriteTextTab(std::ostream& out, const Sheet& sheet, Tab tab, Language lang)
             if (row.frame != frame.id || !texts::ShownOn(row.cell, tab)) continue;
             const Cell cell = row.cell;
             const std::string shown =
-                Printable(worksheet::IsInput(cell) ? sheet[cell] : sheet.Label(cell));
+                Printable(worksheet::IsInput(cell) ? sheet[cell] : texts::ShownResult(sheet, cell));
             out << "    ";
             Pad(out, texts::Text(row.symbol, lang), 3, false);
             Pad(out, texts::Text(row.subscript, lang), 14, false);
@@ -154,6 +155,7 @@ void WriteTextTab(std::ostream& out, const Sheet& sheet, Tab tab, Language lang)
         }
     }
     out << "  " << SizeLine(sheet, lang) << '\n';
+    if (sheet.kept.any()) out << "  " << texts::Text(TextId::ReportKeptNote, lang) << '\n';
 
     // The range checks over the whole input range.
     const analysis::Result result = analysis::Analyse(sheet, tab);
@@ -308,7 +310,9 @@ void WriteCsvRow(std::ostream& out, const Sheet& sheet, Tab tab, Language lang) 
         out << ';' << (texts::ShownOn(row.cell, tab) ? CsvField(sheet[row.cell]) : std::string());
     }
     for (Cell cell : worksheet::kComputedCells) {
-        out << ';' << (texts::ShownOn(cell, tab) ? CsvField(sheet.Label(cell)) : std::string());
+        out << ';'
+            << (texts::ShownOn(cell, tab) ? CsvField(texts::ShownResult(sheet, cell))
+                                          : std::string());
     }
     out << ';' << CsvField(sheet.sizeClass) << ';' << CsvField(SizeLine(sheet, lang));
     // The figures as the cells write numbers (decimal comma), empty when null.

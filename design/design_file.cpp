@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <set>
 #include <vector>
 
@@ -105,7 +106,9 @@ std::variant<Design, Error> Read(std::string_view bytes) {
     if (file.contains("format") && file["format"].is_number_float() &&
         file["format"].get<double>() > kFormat &&
         std::floor(file["format"].get<double>()) == file["format"].get<double>()) {
-        return Error{Problem::NewerFormat, file["format"].dump()};
+        char number[32];
+        std::snprintf(number, sizeof number, "%.3g", file["format"].get<double>());
+        return Error{Problem::NewerFormat, number};
     }
     const std::set<std::string> keys{"format", "program", "up", "down"};
     for (const auto& [key, value] : file.items()) {

@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace files {
@@ -83,6 +84,29 @@ std::optional<WriteError> WriteInPlace(const std::string& path, std::string_view
     return std::nullopt;
 }
 
+// The user's extended attributes (user.*: tags, origins, checksums that
+// desktop tools keep) of the old file, copied to the new one; as far as the
+// file system keeps them.
+void CopyUserAttributes(const std::string& from, int to) {
+    const ssize_t size = ::listxattr(from.c_str(), nullptr, 0);
+    if (size <= 0) return;
+    std::string names(static_cast<std::size_t>(size), '\0');
+    const ssize_t listed = ::listxattr(from.c_str(), names.data(), names.size());
+    if (listed <= 0) return;
+    names.resize(static_cast<std::size_t>(listed));
+    for (std::size_t start = 0; start < names.size();) {
+        const std::string name = names.c_str() + start;
+        start += name.size() + 1;
+        if (name.rfind("user.", 0) != 0) continue;
+        const ssize_t length = ::getxattr(from.c_str(), name.c_str(), nullptr, 0);
+        if (length < 0) continue;
+        std::string value(static_cast<std::size_t>(length), '\0');
+        const ssize_t got = ::getxattr(from.c_str(), name.c_str(), value.data(), value.size());
+        if (got < 0) continue;
+        (void)::fsetxattr(to, name.c_str(), value.data(), static_cast<std::size_t>(got), 0);
+    }
+}
+
 // A new, empty file beside the target, with the given permission bits (less
 // the umask); its name is returned through temporary.
 int CreateTemporary(const std::string& folder, mode_t mode, std::string& temporary) {
@@ -150,6 +174,10 @@ std::optional<WriteError> WriteReplacing(const std::string& requested, std::stri
         return WriteError{WriteProblem::ReadOnly, {}, 0};
     }
 
+    // A file with other names (hard links) keeps being one file under all of
+    // them only when rewritten in place.
+    if (exists && status.st_nlink > 1) return WriteInPlace(path, bytes);
+
     std::string temporary;
     const int fd = CreateTemporary(FolderOf(path), exists ? 0600 : 0666, temporary);
     if (fd < 0) {
@@ -173,6 +201,7 @@ std::optional<WriteError> WriteReplacing(const std::string& requested, std::stri
             return WriteInPlace(path, bytes);
         }
         (void)::fchmod(fd, status.st_mode & 07777);
+        CopyUserAttributes(path, fd);
     }
     const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
     const int reason = errno;

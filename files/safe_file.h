@@ -40,8 +40,10 @@ struct WriteError {
 // Replaces the file with the bytes, atomically: a new file in the same folder,
 // written, synced and renamed over the old one. A symbolic link is followed,
 // so the file it names gets the bytes and the link stays. An existing file
-// keeps its permission bits (and, as far as the system allows, its owner); a
-// new one gets 0666 less the umask. A folder, a FIFO or a device is refused,
+// keeps its permission bits, its user.* extended attributes (and, as far as
+// the system allows, its owner); a new one gets 0666 less the umask. A file
+// with more than one name (hard links) is rewritten in place, so that every
+// name keeps showing the same file. A folder, a FIFO or a device is refused,
 // and so is a file without write permission. When the folder does not let a
 // new file be made but the file itself is writable, the file is rewritten in
 // place: its new length is reserved first, so a full disk or a size limit

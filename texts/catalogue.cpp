@@ -331,6 +331,8 @@ constexpr auto kTexts = std::to_array<TextRow>({
     {CoreOverRule, {"> %1 K", "> %1 K"}},
     {CoreUnavailable, {"Hodnoty jádra nejsou úplné: %1 nemá použitelnou hodnotu.",
                        "Core figures incomplete: %1 holds no usable value."}},
+    {CoreOutOfRange, {"Hodnoty jádra nejsou úplné: %1 je mimo rozsah, ve kterém lze hodnoty spočítat.",
+                      "Core figures incomplete: %1 is out of the range in which the figures can be computed."}},
     {CoreNotes, {
         "Předpoklady: diodový usměrňovač a úbytky jako v rozboru; µ0·H14·N²·A_e/l_e, pokles "
         "permeability podle stejnosměrného pole N·I/l_e; ztráty v jádře podle první aproximace "

@@ -260,6 +260,7 @@ enum class TextId : std::size_t {
     CoreTemperatureRise,  // value: %1 K, limit %2 K
     CoreOverRule,         // "> 100 K": %1 the rule's limit
     CoreUnavailable,      // %1 what
+    CoreOutOfRange,       // %1 what: a typed figure so large or small that the figures overflow
     CoreNotes,
     CoreFitsNote,
     // The roll-off plot.

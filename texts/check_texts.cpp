@@ -98,7 +98,8 @@ std::string Significant(double value, Rounding rounding) {
         ++last;
     }
     const int decimals = std::max(0, -last);
-    char buffer[64];
+    // Room for every decimal a double's smallest value needs.
+    char buffer[400];
     std::snprintf(buffer, sizeof buffer, "%.*f", decimals, units * unit);
     std::string text(buffer);
     for (char& c : text) {
@@ -110,7 +111,14 @@ std::string Significant(double value, Rounding rounding) {
 std::string Figure(double value, Pattern pattern) {
     // Only a finite figure has a text; the analysis hands out no other.
     const auto text = worksheet::WriteDouble(value);
-    return text ? worksheet::ShowResult(*text, pattern) : std::string();
+    if (!text) return {};
+    // A small negative value rounded to nothing is shown as nothing, not "-0".
+    std::string shown = worksheet::ShowResult(*text, pattern);
+    if (shown.size() > 1 && shown[0] == '-' &&
+        shown.find_first_not_of("0,", 1) == std::string::npos) {
+        shown.erase(0, 1);
+    }
+    return shown;
 }
 
 std::string CheckText(const analysis::Result& r, const analysis::Check& check, Language language) {

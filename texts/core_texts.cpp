@@ -42,7 +42,9 @@ std::string Whole(const Value& value, std::string_view unit) {
 std::string Turns(double turns) {
     if (!(turns < 1E9)) return Significant(turns, Rounding::Up);
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.1f → %.0f", turns, std::ceil(turns - 1E-9));
+    // At least one whole turn: a count that rounds to nothing would print "-0".
+    std::snprintf(buffer, sizeof buffer, "%.1f → %.0f", turns,
+                  std::max(1.0, std::ceil(turns - 1E-9)));
     std::string text(buffer);
     for (char& c : text) {
         if (c == '.') c = ',';
@@ -173,9 +175,10 @@ std::vector<std::string> CoreAboutLines(const CoreResult& core, Language languag
             what = Text(CoreFieldLabel(*field), language);
             if (*field == worksheet::CoreField::Material) what += " " + core.material;
         }
-        lines.push_back(lossFit
-                            ? Fill(Text(TextId::CoreLossNoRange, language), {Plain(core.frequency)})
-                            : Fill(Text(TextId::CoreUnavailable, language), {what}));
+        const TextId sentence = lossFit           ? TextId::CoreLossNoRange
+                                : core.outOfRange ? TextId::CoreOutOfRange
+                                                  : TextId::CoreUnavailable;
+        lines.push_back(Fill(Text(sentence, language), {lossFit ? Plain(core.frequency) : what}));
     }
     return lines;
 }

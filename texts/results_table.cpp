@@ -6,6 +6,12 @@
 
 namespace texts {
 
+std::string ShownResult(const worksheet::Sheet& sheet, worksheet::Cell cell) {
+    std::string shown = sheet.Label(cell);
+    if (sheet.Kept(cell)) shown.append(kKeptMark);
+    return shown;
+}
+
 std::string ResultsTable(const worksheet::Sheet& sheet, worksheet::Tab tab, Language language) {
     std::string table;
     for (const Row& row : kRows) {
@@ -13,7 +19,7 @@ std::string ResultsTable(const worksheet::Sheet& sheet, worksheet::Tab tab, Lang
         const bool input = worksheet::IsInput(row.cell);
         // The value as the cell or its result label shows it; a tab in a
         // typed text would split the row, so it becomes a blank.
-        std::string value = input ? sheet[row.cell] : sheet.Label(row.cell);
+        std::string value = input ? sheet[row.cell] : ShownResult(sheet, row.cell);
         for (char& c : value) {
             if (c == '\t' || c == '\n' || c == '\r') c = ' ';
         }
@@ -23,6 +29,7 @@ std::string ResultsTable(const worksheet::Sheet& sheet, worksheet::Tab tab, Lang
         table.append(FormulaGuarded(value)).append("\t");
         table.append(Text(row.unit, language)).append("\n");
     }
+    if (sheet.kept.any()) table.append(Text(TextId::ReportKeptNote, language)).append("\n");
     return table;
 }
 

@@ -313,6 +313,12 @@ TEST_P(UnavailableTest, NamesTheFirstUnusableInput) {
     ASSERT_TRUE(r.core->unavailable);
     EXPECT_EQ(*r.core->unavailable, c.what);
     EXPECT_EQ(r.core->coreLossMax.has_value(), c.coreLoss);
+    // A typed figure beyond any core is said to be so; no figure it feeds is left.
+    const bool beyond = std::string(c.name).find("AnyCore") != std::string::npos;
+    EXPECT_EQ(r.core->outOfRange, beyond);
+    if (beyond && c.what == std::string("area")) {
+        EXPECT_FALSE(r.core->inductanceNoLoad || r.core->turnsNoLoad || r.core->fluxPeakMax);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -327,6 +333,22 @@ INSTANTIATE_TEST_SUITE_P(
             "RiseLimitNotANumber", {}, {{CoreField::RiseLimit, ","}}, "riseLimit", true},
         UnavailableCase{"NoTurns", {{Cell::H15, "0"}}, {}, "H15", false},
         UnavailableCase{"NoRipple", {{Cell::C8, "0"}}, {}, "C8", false},
+        // Beyond any core: the figures would overflow or vanish.
+        UnavailableCase{"AreaBeyondAnyCore",
+                        {},
+                        {{CoreField::Area, "10000000000000000000000000000000000000000"}},
+                        "area",
+                        false},
+        UnavailableCase{"AreaBelowAnyCore",
+                        {},
+                        {{CoreField::Area, "0,0000000000000000000000000000000000000001"}},
+                        "area",
+                        false},
+        UnavailableCase{"SurfaceBeyondAnyCore",
+                        {},
+                        {{CoreField::Surface, "1000000000000000000000000000000000000000000000"}},
+                        "surface",
+                        true},
         UnavailableCase{"FrequencyBeyondTheFit",
                         {{Cell::C11, "600"}},
                         {{CoreField::Material, "ferrite-3c95"}},
@@ -393,6 +415,19 @@ TEST(MaterialLibraryTest, UserRowsAddAndReplaceByIdAndABadFileChangesNothing) {
                  "materials[0].coreLoss.form"},
              Bad{R"({"materials": [)" + row + "," + row + "]}", MaterialProblem::DuplicateId, "x"},
              Bad{std::string(kMaxMaterialsFileSize + 1, ' '), MaterialProblem::TooLarge, ""},
+             // A name beyond what the window's lists show is refused, not cut.
+             Bad{with(R"("name": "X")", "\"name\": \"" + std::string(201, 'X') + "\""),
+                 MaterialProblem::TooLong, "materials[0].name"},
+             Bad{with(R"("note": "n")", "\"note\": \"" + std::string(201, 'n') + "\""),
+                 MaterialProblem::TooLong, "materials[0].note"},
+             // A number no double holds is not a syntax error.
+             Bad{with(R"("saturation100C": 1)", R"("saturation100C": 1e400)"),
+                 MaterialProblem::NumberTooLarge, "1e400"},
+             Bad{with(R"("coreLoss": {"form": "steinmetz", "k": 1, "alpha": 1, "beta": 2})",
+                      R"("coreLoss": {"form": "steinmetz-ranges", "ranges": []})"),
+                 MaterialProblem::OutOfRange, "materials[0].coreLoss.ranges"},
+             Bad{with(R"("note": "n")", R"("note": "n", "note": "m")"),
+                 MaterialProblem::DuplicateKey, "materials.note"},
          }) {
         const MaterialLibrary library = MergedLibrary(bad.bytes);
         ASSERT_TRUE(library.userFileProblem) << bad.detail;

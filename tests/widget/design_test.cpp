@@ -396,7 +396,13 @@ void DesignTest::openingGivesTheSameFiguresWhateverCameBefore() {
     ui::MainWindow& w = *session->MainWindow();
     QVERIFY(session->Designs()->OpenFile(QStringLiteral("empty.choke")));
     const QStringList fresh = Everything(w);
-    QCOMPARE(w.ResultLabel(Tab::Up, Cell::C16)->text(), QStringLiteral("334,89"));
+    // Kept from the defaults (C8 empty), and marked so, with the reason at hand.
+    QCOMPARE(w.ResultLabel(Tab::Up, Cell::C16)->text(), QStringLiteral("334,89*"));
+    QVERIFY2(
+        w.ResultLabel(Tab::Up, Cell::C16)
+            ->toolTip()
+            .endsWith(QStringLiteral("* cannot be computed from the inputs; an earlier value")),
+        qPrintable(w.ResultLabel(Tab::Up, Cell::C16)->toolTip()));
     QVERIFY(session->Designs()->OpenFile(QStringLiteral("faster.choke")));
     QCOMPARE(w.ResultLabel(Tab::Up, Cell::C16)->text(), QStringLiteral("167,45"));
     QVERIFY(session->Designs()->OpenFile(QStringLiteral("empty.choke")));

@@ -172,8 +172,10 @@ void MainWindowTest::typingRecalculatesBothTabs() {
     for (Tab t : worksheet::kTabs) {
         for (Cell computed : worksheet::kComputedCells) {
             const int index = ui::ResultLabelIndex(t, computed);
+            // A figure kept from an earlier value carries the mark.
             QCOMPARE(Member<QLabel>(w, "Label3", index)->text(),
-                     QString::fromStdString(expected[t].Label(computed)));
+                     QString::fromStdString(expected[t].Label(computed) +
+                                            (expected[t].Kept(computed) ? "*" : "")));
         }
         QCOMPARE(Named<QLabel>(w, QStringLiteral("velikost_%1").arg(worksheet::Index(t)))->text(),
                  QStringLiteral("Doporučená velikost tlumivky řady RILMO : ") +

@@ -8,6 +8,7 @@
 #include "ui/main/input_cell.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -17,6 +18,9 @@
 #include <QVBoxLayout>
 
 namespace ui {
+
+// The widest a material's choice is shown, in average characters.
+constexpr int kLongestChoice = 48;
 namespace {
 
 using texts::TextId;
@@ -105,7 +109,13 @@ void CoreSection::FillMaterials(const std::string& chosen, texts::Language langu
         material_->clear();
         material_->addItem(Tr(TextId::CoreNoMaterial, language), QString());
         for (const analysis::Material& m : library.materials) {
-            material_->addItem(FromUtf8(texts::MaterialChoiceText(m, language)), FromUtf8(m.id));
+            // A long name from the user's file is elided: the list keeps its
+            // width, and the tool tip gives the whole name.
+            const QFontMetrics metrics(material_->font());
+            material_->addItem(
+                metrics.elidedText(FromUtf8(texts::MaterialChoiceText(m, language)),
+                                   Qt::ElideMiddle, metrics.averageCharWidth() * kLongestChoice),
+                FromUtf8(m.id));
             // Where a material is chosen, its line, source and note at hand.
             // Escaped: a name or note from the user's file is shown as spelt, not as markup.
             QStringList lines;
@@ -118,9 +128,13 @@ void CoreSection::FillMaterials(const std::string& chosen, texts::Language langu
                 Qt::ToolTipRole);
         }
         if (!unknown.empty()) {
-            material_->addItem(FromUtf8(texts::Fill(
-                                   texts::Text(TextId::CoreUnknownMaterial, language), {unknown})),
-                               FromUtf8(unknown));
+            const QFontMetrics metrics(material_->font());
+            material_->addItem(
+                metrics.elidedText(
+                    FromUtf8(
+                        texts::Fill(texts::Text(TextId::CoreUnknownMaterial, language), {unknown})),
+                    Qt::ElideMiddle, metrics.averageCharWidth() * kLongestChoice),
+                FromUtf8(unknown));
         }
         listLanguage_ = language;
         listUnknown_ = unknown;

@@ -206,7 +206,7 @@ void Perform(const LanguageStep& step, Language language, MainWindow& w, AboutCo
             for (Cell cell : Used(step.cells)) {
                 for (Tab tab : worksheet::kTabs) {
                     if (QLabel* result = w.ResultLabel(tab, cell)) {
-                        result->setToolTip(text(texts::RowFor(cell).toolTip));
+                        result->setToolTip(w.ResultToolTip(tab, cell));
                     }
                 }
             }

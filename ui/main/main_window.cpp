@@ -4,6 +4,7 @@
 #include "platform/url_opener.h"
 #include "texts/catalogue.h"
 #include "texts/check_texts.h"
+#include "texts/results_table.h"
 #include "texts/rows.h"
 #include "ui/common/artwork.h"
 #include "ui/common/centre_window.h"
@@ -530,16 +531,28 @@ void MainWindow::ApplyAddedTexts(texts::Language language) {
     emit languageApplied();
 }
 
+QString MainWindow::ResultToolTip(Tab tab, worksheet::Cell cell) const {
+    const texts::Language language = language_.TextLanguage();
+    QString tip = FromUtf8(texts::Text(texts::RowFor(cell).toolTip, language));
+    // A kept figure's mark is explained where the figure is.
+    if (book_[tab].Kept(cell)) {
+        if (!tip.isEmpty()) tip += u'\n';
+        tip += FromUtf8(texts::Text(TextId::ReportKeptNote, language));
+    }
+    return tip;
+}
+
 void MainWindow::ShowResults() {
     for (Tab tab : worksheet::kTabs) {
         const worksheet::Sheet& sheet = book_[tab];
         for (worksheet::Cell cell : worksheet::kComputedCells) {
             if (!texts::ShownOn(cell, tab)) continue;
             const auto index = static_cast<std::size_t>(ResultLabelIndex(tab, cell));
-            const std::string& text = sheet.Label(cell);
+            const std::string text = texts::ShownResult(sheet, cell);
             if (shown_[index] != text) {
                 shown_[index] = text;
                 resultLabels_[index]->setText(QString::fromStdString(text));
+                resultLabels_[index]->setToolTip(ResultToolTip(tab, cell));
                 ShowAccessibleResult(index);
             }
         }

@@ -41,7 +41,10 @@ class MainWindow : public QMainWindow {
     void Load();
 
     // The controls the language texts and the other windows address.
-    QLineEdit* Cell(worksheet::Tab tab, worksheet::Cell input) const;  // C3_0 ... H17_1
+    QLineEdit* Cell(worksheet::Tab tab, worksheet::Cell input) const;
+    // A result label's tool tip: the row's, and the kept mark's meaning when
+    // the figure keeps an earlier value.
+    QString ResultToolTip(worksheet::Tab tab, worksheet::Cell cell) const;  // C3_0 ... H17_1
     // Null where the tab does not show the cell's row.
     QLabel* ResultLabel(worksheet::Tab tab, worksheet::Cell computed) const;  // Label3_n
     // A part of a row as the window shows it (a split symbol or unit joined:

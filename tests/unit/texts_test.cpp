@@ -1,0 +1,108 @@
+#include "texts/check_texts.h"
+#include "texts/design_texts.h"
+#include "texts/results_table.h"
+#include "texts/spreadsheet_field.h"
+#include "worksheet/workbook.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+
+namespace texts {
+namespace {
+
+struct GuardCase {
+    const char* name;
+    std::string field;
+    bool guarded;
+};
+void PrintTo(const GuardCase& c, std::ostream* os) { *os << c.name; }
+
+class FormulaGuardTest : public ::testing::TestWithParam<GuardCase> {};
+
+TEST_P(FormulaGuardTest, GuardsWhatASpreadsheetWouldRun) {
+    const GuardCase& c = GetParam();
+    EXPECT_EQ(FormulaGuarded(c.field), (c.guarded ? "'" : "") + c.field);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, FormulaGuardTest,
+    ::testing::Values(
+        GuardCase{"Number", "12,5", false}, GuardCase{"NegativeNumber", "-11,00", false},
+        GuardCase{"Equals", "=1+1", true}, GuardCase{"At", "@SUM(A1)", true},
+        GuardCase{"Dash", "-", true}, GuardCase{"MinusCommand", "-cmd", true},
+        GuardCase{"Empty", "", false}, GuardCase{"WordWithSign", "a=1", false},
+        // White space before the sign does not hide it.
+        GuardCase{"BlankThenEquals", " =1+1", true}, GuardCase{"TabThenEquals", "\t=1+1", true},
+        GuardCase{"LineEndsThenPlus", "\r\n+1", true},
+        GuardCase{"NoBreakSpaceThenEquals", "\u00A0=1+1", true},
+        GuardCase{"IdeographicSpaceThenAt", "\u3000@A1", true},
+        GuardCase{"ByteOrderMarkThenEquals", "\uFEFF=1", true},
+        // The fullwidth and small signs some spreadsheets read alike.
+        GuardCase{"FullwidthEquals", "\uFF1D1+1", true},
+        GuardCase{"FullwidthPlus", "\uFF0B1", true}, GuardCase{"SmallEquals", "\uFE661", true},
+        GuardCase{"MinusSign", "\u22121", true}, GuardCase{"OnlySpaces", "  ", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Nowhere does a figure read "-0": a small negative value rounded to nothing
+// is nothing.
+TEST(NumberTextTest, NoNegativeZero) {
+    for (const double value : {-0.0, -1E-300, -1E-20, -0.0004, -0.004, -0.4}) {
+        for (const Rounding rounding : {Rounding::Nearest, Rounding::Up, Rounding::Down}) {
+            const std::string text = Significant(value, rounding);
+            EXPECT_FALSE(text.rfind("-0", 0) == 0 &&
+                         text.find_first_not_of("-0,") == std::string::npos)
+                << value << " gave " << text;
+        }
+        for (const auto pattern : {worksheet::Pattern::Whole, worksheet::Pattern::TwoDecimals,
+                                   worksheet::Pattern::ThreeDecimals}) {
+            const std::string text = Figure(value, pattern);
+            EXPECT_FALSE(!text.empty() && text[0] == '-' &&
+                         text.find_first_not_of("0,", 1) == std::string::npos)
+                << value << " gave " << text;
+        }
+    }
+    EXPECT_EQ(Figure(-0.4, worksheet::Pattern::Whole), "0");
+    EXPECT_EQ(Figure(-0.6, worksheet::Pattern::Whole), "-1");
+}
+
+// The system's reasons in the user's language where we have words for them.
+TEST(SystemReasonTest, InTheLanguageOfTheWindow) {
+    EXPECT_EQ(SystemReasonText(ENOSPC, "No space left on device", Language::English),
+              "no space left on the disk");
+    EXPECT_EQ(SystemReasonText(ENOSPC, "No space left on device", Language::Czech),
+              "na disku není místo");
+    EXPECT_EQ(SystemReasonText(EFBIG, "File too large", Language::Czech),
+              "soubor by byl větší, než systém dovolí (limit velikosti souborů)");
+    // One without words of ours stays as the system gave it.
+    EXPECT_EQ(SystemReasonText(EXDEV, "Invalid cross-device link", Language::Czech),
+              "Invalid cross-device link");
+    const files::WriteError full{files::WriteProblem::System, "No space left on device", ENOSPC};
+    EXPECT_EQ(DesignNotSavedText("a.choke", full, Language::Czech),
+              "Soubor \"a.choke\" nelze uložit: na disku není místo");
+}
+
+// A figure kept from an earlier value is marked wherever it is copied, and
+// the copy explains the mark once.
+TEST(KeptFigureTest, MarkedInTheCopiedTableWithItsLegend) {
+    worksheet::Workbook book = worksheet::NewWorkbook();
+    worksheet::Recalculate(book);
+    book[worksheet::Tab::Up][worksheet::Cell::C8] = "";
+    worksheet::Recalculate(book);
+    const worksheet::Sheet& up = book[worksheet::Tab::Up];
+    ASSERT_TRUE(up.Kept(worksheet::Cell::C16));
+    EXPECT_EQ(ShownResult(up, worksheet::Cell::C16), up.Label(worksheet::Cell::C16) + "*");
+    const std::string table = ResultsTable(up, worksheet::Tab::Up, Language::English);
+    EXPECT_NE(table.find("\t" + up.Label(worksheet::Cell::C16) + "*\t"), std::string::npos)
+        << table;
+    EXPECT_TRUE(table.ends_with("* cannot be computed from the inputs; an earlier value\n"))
+        << table;
+    EXPECT_NE(KeptFigures(book, Language::English).find(" (Up)"), std::string::npos);
+    const std::string clean =
+        ResultsTable(book[worksheet::Tab::Down], worksheet::Tab::Down, Language::English);
+    EXPECT_EQ(clean.find('*'), std::string::npos);
+}
+
+}  // namespace
+}  // namespace texts
