@@ -43,4 +43,27 @@ err=$("$chokecalc" down.material=ferrite-n87 2>&1 >/dev/null) || fail "a bad fil
 [[ $err == *"$file"*"materials[0].name is missing"* ]] || fail "the file or its problem not named: $err"
 [[ $("$chokecalc" 2>&1 >/dev/null) == "" ]] || fail "named without a material in play"
 [[ $("$chokecalc" --materials 2>/dev/null | grep -c '^[a-z]') -eq 16 ]] || fail "the shipped materials are not all there"
+
+# A file that is there but cannot be reached is named, not silently passed over.
+unreachable() {  # unreachable DESCRIPTION EXPECTED-REASON
+    local err
+    err=$("$chokecalc" --lang en down.material=ferrite-n87 2>&1 >/dev/null) || fail "$1 stops chokecalc"
+    [[ $(printf '%s\n' "$err" | wc -l) -eq 1 && $err == *"$file"*"cannot be read ($2)"* ]] ||
+        fail "$1: $err"
+}
+rm -f "$file"
+ln -s "$data/nowhere.json" "$file"
+unreachable "a dangling link" "no such file or folder"
+rm -f "$file"
+ln -s "$file" "$file"
+unreachable "a loop of links" "the symbolic links form a loop"
+rm -f "$file"
+if [[ $(id -u) -ne 0 ]]; then
+    echo '{"materials": []}' >"$file"
+    chmod 000 "$data/chokedesigner"
+    unreachable "a folder without access" "permission denied"
+    chmod 755 "$data/chokedesigner"
+fi
+# Nothing there at all: nothing to say.
+[[ $("$chokecalc" down.material=ferrite-n87 2>&1 >/dev/null) == "" ]] || fail "a missing file is named"
 echo "user materials: ok"

@@ -471,6 +471,26 @@ TEST_F(DesignFileTest, CsvTextThatASpreadsheetWouldRunIsGuarded) {
         << r.out;
 }
 
+// Figures the inputs cannot give keep earlier values, marked with * in the
+// text report (with the legend once) and in the CSV's label columns.
+TEST_F(DesignFileTest, KeptFiguresAreMarked) {
+    using worksheet::Cell;
+    const std::string file = WithUpTexts({{Cell::C8, ""}});
+    const Result text = RunWith({"--lang", "en", "--design", file});
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_NE(text.out.find("L  max                334,89* µH"), std::string::npos) << text.out;
+    const auto legend = text.out.find("* cannot be computed from the inputs; an earlier value\n");
+    ASSERT_NE(legend, std::string::npos) << text.out;
+    // Once, for the tab that keeps figures.
+    EXPECT_EQ(text.out.find("* cannot be computed", legend + 1), std::string::npos);
+
+    const Result csv = RunWith({"--lang", "en", "--format", "csv", "--design", file});
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    EXPECT_NE(csv.out.find(";334,89*;"), std::string::npos) << csv.out;
+    // The figure itself stays a number a spreadsheet reads.
+    EXPECT_EQ(csv.out.find("*;", csv.out.find("\ndown;")), std::string::npos);
+}
+
 TEST_F(DesignFileTest, SavedDesignOpensToTheSameResults) {
     const std::vector<std::string> edits{"up.C4=8", "up.C11=1,2,3", "down.C7=", "down.H15=40"};
     std::vector<std::string> save{"--format", "json", "--save", Path("a.choke")};

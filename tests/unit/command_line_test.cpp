@@ -42,7 +42,23 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"FileNamedLikeAnOption", {"--", "--help"}, Action::Run, "--help", ""},
         LineCase{"SecondFile", {"a.choke", "b.choke"}, Action::Usage, "", "'b.choke' is a second"},
         LineCase{"UnknownOption", {"--frobnicate"}, Action::Usage, "", "'--frobnicate'"},
-        LineCase{"DashIsAFile", {"-"}, Action::Run, "-", ""}),
+        LineCase{"DashIsAFile", {"-"}, Action::Run, "-", ""},
+        // The toolkit's own options and their values are passed over.
+        LineCase{"ToolkitOptionWithValue",
+                 {"-platform", "offscreen", "a.choke"},
+                 Action::Run,
+                 "a.choke",
+                 ""},
+        LineCase{
+            "ToolkitOptionWithEquals", {"--style=fusion", "a.choke"}, Action::Run, "a.choke", ""},
+        LineCase{"ToolkitFlag", {"-reverse"}, Action::Run, "", ""},
+        LineCase{"UnknownAfterToolkitOption",
+                 {"-platform", "xcb", "--bogus"},
+                 Action::Usage,
+                 "",
+                 "'--bogus'"},
+        LineCase{"EmptyName", {""}, Action::Usage, "", "empty"},
+        LineCase{"ToolkitNameAfterTheEnd", {"--", "-reverse"}, Action::Run, "-reverse", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLineTest, UsageNamesTheOptions) {

@@ -6,7 +6,10 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -120,6 +123,18 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(t.Get("real/b.choke"), "new");
                      EXPECT_EQ(t.Mode("real/b.choke"), 0640u);
                  }},
+        // Every name of a file with hard links keeps showing the one file.
+        SaveCase{"HardLinkedFileStaysOneFile",
+                 [](SafeFileTest& t) {
+                     t.Put("a.choke", "old", 0644);
+                     ASSERT_EQ(::link(t.Path("a.choke").c_str(), t.Path("b.choke").c_str()), 0);
+                 },
+                 std::nullopt,
+                 [](SafeFileTest& t) {
+                     EXPECT_EQ(t.Get("a.choke"), "new");
+                     EXPECT_EQ(t.Get("b.choke"), "new");
+                     EXPECT_EQ(t.Entries(), 2u);
+                 }},
         SaveCase{"ReadOnlyFileIsRefused", [](SafeFileTest& t) { t.Put("a.choke", "old", 0444); },
                  WriteProblem::ReadOnly,
                  [](SafeFileTest& t) { EXPECT_EQ(t.Get("a.choke"), "old"); }},
@@ -137,6 +152,20 @@ INSTANTIATE_TEST_SUITE_P(
                  WriteProblem::Folder,
                  [](SafeFileTest& t) { EXPECT_TRUE(fs::is_directory(t.Path("a.choke"))); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Desktop tools keep tags and origins in user.* attributes; a save keeps them.
+TEST_F(SafeFileTest, UserAttributesAreKept) {
+    Put("a.choke", "old");
+    const std::string tag = "red";
+    if (::setxattr(Path("a.choke").c_str(), "user.tag", tag.data(), tag.size(), 0) != 0) {
+        GTEST_SKIP() << "the file system keeps no user attributes here";
+    }
+    ASSERT_FALSE(WriteReplacing(Path("a.choke"), "new"));
+    EXPECT_EQ(Get("a.choke"), "new");
+    char value[16] = {};
+    const ssize_t length = ::getxattr(Path("a.choke").c_str(), "user.tag", value, sizeof value);
+    EXPECT_EQ(std::string(value, static_cast<std::size_t>(std::max<ssize_t>(length, 0))), tag);
+}
 
 TEST_F(SafeFileTest, NameEndingInASlashIsAFolder) {
     const auto error = WriteReplacing(dir_ + "/", "new");
@@ -178,10 +207,10 @@ TEST_P(SizeLimitTest, LongerTextBeyondTheLimitKeepsTheOldFile) {
         const rlimit limit{100, 100};
         if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 4;
         const auto error = WriteReplacing(Path("a.choke"), std::string(5000, 'n'));
-        return !error ? 1 : error->reason.empty() ? 2 : 0;
+        return !error ? 1 : error->reason.empty() ? 2 : error->code != EFBIG ? 5 : 0;
     });
     ::chmod(dir_.c_str(), 0755);
-    EXPECT_EQ(status, 0) << "1: reported success, 2: no reason given";
+    EXPECT_EQ(status, 0) << "1: reported success, 2: no reason given, 5: not 'File too large'";
     EXPECT_EQ(Get("a.choke"), old);
     EXPECT_EQ(Entries(), 1u);
 }

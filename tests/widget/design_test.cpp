@@ -28,6 +28,10 @@
 
 #include <sys/stat.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <iterator>
+
 using worksheet::Cell;
 using worksheet::Tab;
 
@@ -54,6 +58,14 @@ void WriteBytes(const QString& name, const QByteArray& bytes) {
     QFile file(name);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+// Writes a file by the system's name for it, which need not be valid text.
+bool WriteFileNamed(const QByteArray& name, const std::string& bytes) {
+    FILE* file = std::fopen(name.constData(), "wb");
+    if (!file) return false;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    return std::fclose(file) == 0 && written;
 }
 
 QByteArray ReadBytes(const QString& name) {
@@ -380,6 +392,141 @@ void DesignTest::exportRefusesAFifo() {
     ExpectModal([](QWidget* modal) { modal->close(); });
     QVERIFY(!session->Designs()->ExportReportTo(QStringLiteral("old.pdf")));
     QCOMPARE(ReadBytes(QStringLiteral("old.pdf")), QByteArray("%PDF old"));
+}
+
+// Print to File writes as the export does: through the files layer, so that a
+// FIFO is refused and an old file that cannot be replaced stays whole, each
+// with a message.
+void DesignTest::printToFileIsCheckedAsTheExport_data() {
+    QTest::addColumn<QString>("target");   // "fifo", "read-only" or "new"
+    QTest::addColumn<QString>("message");  // empty: printed without one
+    QTest::newRow("FIFO") << "fifo"
+                          << "The file \"out.pdf\" cannot be saved: it is not a regular file";
+    QTest::newRow("read-only old PDF") << "read-only"
+                                       << "The file \"out.pdf\" cannot be saved: it is read-only";
+    QTest::newRow("new file") << "new" << QString();
+}
+
+void DesignTest::printToFileIsCheckedAsTheExport() {
+    QFETCH(QString, target);
+    QFETCH(QString, message);
+    auto session = Start();
+    const QString path = QStringLiteral("out.pdf");
+    if (target == QLatin1String("fifo")) QVERIFY(mkfifo("out.pdf", 0644) == 0);
+    if (target == QLatin1String("read-only")) {
+        WriteBytes(path, "%PDF old");
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadOther));
+    }
+    QString shown;
+    if (!message.isEmpty()) {
+        ExpectModal([&shown](QWidget* modal) {
+            shown = qobject_cast<QMessageBox*>(modal)->text();
+            modal->close();
+        });
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    ui::SetUpReportPrinter(printer);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    QCOMPARE(session->Designs()->PrintReportOn(printer), message.isEmpty());
+    QCOMPARE(shown, message);
+    if (target == QLatin1String("read-only")) QCOMPARE(ReadBytes(path), QByteArray("%PDF old"));
+    if (target == QLatin1String("new")) QVERIFY(PdfText(path).contains(QStringLiteral("L max")));
+}
+
+// Opening another design (from the menu or by a drop) over edits not saved
+// asks first, as closing does.
+void DesignTest::openingAnotherDesignOverUnsavedEditsAsks_data() {
+    QTest::addColumn<bool>("drop");  // else Design > Open...
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("shownC5");     // afterwards
+    QTest::addColumn<QByteArray>("savedC5");  // in a.choke afterwards
+    QTest::newRow("drop, cancel") << true << int(QMessageBox::Cancel) << "15" << QByteArray("12");
+    QTest::newRow("drop, discard") << true << int(QMessageBox::Discard) << "20" << QByteArray("12");
+    QTest::newRow("open, save") << false << int(QMessageBox::Save) << "20" << QByteArray("15");
+    QTest::newRow("open, cancel") << false << int(QMessageBox::Cancel) << "15" << QByteArray("12");
+}
+
+void DesignTest::openingAnotherDesignOverUnsavedEditsAsks() {
+    QFETCH(bool, drop);
+    QFETCH(int, answer);
+    QFETCH(QString, shownC5);
+    QFETCH(QByteArray, savedC5);
+    auto session = Start();
+    ui::MainWindow& w = *session->MainWindow();
+    w.Cell(Tab::Up, Cell::C5)->setText(QStringLiteral("20"));
+    QVERIFY(session->Designs()->SaveFile(QStringLiteral("b.choke")));
+    w.Cell(Tab::Up, Cell::C5)->setText(QStringLiteral("12"));
+    QVERIFY(session->Designs()->SaveFile(QStringLiteral("a.choke")));
+    w.Cell(Tab::Up, Cell::C5)->setText(QStringLiteral("15"));
+
+    QString question;
+    const auto answerQuestion = [&question, answer](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        question = box->text();
+        box->button(static_cast<QMessageBox::StandardButton>(answer))->click();
+    };
+    const QString other = QDir::current().absoluteFilePath(QStringLiteral("b.choke"));
+    if (drop) {
+        ExpectModal(answerQuestion);
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(other)});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(&w, &enter);
+        QDropEvent event(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&w, &event);
+    } else {
+        ExpectModal([this, &other, answerQuestion](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog);
+            ExpectModal(answerQuestion);
+            // Typed into the dialog's name field, as a user does.
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            name->setText(other);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        w.OpenItem()->trigger();
+    }
+    QCOMPARE(question, QStringLiteral("The changes to the design \"a.choke\" are not saved."));
+    QCOMPARE(w.Cell(Tab::Up, Cell::C5)->text(), shownC5);
+    QVERIFY(ReadBytes(QStringLiteral("a.choke")).contains("\"C5\": \"" + savedC5 + "\""));
+}
+
+// A file name that is not valid UTF-8 (from the command line or a drop)
+// opens: the name is used as the system gave it, not as text.
+void DesignTest::fileNameThatIsNotTextOpens() {
+    const QByteArray name("bad\xFFname.choke");
+    {
+        auto session = Start();
+        session->MainWindow()->Cell(Tab::Up, Cell::C11)->setText(QStringLiteral("140"));
+        const std::string bytes =
+            design::Write(design::DesignOf(session->MainWindow()->Book()), "test");
+        QVERIFY(WriteFileNamed(name, bytes));
+    }
+    UiTestFixture::WriteLangFile("en\r\n");
+    auto session = std::make_unique<app::Session>();
+    session->Start(name);
+    ui::MainWindow& w = *session->MainWindow();
+    QCOMPARE(w.ResultLabel(Tab::Up, Cell::C16)->text(), QStringLiteral("167,45"));
+    // Saved back under the same name, not under a look-alike.
+    w.Cell(Tab::Up, Cell::C11)->setText(QStringLiteral("150"));
+    QVERIFY(session->Designs()->SaveFile(session->Designs()->CurrentFile()));
+    QCOMPARE(std::distance(std::filesystem::directory_iterator("."), {}), 2);  // and lang.ini
+
+    // Dropped: the address carries the bytes percent-encoded.
+    w.Cell(Tab::Up, Cell::C11)->setText(QStringLiteral("70"));
+    QVERIFY(session->Designs()->SaveFile(QStringLiteral("other.choke")));
+    QMimeData mime;
+    mime.setUrls({QUrl(QStringLiteral("file://") + QDir::currentPath() +
+                       QStringLiteral("/bad%FFname.choke"))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &enter);
+    QDropEvent event(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &event);
+    QCOMPARE(w.Cell(Tab::Up, Cell::C11)->text(), QStringLiteral("150"));
 }
 
 // A file means one thing: its figures do not depend on what the window showed.

@@ -20,6 +20,11 @@ class DesignTest : public UiTestFixture {
     void reportAndClipboardHoldTheRowsOfTheirTab();
     void printPaintsTheSamePageAsTheExport();
     void exportRefusesAFifo();
+    void printToFileIsCheckedAsTheExport_data();
+    void printToFileIsCheckedAsTheExport();
+    void openingAnotherDesignOverUnsavedEditsAsks_data();
+    void openingAnotherDesignOverUnsavedEditsAsks();
+    void fileNameThatIsNotTextOpens();
     void openingGivesTheSameFiguresWhateverCameBefore();
     void closingWithUnsavedEditsAsks_data();
     void closingWithUnsavedEditsAsks();

@@ -7,6 +7,7 @@
 #include "ui/language/language_dialog.h"
 #include "ui/main/main_window.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -16,8 +17,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
 
@@ -298,6 +301,33 @@ void LanguageTest::unwritableFileGetsAMessageAndNothingIsLost() {
     QCOMPARE(ModalsHandled(), 2);
     QVERIFY(!session->MainWindow()->isVisible());
     QVERIFY(QFileInfo(QStringLiteral("lang.ini")).isDir());
+}
+
+// An accessibility client (a screen reader, voice control) can press OK while
+// the message about the file is up: the press is ignored, the dialog is
+// confirmed once, and nothing is freed twice.
+void LanguageTest::okPressedAgainWhileItsMessageIsUpIsIgnored() {
+    QVERIFY(mkfifo("lang.ini", 0644) == 0);
+    auto session = Start();
+    QPointer<ui::LanguageDialog> dialog = session->LanguageDialog();
+    QVERIFY(dialog);
+    QSignalSpy confirmed(dialog.data(), &ui::LanguageDialog::confirmed);
+    QPushButton* ok = Koneclangu(dialog);
+    ExpectModal([ok](QWidget* modal) {
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(ok);
+        QVERIFY(button && button->actionInterface());
+        button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        // The press arrives as an animated click, a moment later.
+        QTest::qWait(300);
+        modal->close();
+    });
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QCOMPARE(ModalsHandled(), 1);
+    QCOMPARE(confirmed.count(), 1);
+    QTest::qWait(300);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(confirmed.count(), 1);
+    QVERIFY(session->MainWindow() && session->MainWindow()->isVisible());
 }
 
 // The working folder removed while the program runs: the message names where

@@ -19,5 +19,6 @@ class LanguageTest : public UiTestFixture {
     void everyRowShowsTheCatalogueTexts_data();
     void everyRowShowsTheCatalogueTexts();
     void unwritableFileGetsAMessageAndNothingIsLost();
+    void okPressedAgainWhileItsMessageIsUpIsIgnored();
     void deletedWorkingFolderMessageNamesTheStartPath();
 };

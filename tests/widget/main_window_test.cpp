@@ -6,12 +6,15 @@
 #include "worksheet/workbook.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -252,6 +255,58 @@ void MainWindowTest::inputFilter() {
     input->end(false);
     Type(input, keys);
     QCOMPARE(input->text(), result);
+}
+
+// However text reaches a cell, it enters what typing it would enter.
+void MainWindowTest::everyWayTextEntersIsFiltered_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("context menu Paste") << "menu"
+                                        << "11,5";
+    QTest::newRow("middle button") << "middle"
+                                   << "11,5";
+    QTest::newRow("drop") << "drop"
+                          << "11,5";
+    QTest::newRow("Shift+Insert pastes nothing") << "key"
+                                                 << "";
+}
+
+void MainWindowTest::everyWayTextEntersIsFiltered() {
+    QFETCH(QString, way);
+    QFETCH(QString, result);
+    auto session = StartCzech();
+    ui::MainWindow& w = *session->MainWindow();
+    w.show();
+    auto* cell = qobject_cast<ui::InputCell*>(w.Cell(Tab::Up, Cell::C10));
+    cell->setFocus();
+    cell->setText(QString());
+    const QString text = QStringLiteral("=1+1 abc.5");
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(text);
+    if (way == QLatin1String("menu")) {
+        std::unique_ptr<QMenu> menu(cell->NewContextMenu());
+        QAction* paste = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->objectName() == QLatin1String("edit-paste")) paste = action;
+        }
+        QVERIFY(paste);
+        paste->trigger();
+    } else if (way == QLatin1String("middle")) {
+        if (!clipboard->supportsSelection()) QSKIP("no selection clipboard on this platform");
+        clipboard->setText(text, QClipboard::Selection);
+        QTest::mouseClick(cell, Qt::MiddleButton);
+    } else if (way == QLatin1String("drop")) {
+        QMimeData mime;
+        mime.setText(text);
+        // A drop goes where the drag entered.
+        QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(cell, &enter);
+        QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(cell, &drop);
+    } else {
+        QTest::keyClick(cell, Qt::Key_Insert, Qt::ShiftModifier);
+    }
+    QCOMPARE(cell->text(), result);
 }
 
 void MainWindowTest::focusSelectsBothMembers() {

@@ -12,6 +12,8 @@ class MainWindowTest : public UiTestFixture {
     void textSetByTheProgramRecalculates();
     void inputFilter_data();
     void inputFilter();
+    void everyWayTextEntersIsFiltered_data();
+    void everyWayTextEntersIsFiltered();
     void focusSelectsBothMembers();
     void focusFromAMenuOrTheWindowKeepsTheCaret_data();
     void focusFromAMenuOrTheWindowKeepsTheCaret();

@@ -104,9 +104,11 @@ QMenu* InputCell::NewContextMenu() {
         const qsizetype tab = action->text().indexOf(u'\t');
         if (tab >= 0) action->setText(action->text().left(tab));
         action->setShortcut(QKeySequence());
-        // Paste enters what typing the clipboard's text would enter.
-        if (action->objectName() == QLatin1String("edit-paste")) {
-            disconnect(action, &QAction::triggered, nullptr, nullptr);
+        // Paste enters what typing the clipboard's text would enter: the
+        // item that pastes is the one connected to the field's own paste.
+        // (The toolkit connects it by name, so it is disconnected by name.)
+        if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste()))) {
+            action->setObjectName(QStringLiteral("edit-paste"));
             connect(action, &QAction::triggered, this,
                     [this] { InsertFiltered(QGuiApplication::clipboard()->text()); });
         }
