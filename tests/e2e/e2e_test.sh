@@ -204,6 +204,36 @@ unwritable_directory() {
     [[ -d $dir/lang.ini ]] || { fail "lang.ini replaced"; return 1; }
 }
 
+# Under a file-size limit (ulimit -f) a save that would pass it fails with a
+# message: the program lives on with its edits, the design file keeps its old
+# bytes and no temporary file is left beside it.
+save_past_file_size_limit() {
+    local dir=$work/limit main box mh
+    mkdir -p "$dir"
+    printf 'en\r\n' >"$dir/lang.ini"
+    "$bin/chokecalc" --save "$dir/d.choke" >/dev/null || { fail "chokecalc could not save"; return 1; }
+    cp "$dir/d.choke" "$work/before.choke"
+    (cd "$dir" && ulimit -f 1 && exec "$bin/chokedesigner" d.choke) >"$work/app.log" 2>&1 &
+    app_pid=$!
+    main=$(wait_title "^${en_title}") || { fail "no main window"; return 1; }
+    mh=$(menu_height "$main")
+    xdotool windowfocus --sync "$main"
+    # The frequency cell of tab 0, then 600 digits more: the file passes 1 KiB.
+    click_at "$main" 105 $((mh + 314))
+    park_pointer
+    xdotool key End
+    xdotool type --delay 0 "$(printf '1%.0s' $(seq 600))"
+    xdotool key ctrl+s
+    box=$(wait_title '^Error$') || { fail "no message about the save"; return 1; }
+    kill -0 "$app_pid" 2>/dev/null || { fail "the program died"; return 1; }
+    cmp -s "$dir/d.choke" "$work/before.choke" || { fail "the design file changed"; return 1; }
+    [[ -z $(find "$dir" -name '.save-*') ]] || { fail "a temporary file was left"; return 1; }
+    xdotool windowfocus --sync "$box"
+    xdotool key Return
+    sleep 0.3
+    kill -0 "$app_pid" 2>/dev/null || { fail "the program died after the message"; return 1; }
+}
+
 # Prints "dx dy": how far the centre of the window's frame (title bar and
 # borders included, as the window manager reports them) lies from the centre of
 # the screen, in pixels, rounded down to even numbers.
@@ -245,6 +275,7 @@ run "first start: dialog, Enter, typing, Exit" first_start
 run "next start opens directly; English from the menu is saved at closing" next_start_and_english
 run "unwritable lang.ini: a message, and the program goes on" unwritable_directory
 run "windows centred with their title bars" centred_with_title_bars
+run "a save past the file-size limit fails with a message" save_past_file_size_limit
 
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 ]]
