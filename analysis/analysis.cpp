@@ -32,9 +32,11 @@ constexpr auto kChecks = std::to_array<CheckRow>({
     {CheckId::FluxSwingTwoPoints, "flux-swing-two-points", Severity::Info},
     {CheckId::RollOff, "roll-off", Severity::Warning},
     {CheckId::Saturation, "saturation", Severity::Error},
+    {CheckId::FluxMargin, "flux-margin", Severity::Warning},
     {CheckId::TemperatureRise, "temperature-rise", Severity::Warning},
     {CheckId::Turns, "turns", Severity::Info},
-    {CheckId::MaterialPermeability, "material-permeability", Severity::Info},
+    {CheckId::MaterialPermeability, "material-permeability", Severity::Warning},
+    {CheckId::NotChecked, "not-checked", Severity::Info},
 });
 
 constexpr bool ChecksInOrder() {

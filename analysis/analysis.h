@@ -26,9 +26,11 @@ enum class CheckId {
     // With a core material chosen (see core_model.h):
     RollOff,               // the DC bias lowers the inductance until the ripple exceeds C8
     Saturation,            // the core saturates at the largest peak current
+    FluxMargin,            // a gapped ferrite's peak flux density is near its saturation
     TemperatureRise,       // copper and core loss heat the choke beyond the limit
     Turns,                 // under load the choke misses C16 by more than 10 %
     MaterialPermeability,  // H14 differs from the material's initial permeability
+    NotChecked,            // some core figures could not be judged (and why)
     Count                  // not a check: the number of checks
 };
 inline constexpr std::size_t kCheckCount = static_cast<std::size_t>(CheckId::Count);
@@ -147,6 +149,11 @@ struct Result {
     // The core checks' figures, with a material chosen (its checks join
     // `checks`); null without one.
     std::optional<CoreResult> core;
+    // With a material whose figures under load could be computed, the
+    // operating points, the largest peak current and where it is reached are
+    // those of the choke under load (L(V) rolled off by the DC field, B from
+    // the integral of the incremental permeability), not of C16.
+    bool followsCore = false;
 };
 
 // The analysis of one tab after a Recalculate, with the core checks of the

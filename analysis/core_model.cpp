@@ -3,9 +3,12 @@
 #include "analysis/analysis.h"
 #include "analysis/numerics.h"
 #include "worksheet/conversions.h"
+#include "worksheet/table_order.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace analysis {
@@ -80,6 +83,197 @@ double SharedField(const RollOff& fit, double field) {
 }
 
 namespace {
+
+// The choke of a material's core, over the converter's input range, with
+// the DC field N·I(V)/l_e rolling its permeability off: L(V) = L·p(V).
+struct Loaded {
+    double lowestShare;         // the smallest share over the range (at the largest current)
+    double inductanceAtLoad;    // H: the smallest L(V)
+    double rippleMax;           // A
+    double rippleInput;         // V
+    double shareAtRipple;       // there
+    double inductanceAtRipple;  // H: there
+    double peakMax;             // A
+    double peakInput;           // V: where it is reached
+    double fieldPeak;           // A/m: at the largest peak current
+    double shareAtPeak;         // there
+    double fluxPeak;            // T: B from the integral of the incremental permeability
+    double swing;               // T: the largest swing within a period
+    double swingInput;          // V: where it is reached
+};
+
+struct ChokeOnCore {
+    const Model& m;
+    const std::optional<RollOff>& fit;
+    double permeability;  // H14
+    double length;        // m: l_e
+
+    double ShareAt(double field) const { return fit ? PermeabilityShare(*fit, field) : 1.0; }
+
+    // With `turns` turns and inductance `inductance` (H) at no load.
+    Loaded Under(double turns, double inductance) const {
+        const double n = turns, le = length;
+        const auto dcShare = [&](double v) { return ShareAt(n * m.Current(v) / le); };
+        const auto atInput = [&](double v) {
+            Model loaded = m;
+            loaded.inductance = inductance * dcShare(v);
+            return loaded;
+        };
+        Loaded out{};
+        // The mean current is largest at the low limit (Up) or the same everywhere (Down).
+        out.lowestShare = dcShare(m.low);
+        out.inductanceAtLoad = inductance * out.lowestShare;
+        double rippleInput, peakInput, swingInput;
+        if (!fit || m.tab == worksheet::Tab::Down || m.low == m.high) {
+            // One share over the whole range: the analysis's exact maxima with L·p.
+            const Extremes extremes = ExtremesOf(atInput(m.low));
+            rippleInput = swingInput = extremes.rippleInput;
+            peakInput = extremes.peakInput;
+        } else {
+            rippleInput =
+                GoldenArgMax(m.low, m.high, [&](double v) { return atInput(v).Ripple(v); });
+            peakInput = GoldenArgMax(m.low, m.high, [&](double v) { return atInput(v).Peak(v); });
+            swingInput = GoldenArgMax(m.low, m.high,
+                                      [&](double v) { return dcShare(v) * atInput(v).Ripple(v); });
+        }
+        out.rippleMax = atInput(rippleInput).Ripple(rippleInput);
+        out.rippleInput = rippleInput;
+        out.shareAtRipple = dcShare(rippleInput);
+        out.inductanceAtRipple = inductance * out.shareAtRipple;
+        out.peakMax = atInput(peakInput).Peak(peakInput);
+        out.peakInput = peakInput;
+        out.fieldPeak = n * out.peakMax / le;
+        out.shareAtPeak = ShareAt(out.fieldPeak);
+        const double sharedField = fit ? SharedField(*fit, out.fieldPeak) : out.fieldPeak;
+        out.fluxPeak = kMu0 * permeability * sharedField;
+        // ΔB = µ0·µ·p·N·ΔI/l_e, the incremental permeability at the bias.
+        out.swing = kMu0 * permeability * n * dcShare(swingInput) *
+                    atInput(swingInput).Ripple(swingInput) / le;
+        out.swingInput = swingInput;
+        return out;
+    }
+
+    // The inductance (H) at the largest mean current with `turns` turns on a
+    // core of L/N² = perTurn (H).
+    double AtLoad(double turns, double perTurn) const {
+        return perTurn * turns * turns * ShareAt(turns * m.Current(m.low) / length);
+    }
+};
+
+// A powder core is saturated below the floor share at its largest peak
+// current, or where its flux density reaches the material's saturation level;
+// a gapped ferrite at its saturation flux density, with a margin warning above
+// kFluxMargin of it.
+void CheckSaturation(const Material& material, const CoreResult& core, std::vector<Check>& checks) {
+    if (!core.fluxPeakMax || !core.saturation) return;
+    const bool beyondLevel = *core.fluxPeakMax >= *core.saturation;
+    const bool belowFloor =
+        material.rollOff && core.permeabilityAtPeak && *core.permeabilityAtPeak < kSaturationShare;
+    if (beyondLevel || belowFloor) {
+        checks.push_back({CheckId::Saturation, SeverityOf(CheckId::Saturation)});
+    } else if (!material.Powder() && *core.fluxPeakMax >= kFluxMargin * *core.saturation) {
+        checks.push_back({CheckId::FluxMargin, SeverityOf(CheckId::FluxMargin)});
+    }
+}
+
+// Whether a choke under load keeps a powder core's permeability at its
+// largest peak current at or above the floor (a core without roll-off has no
+// floor).
+bool WithinFloor(const ChokeOnCore& choke, const Loaded& loaded) {
+    return !choke.fit || loaded.shareAtPeak * 100 >= kSaturationShare;
+}
+
+// The turns that keep C16 at the largest load current: the fewest N' with
+// L(N') = µ0·H14·N'²·A_e/l_e·p(N'·I/l_e) = C16 whose core stays within the
+// floor at the largest peak current. N'²·p(N'·I/l_e) grows with N' while
+// c ≤ 2; for c > 2 it peaks where b·H^c = 2a/(c − 2), and no count beyond
+// reaches more. Where no count within the floor reaches C16, the largest
+// inductance at load within the floor and its turns instead.
+void AdviseTurns(const ChokeOnCore& choke, double perTurn, double wanted, CoreResult& core) {
+    const Model& m = choke.m;
+    const double largestCurrent = m.Current(m.low);
+    const auto gap = [&](double turns) { return choke.AtLoad(turns, perTurn) - wanted; };
+    const auto under = [&](double turns) { return choke.Under(turns, perTurn * turns * turns); };
+    const std::optional<RollOff>& fit = choke.fit;
+    std::optional<double> fewest;  // the fewest turns that reach C16, within the floor or not
+    double mostUseful = std::numeric_limits<double>::infinity();  // where L at load peaks
+    if (!fit || fit->b == 0 || !(largestCurrent > 0)) {
+        fewest = core.turnsNoLoad;
+    } else {
+        double upper = std::max(core.turnsNoLoad.value_or(1), 1.0);
+        if (fit->c > 2) {
+            const double peakField = std::pow(2 * fit->a / ((fit->c - 2) * fit->b), 1 / fit->c);
+            mostUseful = upper = peakField * choke.length / largestCurrent;
+        } else {
+            for (int i = 0; i < 64 && gap(upper) < 0; ++i) upper *= 2;
+        }
+        if (gap(upper) >= 0) fewest = Bisect(0, upper, gap);
+    }
+    if (fewest && std::isfinite(*fewest) && WithinFloor(choke, under(*fewest))) {
+        core.turnsAtLoad = Finite(*fewest);
+        return;
+    }
+    core.turnsAtLoadReason = TurnsReason::BeyondFloor;
+    // The counts within the floor lie below the first one that leaves it:
+    // step down from where the floor is left (too few turns leave it too, by
+    // their large ripple) and narrow the step where it is crossed.
+    double outside = fewest && std::isfinite(*fewest) ? *fewest : std::min(mostUseful, 1E9);
+    double inside = outside;
+    bool found = false;
+    for (int i = 0; i < 400 && inside > 1E-6; ++i) {
+        inside /= 1.25;
+        if (WithinFloor(choke, under(inside))) {
+            found = true;
+            break;
+        }
+        outside = inside;
+    }
+    if (!found) return;
+    for (int i = 0; i < 60 && outside - inside > 1E-9 * outside; ++i) {
+        const double mid = inside + (outside - inside) / 2;
+        (WithinFloor(choke, under(mid)) ? inside : outside) = mid;
+    }
+    const double best = std::min(inside, mostUseful);
+    core.turnsAtLoadBest = Finite(best);
+    core.inductanceAtLoadBest = Finite(choke.AtLoad(best, perTurn) * 1E6);
+}
+
+// The whole counts beside each count advised (no load, at load): the
+// inductance at load and the largest ripple each gives; the one that keeps
+// C8 within the floor with the least loss (core loss at its swing, copper
+// loss as typed for H15 turns, growing with the turns) is chosen.
+void WholeTurnChoices(const ChokeOnCore& choke, const Material& material, double perTurn,
+                      double typedTurns, CoreResult& core) {
+    std::vector<double> counts;
+    for (const auto& advised : {core.turnsNoLoad, core.turnsAtLoad, core.turnsAtLoadBest}) {
+        if (!advised || !(*advised < 1E6)) continue;
+        for (double count : {std::floor(*advised), std::ceil(*advised)}) {
+            count = std::max(count, 1.0);
+            if (std::find(counts.begin(), counts.end(), count) == counts.end()) {
+                counts.push_back(count);
+            }
+        }
+    }
+    std::sort(counts.begin(), counts.end());
+    const Model& m = choke.m;
+    const double ae = core.area.value_or(0) * 1E-6;
+    std::optional<double> leastLoss;
+    for (double count : counts) {
+        const Loaded loaded = choke.Under(count, perTurn * count * count);
+        TurnsChoice choice{count, loaded.inductanceAtLoad * 1E6, loaded.rippleMax, false, false};
+        choice.meetsRipple =
+            loaded.rippleMax <= m.ripple * (1 + kRollOffTolerance) && WithinFloor(choke, loaded);
+        const auto density = LossDensity(material.coreLoss, m.frequency, loaded.swing / 2);
+        const double loss = density.value_or(0) * ae * choke.length +
+                            core.copperLoss.value_or(0) * count / typedTurns;
+        if (choice.meetsRipple && (!leastLoss || loss < *leastLoss)) {
+            leastLoss = loss;
+            for (TurnsChoice& other : core.turnsChoices) other.chosen = false;
+            choice.chosen = true;
+        }
+        core.turnsChoices.push_back(choice);
+    }
+}
 
 // The figures of a tab's core of a known material, and the checks they fire.
 void CoreFigures(const worksheet::Sheet& sheet, const Result& result, const Material& material,
@@ -172,65 +366,39 @@ void CoreFigures(const worksheet::Sheet& sheet, const Result& result, const Mate
     if (!result.model || !result.worstInput || !(chokeL > 0)) return;
     const Model& m = *result.model;
     const std::optional<RollOff>& fit = material.rollOff;
-    const auto shareAt = [&fit](double field) {
-        return fit ? PermeabilityShare(*fit, field) : 1.0;
-    };
-    const auto dcShare = [&](double v) { return shareAt(n * m.Current(v) / le); };
-    const auto atInput = [&](double v) {
-        Model loaded = m;
-        loaded.inductance = chokeL * dcShare(v);
-        return loaded;
-    };
-    // The mean current is largest at the low limit (Up) or the same everywhere (Down).
-    const double largestCurrent = m.Current(m.low);
+    const ChokeOnCore choke{m, fit, *mu, le};
+    const Loaded wound = choke.Under(n, chokeL);
+    core.choke = ChokeUnderLoad{chokeL, n, le, *mu, fit};
     core.fieldDcLow = Finite(n * m.Current(m.high) / le);
-    core.fieldDcHigh = Finite(n * largestCurrent / le);
-    const double lowestShare = dcShare(m.low);
-    core.permeabilityAtLoad = Finite(lowestShare * 100);
-    core.inductanceAtLoad = Finite(chokeL * lowestShare * 1E6);
-
-    double rippleInput, peakInput, swingInput;
-    if (!fit || m.tab == worksheet::Tab::Down || m.low == m.high) {
-        // One share over the whole range: the analysis's exact maxima with L·p.
-        const Extremes extremes = ExtremesOf(atInput(m.low));
-        rippleInput = swingInput = extremes.rippleInput;
-        peakInput = extremes.peakInput;
-    } else {
-        rippleInput = GoldenArgMax(m.low, m.high, [&](double v) { return atInput(v).Ripple(v); });
-        peakInput = GoldenArgMax(m.low, m.high, [&](double v) { return atInput(v).Peak(v); });
-        swingInput = GoldenArgMax(m.low, m.high,
-                                  [&](double v) { return dcShare(v) * atInput(v).Ripple(v); });
-    }
-    const double rippleMax = atInput(rippleInput).Ripple(rippleInput);
-    core.rippleMaxAtLoad = Finite(rippleMax);
-    core.rippleInputAtLoad = Finite(rippleInput);
-    core.permeabilityAtRipple = Finite(dcShare(rippleInput) * 100);
-    core.inductanceAtRipple = Finite(chokeL * dcShare(rippleInput) * 1E6);
-    const double peakMax = atInput(peakInput).Peak(peakInput);
-    core.peakCurrentMaxAtLoad = Finite(peakMax);
-    const double peakField = n * peakMax / le;
-    core.fieldPeak = Finite(peakField);
-    core.permeabilityAtPeak = Finite(shareAt(peakField) * 100);
-    const double sharedField = fit ? SharedField(*fit, peakField) : peakField;
-    core.fluxPeakMax = Finite(kMu0 * *mu * sharedField * 1000);
-    // The flux swing: ΔB = µ0·µ·p·N·ΔI/l_e, the incremental permeability at the bias.
-    const double swing =
-        kMu0 * *mu * n * dcShare(swingInput) * atInput(swingInput).Ripple(swingInput) / le;
-    core.fluxSwingMaxAtLoad = Finite(swing * 1000);
+    core.fieldDcHigh = Finite(n * m.Current(m.low) / le);
+    core.permeabilityAtLoad = Finite(wound.lowestShare * 100);
+    core.inductanceAtLoad = Finite(wound.inductanceAtLoad * 1E6);
+    core.rippleMaxAtLoad = Finite(wound.rippleMax);
+    core.rippleInputAtLoad = Finite(wound.rippleInput);
+    core.permeabilityAtRipple = Finite(wound.shareAtRipple * 100);
+    core.inductanceAtRipple = Finite(wound.inductanceAtRipple * 1E6);
+    core.peakCurrentMaxAtLoad = Finite(wound.peakMax);
+    core.peakInputAtLoad = Finite(wound.peakInput);
+    core.fieldPeak = Finite(wound.fieldPeak);
+    core.permeabilityAtPeak = Finite(wound.shareAtPeak * 100);
+    core.fluxPeakMax = Finite(wound.fluxPeak * 1000);
+    core.fluxSwingMaxAtLoad = Finite(wound.swing * 1000);
+    core.swingInputAtLoad = Finite(wound.swingInput);
 
     if (core.rippleMaxAtLoad && *core.rippleMaxAtLoad > m.ripple * (1 + kRollOffTolerance)) {
         checks.push_back({CheckId::RollOff, SeverityOf(CheckId::RollOff)});
     }
-    const bool saturates =
-        fit ? core.permeabilityAtPeak && *core.permeabilityAtPeak < kSaturationShare
-            : core.fluxPeakMax && *core.fluxPeakMax >= *core.saturation;
-    if (saturates) checks.push_back({CheckId::Saturation, SeverityOf(CheckId::Saturation)});
+    CheckSaturation(material, core, checks);
 
-    if (!core.area) return;
+    if (!core.area) {
+        if (recommendedUsable) core.turnsAtLoadReason = TurnsReason::NoArea;
+        return;
+    }
     const double ae = *core.area * 1E-6;
     // The loss density rises with the flux density: its largest value is at
     // the largest swing.
-    if (const auto density = LossDensity(material.coreLoss, m.frequency, swing / 2)) {
+    if (const auto density = LossDensity(material.coreLoss, m.frequency, wound.swing / 2)) {
+        core.lossDensity = Finite(*density / 1000);  // W/m³ = 1/1000 mW/cm³
         core.coreLossMax = Finite(*density * ae * le);
     } else {
         core.noLossRange = true;
@@ -244,42 +412,127 @@ void CoreFigures(const worksheet::Sheet& sheet, const Result& result, const Mate
         checks.push_back({CheckId::TemperatureRise, SeverityOf(CheckId::TemperatureRise)});
     }
 
-    // The turns that keep C16 at the largest load current: N'²·p(N'·I/l_e)
-    // grows with N' while c ≤ 2; for c > 2 it peaks where b·H^c = 2a/(c − 2),
-    // and beyond that peak no turn count reaches more.
     if (!recommendedUsable) return;
-    const double wanted = *recommended * 1E-6;
-    const auto inductanceWith = [&](double turnCount) {
-        return perTurnSquared * ae * turnCount * turnCount *
-               shareAt(turnCount * largestCurrent / le);
-    };
-    const auto gap = [&](double turnCount) { return inductanceWith(turnCount) - wanted; };
-    if (!fit || fit->b == 0 || !(largestCurrent > 0)) {
-        core.turnsAtLoad = core.turnsNoLoad;
-    } else if (fit->c > 2) {
-        const double peakField = std::pow(2 * fit->a / ((fit->c - 2) * fit->b), 1 / fit->c);
-        const double mostTurns = peakField * le / largestCurrent;
-        if (gap(mostTurns) < 0) {
-            core.turnsUnreachable = true;
-        } else {
-            core.turnsAtLoad = Finite(Bisect(0, mostTurns, gap));
-        }
-    } else {
-        double upper = std::max(core.turnsNoLoad.value_or(1), 1.0);
-        for (int i = 0; i < 64 && gap(upper) < 0; ++i) upper *= 2;
-        if (gap(upper) < 0) {
-            core.turnsUnreachable = true;
-        } else {
-            core.turnsAtLoad = Finite(Bisect(0, upper, gap));
-        }
+    AdviseTurns(choke, perTurnSquared * ae, *recommended * 1E-6, core);
+    if (core.turnsNoLoad || core.turnsAtLoad || core.turnsAtLoadBest) {
+        WholeTurnChoices(choke, material, perTurnSquared * ae, n, core);
     }
-    if (core.inductanceAtLoad &&
-        std::fabs(*core.inductanceAtLoad - *recommended) > kTurnsTolerance * *recommended) {
+    // Named where the choke under load misses C16, and where no count can be
+    // advised within the floor.
+    if ((core.inductanceAtLoad &&
+         std::fabs(*core.inductanceAtLoad - *recommended) > kTurnsTolerance * *recommended) ||
+        core.turnsAtLoadReason == TurnsReason::BeyondFloor) {
         checks.push_back({CheckId::Turns, SeverityOf(CheckId::Turns)});
     }
 }
 
+// The shipped material of the same kind (the id without its permeability:
+// "mpp" of "mpp-125") whose initial permeability is nearest to H14.
+const Material* NearestOfItsKind(const MaterialLibrary& library, const Material& chosen,
+                                 double permeability) {
+    const auto kind = [](std::string_view id) { return id.substr(0, id.rfind('-')); };
+    const Material* nearest = nullptr;
+    for (const Material& m : library.materials) {
+        if (m.user || kind(m.id) != kind(chosen.id)) continue;
+        if (!nearest || std::fabs(m.initialPermeability - permeability) <
+                            std::fabs(nearest->initialPermeability - permeability)) {
+            nearest = &m;
+        }
+    }
+    return nearest;
+}
+
+// What the core checks could not judge, and why, so that no list of checks
+// reads as if all had passed.
+void NoteWhatWasNotJudged(CoreResult& core) {
+    if (core.unavailable && !core.noLossRange) {
+        core.notChecked.push_back(NotJudged::Everything);
+        return;
+    }
+    if (!core.coreLossMax) {
+        core.notChecked.push_back(core.noLossRange ? NotJudged::LossNoRange
+                                                   : NotJudged::LossNoArea);
+    }
+    if (!core.temperatureRise) {
+        core.notChecked.push_back(!core.coreLossMax ? NotJudged::RiseNoLoss
+                                  : !core.surface   ? NotJudged::RiseNoSurface
+                                                    : NotJudged::RiseNoCopperLoss);
+    }
+}
+
+// One answer per figure: with the choke under load known, the operating
+// points follow it (the low limit, the worst point and the high limit at
+// their voltages, the largest peak where the choke under load has it).
+void FollowCore(Result& result) {
+    if (!result.core || !result.core->choke || !result.model || result.operatingPoints.empty() ||
+        !result.core->peakCurrentMaxAtLoad || !result.core->peakInputAtLoad) {
+        return;
+    }
+    const ChokeUnderLoad& choke = *result.core->choke;
+    const Model& m = *result.model;
+    const auto point = [&](PointKind kind, double v) {
+        Model loaded = m;
+        loaded.inductance = choke.InductanceAt(m.Current(v));
+        OperatingPoint p{kind,
+                         v,
+                         loaded.Duty(v),
+                         loaded.Continuous(v),
+                         loaded.Current(v),
+                         loaded.Ripple(v),
+                         loaded.Peak(v),
+                         loaded.Valley(v),
+                         choke.FluxOf(loaded.Peak(v)),
+                         std::nullopt};
+        // ΔB = µ0·µ·p·N·ΔI/l_e: the incremental permeability at the bias.
+        p.fluxSwing = kMu0 * choke.permeability *
+                      choke.Share(choke.turns * p.current / choke.length) * choke.turns * p.ripple /
+                      choke.length * 1000;
+        return p;
+    };
+    result.peakCurrentMax = result.core->peakCurrentMaxAtLoad;
+    result.peakInput = result.core->peakInputAtLoad;
+    const double peakV = *result.peakInput;
+    std::vector<OperatingPoint> points;
+    for (const OperatingPoint& p : result.operatingPoints) {
+        if (p.kind == PointKind::Peak) continue;
+        if (p.kind == PointKind::High && peakV != m.low && peakV != m.high &&
+            peakV != *result.worstInput) {
+            points.push_back(point(PointKind::Peak, peakV));
+        }
+        points.push_back(point(p.kind, p.input));
+    }
+    if (points.back().kind == PointKind::Worst && peakV != m.low && peakV != *result.worstInput) {
+        points.push_back(point(PointKind::Peak, peakV));
+    }
+    result.operatingPoints = std::move(points);
+    result.followsCore = true;
+}
+
 }  // namespace
+
+double ChokeUnderLoad::Share(double field) const {
+    return fit ? PermeabilityShare(*fit, field) : 1.0;
+}
+
+double ChokeUnderLoad::InductanceAt(double meanCurrent) const {
+    return inductance * Share(turns * meanCurrent / length);
+}
+
+double ChokeUnderLoad::FluxOf(double amps) const {
+    const double field = turns * std::fabs(amps) / length;
+    const double shared = fit ? SharedField(*fit, field) : field;
+    return std::copysign(kMu0 * permeability * shared * 1000, amps);
+}
+
+std::string_view TurnsReasonName(TurnsReason reason) {
+    constexpr auto kNames = std::to_array<std::pair<TurnsReason, std::string_view>>({
+        {TurnsReason::NoArea, "noArea"},
+        {TurnsReason::BeyondFloor, "beyondFloor"},
+    });
+    static_assert(kNames.size() == static_cast<std::size_t>(TurnsReason::Count));
+    static_assert(worksheet::InEnumOrder(kNames), "row i names reason i");
+    return kNames[static_cast<std::size_t>(reason)].second;
+}
 
 void AnalyseCore(const worksheet::Sheet& sheet, Result& result, const MaterialLibrary& library) {
     const std::string& id = sheet.Core(CoreField::Material);
@@ -289,15 +542,26 @@ void AnalyseCore(const worksheet::Sheet& sheet, Result& result, const MaterialLi
     core.data = library.Find(id);
     if (!core.data) {
         core.unavailable = "material";
+        core.notChecked.push_back(NotJudged::Everything);
+        result.checks.push_back({CheckId::NotChecked, SeverityOf(CheckId::NotChecked)});
         return;
     }
     std::vector<Check> checks;
     CoreFigures(sheet, result, *core.data, core, checks);
+    if (std::any_of(checks.begin(), checks.end(),
+                    [](const Check& c) { return c.id == CheckId::MaterialPermeability; })) {
+        core.nearestMaterial = NearestOfItsKind(library, *core.data, core.permeability.value_or(0));
+    }
+    NoteWhatWasNotJudged(core);
+    if (!core.notChecked.empty()) {
+        checks.push_back({CheckId::NotChecked, SeverityOf(CheckId::NotChecked)});
+    }
     // The core's checks join the tab's list after the analysis's, in the
     // order of CheckId.
     std::sort(checks.begin(), checks.end(),
               [](const Check& x, const Check& y) { return x.id < y.id; });
     result.checks.insert(result.checks.end(), checks.begin(), checks.end());
+    FollowCore(result);
 }
 
 }  // namespace analysis

@@ -5,6 +5,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace analysis {
 
@@ -25,6 +27,49 @@ struct Result;
 //   the worksheet's L22 (DC resistance, no AC resistance); the temperature
 //   rise is the powder-core makers' rule for toroids.
 // Units as the worksheet's: µH, A, mT, W; fields in A/m, shares in per cent.
+// Why no turn count at load is advised.
+enum class TurnsReason {
+    NoArea,       // without A_e the turns are not known
+    BeyondFloor,  // every count that reaches C16 drives a powder core below the floor
+    Count
+};
+std::string_view TurnsReasonName(TurnsReason reason);  // "noArea", "beyondFloor"
+
+// A whole turn count beside an advised one, under load over the input range.
+struct TurnsChoice {
+    double turns;
+    double inductanceAtLoad;  // µH: the smallest L(V)
+    double rippleMaxAtLoad;   // A
+    bool meetsRipple;         // the ripple stays within C8 and the core within the floor
+    bool chosen;              // of those that meet it, the one with the least loss
+};
+
+// A core figure the checks could not judge, and why.
+enum class NotJudged {
+    Everything,        // an input is unusable (see unavailable)
+    LossNoArea,        // core loss: no A_e
+    LossNoRange,       // core loss: the loss fit has no range for C11
+    RiseNoLoss,        // temperature rise: no core loss
+    RiseNoSurface,     // temperature rise: no A_s
+    RiseNoCopperLoss,  // temperature rise: no copper loss (P_cu unusable)
+    Count
+};
+
+// The choke as wound on the material's core, for figures at any input
+// voltage of the range: L(V) = L·p(N·I(V)/l_e), B from the integral of the
+// incremental permeability.
+struct ChokeUnderLoad {
+    double inductance;    // H: at no load
+    double turns;         // H15
+    double length;        // m: l_e
+    double permeability;  // H14
+    std::optional<RollOff> fit;
+
+    double Share(double field) const;               // 0 to 1
+    double InductanceAt(double meanCurrent) const;  // H, under that DC current
+    double FluxOf(double amps) const;               // mT: B at that current, signed
+};
+
 struct CoreResult {
     std::string material;            // the id as typed
     const Material* data = nullptr;  // null: no such material
@@ -47,10 +92,19 @@ struct CoreResult {
     std::optional<double> recommended;   // µH: C16
     std::optional<double> frequency;     // kHz: C11
 
-    std::optional<double> inductanceNoLoad;      // µH
-    std::optional<double> turnsNoLoad;           // the turns that give C16 at no load
-    std::optional<double> turnsAtLoad;           // the turns that give C16 at the largest load
-    bool turnsUnreachable = false;               // no turn count gives C16 at that load
+    std::optional<double> inductanceNoLoad;        // µH
+    std::optional<double> turnsNoLoad;             // the turns that give C16 at no load
+    std::optional<double> turnsAtLoad;             // the turns that give C16 at the largest load
+    std::optional<TurnsReason> turnsAtLoadReason;  // why turnsAtLoad is null, where C16 is known
+    // Beyond the floor: the largest inductance at load a powder core gives
+    // within it (µH), and its turns.
+    std::optional<double> inductanceAtLoadBest, turnsAtLoadBest;
+    std::vector<TurnsChoice> turnsChoices;  // in rising turns
+    // H14 far from a powder material's µi: the shipped material of its kind
+    // with the nearest initial permeability.
+    const Material* nearestMaterial = nullptr;
+    std::vector<NotJudged> notChecked;           // what the checks could not judge, in this order
+    std::optional<ChokeUnderLoad> choke;         // where the figures under load could be computed
     std::optional<double> permeabilityAtLoad;    // %: the smallest share over the range
     std::optional<double> permeabilityAtPeak;    // %: at the largest peak current's field
     std::optional<double> inductanceAtLoad;      // µH: the smallest L(V)
@@ -59,8 +113,11 @@ struct CoreResult {
     std::optional<double> permeabilityAtRipple;  // %: the share there
     std::optional<double> inductanceAtRipple;    // µH: L(V) there
     std::optional<double> peakCurrentMaxAtLoad;  // A
+    std::optional<double> peakInputAtLoad;       // V: where it is reached
     std::optional<double> fluxPeakMax;           // mT
     std::optional<double> fluxSwingMaxAtLoad;    // mT: the largest swing within a period
+    std::optional<double> swingInputAtLoad;      // V: where it is reached (the largest core loss)
+    std::optional<double> lossDensity;           // mW/cm³: the core loss density there
     std::optional<double> saturation;            // mT: the material's figure
     std::optional<double> coreLossMax;           // W
     std::optional<double> copperLoss;            // W: L22
@@ -73,6 +130,9 @@ struct CoreResult {
 // Below this share of the initial permeability at the peak field a powder
 // core counts as saturated.
 inline constexpr double kSaturationShare = 30;  // %
+// A gapped ferrite's peak flux density above this share of its saturation
+// flux density (at 100 °C, lower when hotter) leaves little margin.
+inline constexpr double kFluxMargin = 0.8;
 // The temperature rise shown as a figure up to here; above, the rule no
 // longer holds and only "> 100 K" is said.
 inline constexpr double kRiseRuleLimit = 100;  // K

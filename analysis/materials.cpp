@@ -145,30 +145,70 @@ double PermeabilityShare(const RollOff& fit, double field) {
     return 1 / (100 * (fit.a + fit.b * std::pow(std::fabs(field), fit.c)));
 }
 
-std::optional<double> LossDensity(const CoreLoss& loss, double frequency, double flux) {
-    const double f = frequency, b = flux;
-    if (b <= 0) return 0.0;
+namespace {
+
+// A range's terms at the temperature the fits are read at.
+SteinmetzTerms TermsOf(const LossRange& r) {
+    const double t = kLossTemperature;
+    return {r.k * (r.ct0 - r.ct1 * t + r.ct2 * t * t), r.alpha, r.beta};
+}
+
+// The terms between two ranges that meet at an edge, interpolated linearly in
+// ln f across the band around it: ln k, alpha and beta run from the lower
+// range's at the band's lower end to the upper range's at its upper end.
+SteinmetzTerms Blended(const LossRange& below, const LossRange& above, double f) {
+    const double edge = below.fMax;
+    const double from = std::max(edge * (1 - kLossEdgeBand), below.fMin);
+    const double to = std::min(edge * (1 + kLossEdgeBand), above.fMax);
+    const double share = std::clamp(std::log(f / from) / std::log(to / from), 0.0, 1.0);
+    const SteinmetzTerms low = TermsOf(below), high = TermsOf(above);
+    const auto between = [share](double x, double y) { return x + share * (y - x); };
+    return {std::exp(between(std::log(low.k), std::log(high.k))), between(low.alpha, high.alpha),
+            between(low.beta, high.beta)};
+}
+
+}  // namespace
+
+std::optional<SteinmetzTerms> SteinmetzAt(const CoreLoss& loss, double f) {
     switch (loss.form) {
         case LossForm::Steinmetz:
-            return loss.k * std::pow(f, loss.alpha) * std::pow(b, loss.beta);
+            return SteinmetzTerms{loss.k, loss.alpha, loss.beta};
         case LossForm::IronPowder:
-            return f / (loss.a / (b * b * b) + loss.b / std::pow(b, 2.3) +
-                        loss.c / std::pow(b, 1.65)) +
-                   loss.d * f * f * b * b;
-        case LossForm::SteinmetzRanges:
-            for (std::size_t i = 0; i < loss.ranges.size(); ++i) {
-                const LossRange& r = loss.ranges[i];
-                if ((r.fMin < f || (i == 0 && r.fMin == f)) && f <= r.fMax) {
-                    const double t = kLossTemperature;
-                    return r.k * std::pow(f, r.alpha) * std::pow(b, r.beta) *
-                           (r.ct0 - r.ct1 * t + r.ct2 * t * t);
+            return std::nullopt;
+        case LossForm::SteinmetzRanges: {
+            const std::vector<LossRange>& ranges = loss.ranges;
+            // Within the band around an edge where two ranges meet.
+            for (std::size_t i = 0; i + 1 < ranges.size(); ++i) {
+                const double edge = ranges[i].fMax;
+                if (ranges[i + 1].fMin == edge && f >= edge * (1 - kLossEdgeBand) &&
+                    f <= edge * (1 + kLossEdgeBand) && f > ranges[i].fMin &&
+                    f <= ranges[i + 1].fMax) {
+                    return Blended(ranges[i], ranges[i + 1], f);
                 }
             }
+            for (std::size_t i = 0; i < ranges.size(); ++i) {
+                const LossRange& r = ranges[i];
+                if ((r.fMin < f || (i == 0 && r.fMin == f)) && f <= r.fMax) return TermsOf(r);
+            }
             return std::nullopt;
+        }
         case LossForm::Count:
             break;
     }
     return std::nullopt;
+}
+
+std::optional<double> LossDensity(const CoreLoss& loss, double frequency, double flux) {
+    const double f = frequency, b = flux;
+    if (loss.form == LossForm::IronPowder) {
+        if (b <= 0) return 0.0;
+        return f / (loss.a / (b * b * b) + loss.b / std::pow(b, 2.3) + loss.c / std::pow(b, 1.65)) +
+               loss.d * f * f * b * b;
+    }
+    const auto terms = SteinmetzAt(loss, f);
+    if (!terms) return std::nullopt;
+    if (b <= 0) return 0.0;
+    return terms->k * std::pow(f, terms->alpha) * std::pow(b, terms->beta);
 }
 
 std::variant<std::vector<Material>, MaterialError> ParseMaterials(std::string_view text) {

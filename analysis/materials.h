@@ -66,9 +66,27 @@ double PermeabilityShare(const RollOff& fit, double field);
 // The ranged fits are evaluated at this core temperature (°C).
 inline constexpr double kLossTemperature = 100;
 
+// Where two ranges of a ranged fit meet (one's fMax is the next one's fMin),
+// the fit is blended within this fraction of the edge frequency either side,
+// so that the loss and its exponents change continuously with f.
+inline constexpr double kLossEdgeBand = 0.1;
+
+// A Steinmetz fit's terms at one frequency: Pv = k·f^alpha·B^beta (W/m³, f in
+// Hz, B in T), k with the temperature factor of a ranged fit applied.
+struct SteinmetzTerms {
+    double k, alpha, beta;
+};
+
+// The terms at frequency f (Hz): the fit's own; for a ranged fit, the range
+// holding f (fMin < f ≤ fMax, the lowest range also at f = fMin), and within
+// kLossEdgeBand of an edge between two adjoining ranges, ln k, alpha and beta
+// interpolated linearly in ln f from the lower range's values at the band's
+// lower end to the upper range's at its upper end. nullopt for the
+// iron-powder form and where a ranged fit has no range for f.
+std::optional<SteinmetzTerms> SteinmetzAt(const CoreLoss& loss, double f);
+
 // The loss density (W/m³) at frequency f (Hz) and peak flux density B (T);
-// nullopt where a ranged fit has no range for f (fMin < f ≤ fMax, the lowest
-// range also at f = fMin).
+// nullopt where a ranged fit has no range for f (see SteinmetzAt).
 std::optional<double> LossDensity(const CoreLoss& loss, double frequency, double flux);
 
 enum class MaterialProblem {

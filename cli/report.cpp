@@ -97,12 +97,18 @@ constexpr auto kCoreFigures = std::to_array<CoreFigure>({
     {"inductanceNoLoad", &analysis::CoreResult::inductanceNoLoad},
     {"turnsNoLoad", &analysis::CoreResult::turnsNoLoad},
     {"turnsAtLoad", &analysis::CoreResult::turnsAtLoad},
+    {"inductanceAtLoadBest", &analysis::CoreResult::inductanceAtLoadBest},
+    {"turnsAtLoadBest", &analysis::CoreResult::turnsAtLoadBest},
     {"permeabilityAtLoad", &analysis::CoreResult::permeabilityAtLoad},
     {"permeabilityAtPeak", &analysis::CoreResult::permeabilityAtPeak},
     {"inductanceAtLoad", &analysis::CoreResult::inductanceAtLoad},
     {"rippleMaxAtLoad", &analysis::CoreResult::rippleMaxAtLoad},
+    {"rippleMaxAtLoadInput", &analysis::CoreResult::rippleInputAtLoad},
     {"peakCurrentMaxAtLoad", &analysis::CoreResult::peakCurrentMaxAtLoad},
+    {"fieldPeak", &analysis::CoreResult::fieldPeak},
     {"fluxPeakMax", &analysis::CoreResult::fluxPeakMax},
+    {"fluxSwingAtLoad", &analysis::CoreResult::fluxSwingMaxAtLoad},
+    {"lossDensity", &analysis::CoreResult::lossDensity},
     {"saturation", &analysis::CoreResult::saturation},
     {"coreLossMax", &analysis::CoreResult::coreLossMax},
     {"copperLoss", &analysis::CoreResult::copperLoss},
@@ -252,6 +258,17 @@ nlohmann::ordered_json JsonTab(const Sheet& sheet, Tab tab, Language lang) {
             {"unavailable", c.unavailable ? Json(*c.unavailable) : nullptr}};
         for (const CoreFigure& figure : kCoreFigures)
             core[std::string(figure.name)] = number(c.*figure.value);
+        core["turnsAtLoadReason"] =
+            c.turnsAtLoadReason ? Json(analysis::TurnsReasonName(*c.turnsAtLoadReason)) : nullptr;
+        nlohmann::ordered_json choices = nlohmann::ordered_json::array();
+        for (const analysis::TurnsChoice& choice : c.turnsChoices) {
+            choices.push_back({{"turns", number(choice.turns)},
+                               {"inductanceAtLoad", number(choice.inductanceAtLoad)},
+                               {"rippleMaxAtLoad", number(choice.rippleMaxAtLoad)},
+                               {"meetsRipple", choice.meetsRipple},
+                               {"chosen", choice.chosen}});
+        }
+        core["turnsChoices"] = choices;
         analysis["core"] = core;
     } else {
         analysis["core"] = nullptr;

@@ -28,6 +28,10 @@ constexpr auto kTexts = std::to_array<TextRow>({
         "necessary for the basic choke design- thus it's inductance, current, and also the "
         "magnetic energy, which must be able to accumulate."}},
     {AboutDisclaimer, {"", ""}},
+    // The acknowledgement sentence is the one the data's licence (BSD 4-Clause,
+    // third clause) asks for, word for word, in either language.
+    {AboutMaterialData, {"Data materiálů: OpenMagnetics MAS, licence BSD 4-Clause. This product includes software developed by OpenMagnetics.",
+                         "Material data: OpenMagnetics MAS, BSD 4-Clause licence. This product includes software developed by OpenMagnetics."}},
     {LanguageMenu, {"Jazyk", "Language"}},
     {TabUp, {"Vzestupný", "Up"}},
     {TabDown, {"Sestupný", "Down"}},
@@ -174,6 +178,14 @@ constexpr auto kTexts = std::to_array<TextRow>({
                            "nulu): %1 A",
                            "Critical current (below it the choke current stops each period): "
                            "%1 A"}},
+    {PointsUnderLoadLine, {
+        "Pracovní body platí pro tlumivku pod zátěží na jádře %1: proudy, B a ΔB sledují "
+        "indukčnost sníženou stejnosměrným polem. Hodnoty listu (ΔI, proudy tlumivky, W, "
+        "efektivní proud, H, B a ΔB) počítají s doporučenou L bez tohoto poklesu.",
+        "The operating points are those of the choke under load on %1: the currents, B and ΔB "
+        "follow the inductance lowered by the DC field. The worksheet's figures (ΔI, the choke "
+        "currents, W, the RMS current, H, B and ΔB) assume the recommended L without that "
+        "roll-off."}},
     {NeededLine, {"Pro ΔI = %1 A je třeba nejméně %2 µH (při %3 V).",
                   "ΔI = %1 A needs at least %2 µH (at %3 V)."}},
     {AnalysisUnavailable, {"Rozbor není k dispozici: %1 nemá použitelnou hodnotu.",
@@ -187,6 +199,7 @@ constexpr auto kTexts = std::to_array<TextRow>({
     {AxisTime, {"t (µs)", "t (µs)"}},
     {AxisCurrent, {"I (A)", "I (A)"}},
     {AxisFlux, {"B (mT)", "B (mT)"}},
+    {AxisFluxUnderLoad, {"B pod zátěží (mT)", "B under load (mT)"}},
     {AxisInput, {"Uvst (V)", "Uin (V)"}},
     {AxisInductance, {"L (µH)", "L (µH)"}},
     {AtLowLimit, {"dolní mez %1 V", "low limit %1 V"}},
@@ -280,11 +293,59 @@ constexpr auto kTexts = std::to_array<TextRow>({
         "Pod zátěží má tlumivka %1 µH místo %2 µH; %2 µH i při největším proudu dá %3 závitů.",
         "Under load the choke has %1 µH instead of %2 µH; %3 turns keep %2 µH at the largest "
         "load current."}},
-    {CheckTurnsUnreachable, {
-        "Pod zátěží má tlumivka %1 µH místo %2 µH a %2 µH při tomto proudu nedá žádný počet "
-        "závitů: další závity sníží permeabilitu víc, než přidají.",
-        "Under load the choke has %1 µH instead of %2 µH, and no turn count reaches %2 µH at "
-        "this load: more turns lower the permeability more than they add."}},
+    {CheckTurnsBeyondFloor, {
+        "Pod zátěží má tlumivka %1 µH místo %2 µH a žádný počet závitů nedá na tomto jádře "
+        "%2 µH tak, aby permeabilita při vrcholu proudu zůstala nad %3 %: nejvýš %4 µH s %5 "
+        "závity. Méně závitů %2 µH nedá; pomůže větší jádro, materiál s nižší permeabilitou "
+        "nebo nižší doporučená L.",
+        "Under load the choke has %1 µH instead of %2 µH, and no turn count reaches %2 µH on "
+        "this core with the permeability at the peak current at or above %3 %: at most %4 µH, "
+        "with %5 turns. Fewer turns cannot reach %2 µH on this core: choose a larger core, a "
+        "lower-permeability material or a lower recommended L."}},
+    {CheckTurnsNoFloorCount, {
+        "Pod zátěží má tlumivka %1 µH místo %2 µH a na tomto jádře žádný počet závitů "
+        "neudrží permeabilitu při vrcholu proudu nad %3 %: pomůže větší jádro nebo materiál "
+        "s nižší permeabilitou.",
+        "Under load the choke has %1 µH instead of %2 µH, and no turn count keeps the "
+        "permeability at the peak current at or above %3 % on this core: choose a larger core "
+        "or a lower-permeability material."}},
+    {CheckTurnsNoArea, {
+        "Pod zátěží má tlumivka %1 µH místo %2 µH; se zadaným průřezem A_e program navrhne "
+        "závity, které %2 µH udrží.",
+        "Under load the choke has %1 µH instead of %2 µH; with the core cross-section A_e "
+        "given, the turns that keep %2 µH are advised."}},
+    {CheckSaturationLevel, {
+        "Vrcholová indukce %1 mT při největším vrcholu proudu dosahuje úrovně nasycení "
+        "materiálu %2 mT: jádro se sytí. Indukce z přírůstkové permeability leží pod běžnou "
+        "křivkou B-H, takže tato kontrola není na straně bezpečnosti.",
+        "The peak flux density of %1 mT at the largest peak current reaches the material's "
+        "saturation level of %2 mT: the core saturates. B from the incremental permeability "
+        "runs below the normal B-H curve, so this check is not conservative."}},
+    {CheckFluxMargin, {
+        "Vrcholová indukce %1 mT je %2 % nasycení %3 mT (při 100 °C); nasycení s teplotou "
+        "klesá, rezerva je malá: méně závitů nebo větší vzduchová mezera.",
+        "The peak flux density of %1 mT is %2 % of the saturation flux density, %3 mT (at "
+        "100 °C); saturation falls as the core gets hotter, so the margin is small: fewer turns "
+        "or a larger gap."}},
+    {CheckMaterialNearest, {
+        "H14 = %1, ale materiál %3 má počáteční permeabilitu %2; výpočet používá H14. "
+        "Nejbližší dodaný materiál téhož druhu: %4 (µi %5).",
+        "H14 = %1, but %3 starts at an initial permeability of %2; the figures use H14. The "
+        "shipped material of its kind nearest to H14: %4 (µi %5)."}},
+    {CheckNotChecked, {"Nekontrolováno: %1.", "Not checked: %1."}},
+    {NotJudgedEverything, {"sycení a ztráty (hodnoty jádra nejsou úplné)",
+                           "saturation and losses (the core figures are incomplete)"}},
+    {NotJudgedLossNoArea, {"ztráty v jádře (není zadán průřez A_e)",
+                           "core loss (no core cross-section A_e given)"}},
+    {NotJudgedLossNoRange, {"ztráty v jádře (ztrátová křivka nemá rozsah pro %1 kHz)",
+                            "core loss (the loss fit has no range for %1 kHz)"}},
+    {NotJudgedRiseNoLoss, {"oteplení (bez ztrát v jádře)", "temperature rise (no core loss)"}},
+    {NotJudgedRiseNoSurface, {"oteplení (není zadán povrch A_s)",
+                              "temperature rise (no wound surface A_s given)"}},
+    {NotJudgedRiseNoCopperLoss, {"oteplení (bez ztrát ve vinutí)",
+                                 "temperature rise (no copper loss)"}},
+    {NoMaterialNotChecked, {"Sycení a ztráty nekontrolovány: není zvolen materiál jádra.",
+                            "Saturation and losses not checked: no core material chosen."}},
     {CheckMaterialPermeability, {
         "H14 = %1, ale materiál %3 má počáteční permeabilitu %2; výpočet používá H14.",
         "H14 = %1, but %3 starts at an initial permeability of %2; the figures use H14."}},
@@ -302,6 +363,8 @@ constexpr auto kTexts = std::to_array<TextRow>({
     {ShortTemperatureRise, {"Oteplení", "Temperature rise"}},
     {ShortTurns, {"Počet závitů", "Turns"}},
     {ShortMaterialPermeability, {"Permeabilita materiálu", "Material permeability"}},
+    {ShortFluxMargin, {"Rezerva indukce", "Flux margin"}},
+    {ShortNotChecked, {"Nekontrolováno", "Not checked"}},
     {CoreHeading, {"Jádro a ztráty", "Core and losses"}},
     {CoreMaterial, {"Materiál", "Material"}},
     {CoreNoMaterial, {"žádný", "none"}},
@@ -317,7 +380,18 @@ constexpr auto kTexts = std::to_array<TextRow>({
     {CoreAreaImplied, {"A_e tlumivky navinuté na doporučenou L", "A_e of a choke wound for the recommended L"}},
     {CoreTurnsNoLoad, {"Závity pro doporučenou L bez zátěže", "Turns for the recommended L at no load"}},
     {CoreTurnsAtLoad, {"Závity pro doporučenou L při zátěži", "Turns for the recommended L at load"}},
-    {CoreTurnsNone, {"žádný počet", "no turn count"}},
+    {CoreTurnsNone, {"žádný v mezích permeability", "none within the permeability floor"}},
+    {CoreTurnsChoice, {"  %1 závitů", "  %1 turns"}},
+    {CoreTurnsChoiceValue, {"%1 µH při zátěži, zvlnění %2 A", "%1 µH at load, ripple %2 A"}},
+    {CoreChoiceChosen, {" — splní ΔI s nejmenšími ztrátami", " — meets ΔI with the least loss"}},
+    {CoreChoiceMisses, {" — nesplní ΔI nebo mez permeability",
+                        " — misses ΔI or the permeability floor"}},
+    {CoreBestAtLoad, {"Největší L při zátěži v mezích", "Largest L at load within the floor"}},
+    {CoreShareWithFloor, {"%1 % (mez %2 %)", "%1 % (floor %2 %)"}},
+    {CoreSaturationLevel, {"Úroveň nasycení B_sat", "Saturation level B_sat"}},
+    {CoreSaturationFlux, {"Nasycení B_sat (100 °C)", "Saturation B_sat (100 °C)"}},
+    {CoreFieldPeak, {"Pole při vrcholu proudu", "Field at the peak current"}},
+    {CoreLossDensity, {"Hustota ztrát v jádře", "Core loss density"}},
     {CorePermeabilityAtLoad, {"Permeabilita při zátěži (nejnižší)", "Permeability at load (lowest)"}},
     {CoreInductanceAtLoad, {"L při zátěži (nejnižší)", "L at load (lowest)"}},
     {CoreRippleAtLoad, {"Největší zvlnění při zátěži", "Largest ripple at load"}},
@@ -351,9 +425,9 @@ constexpr auto kTexts = std::to_array<TextRow>({
         "when it keeps less than 30 % of its permeability at the peak current, a gapped "
         "ferrite when the flux density reaches saturation."}},
     {CoreFitsNote, {"Křivky proložené publikovanými daty; ověřte je v katalogovém listu svého "
-                    "jádra. Data materiálů: OpenMagnetics MAS (Apache-2.0).",
+                    "jádra. Data materiálů: OpenMagnetics MAS (BSD 4-Clause).",
                     "Fits from published data; check against your core's datasheet. Material "
-                    "data: OpenMagnetics MAS (Apache-2.0)."}},
+                    "data: OpenMagnetics MAS (BSD 4-Clause)."}},
     {RollOffPlot, {"Pokles permeability se stejnosměrným polem", "Permeability against the DC field"}},
     {AxisField, {"H (A/m)", "H (A/m)"}},
     {AxisShare, {"µ / µi (%)", "µ / µi (%)"}},

@@ -19,6 +19,7 @@ enum class TextId : std::size_t {
     VersionPrefix,
     AboutDescription,
     AboutDisclaimer,
+    AboutMaterialData,  // the material data's licence and its acknowledgement
     LanguageMenu,
     TabUp,
     TabDown,
@@ -137,6 +138,7 @@ enum class TextId : std::size_t {
     ModeContinuous,
     ModeDiscontinuous,
     CriticalCurrentLine,  // %1 A
+    PointsUnderLoadLine,  // %1 the material
     NeededLine,           // %1 the entered ripple, %2 µH, %3 V
     AnalysisUnavailable,
     // The analysis window.
@@ -149,6 +151,7 @@ enum class TextId : std::size_t {
     AxisTime,
     AxisCurrent,
     AxisFlux,
+    AxisFluxUnderLoad,
     AxisInput,
     AxisInductance,
     AtLowLimit,
@@ -216,13 +219,26 @@ enum class TextId : std::size_t {
     ReportFileFilter,
     DesignFileFilter,
     // The core checks (%1, %2...: their figures).
-    CheckRollOff,               // %1 V, %2 %, %3 µH, %4 A, %5 A entered
-    CheckSaturation,            // powder: %1 A, %2 A/m, %3 %, %4 the floor %
-    CheckSaturationGapped,      // %1 mT, %2 mT
-    CheckTemperatureRise,       // %1 K, %2 K limit, %3 W copper, %4 W core, %5 cm²
-    CheckTemperatureRiseOver,   // as CheckTemperatureRise, beyond the rule: %1 the rule's limit
-    CheckTurns,                 // %1 µH at load, %2 µH C16, %3 turns
-    CheckTurnsUnreachable,      // %1 µH at load, %2 µH C16
+    CheckRollOff,              // %1 V, %2 %, %3 µH, %4 A, %5 A entered
+    CheckSaturation,           // powder: %1 A, %2 A/m, %3 %, %4 the floor %
+    CheckSaturationGapped,     // %1 mT, %2 mT
+    CheckTemperatureRise,      // %1 K, %2 K limit, %3 W copper, %4 W core, %5 cm²
+    CheckTemperatureRiseOver,  // as CheckTemperatureRise, beyond the rule: %1 the rule's limit
+    CheckTurns,                // %1 µH at load, %2 µH C16, %3 turns
+    CheckTurnsBeyondFloor,     // %1 µH at load, %2 µH C16, %3 % floor, %4 µH best, %5 turns
+    CheckTurnsNoFloorCount,    // %1 µH at load, %2 µH C16, %3 % floor
+    CheckTurnsNoArea,          // %1 µH at load, %2 µH C16
+    CheckSaturationLevel,      // powder: %1 mT, %2 mT the saturation level
+    CheckFluxMargin,           // %1 mT, %2 % of %3 mT
+    CheckMaterialNearest,      // as CheckMaterialPermeability, %4 the nearest, %5 its µi
+    CheckNotChecked,           // %1 what, and why
+    NotJudgedEverything,
+    NotJudgedLossNoArea,
+    NotJudgedLossNoRange,  // %1 kHz
+    NotJudgedRiseNoLoss,
+    NotJudgedRiseNoSurface,
+    NotJudgedRiseNoCopperLoss,
+    NoMaterialNotChecked,
     CheckMaterialPermeability,  // %1 H14, %2 the material's, %3 the material
     CheckRollOffAsWound,        // as CheckRollOff, without roll-off: the choke as wound is short
     CoreLossNoRange,            // %1 kHz: the loss fit has no range for it
@@ -231,6 +247,8 @@ enum class TextId : std::size_t {
     ShortTemperatureRise,
     ShortTurns,
     ShortMaterialPermeability,
+    ShortFluxMargin,
+    ShortNotChecked,
     // The core section: inputs, figures, notes.
     CoreHeading,
     CoreMaterial,
@@ -248,6 +266,16 @@ enum class TextId : std::size_t {
     CoreTurnsNoLoad,
     CoreTurnsAtLoad,
     CoreTurnsNone,
+    CoreTurnsChoice,       // %1 turns
+    CoreTurnsChoiceValue,  // %1 µH at load, %2 A ripple
+    CoreChoiceChosen,
+    CoreChoiceMisses,
+    CoreBestAtLoad,      // %1 µH, %2 turns
+    CoreShareWithFloor,  // %1 %, %2 % floor
+    CoreSaturationLevel,
+    CoreSaturationFlux,
+    CoreFieldPeak,  // %1 A/m, %2 Oe
+    CoreLossDensity,
     CorePermeabilityAtLoad,
     CoreInductanceAtLoad,
     CoreRippleAtLoad,  // value: %1 A at %2 V

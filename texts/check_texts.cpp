@@ -26,9 +26,11 @@ constexpr auto kCheckTexts = std::to_array<std::pair<analysis::CheckId, TextId>>
     {analysis::CheckId::FluxSwingTwoPoints, TextId::CheckFluxSwingTwoPoints},
     {analysis::CheckId::RollOff, TextId::CheckRollOff},
     {analysis::CheckId::Saturation, TextId::CheckSaturation},
+    {analysis::CheckId::FluxMargin, TextId::CheckFluxMargin},
     {analysis::CheckId::TemperatureRise, TextId::CheckTemperatureRise},
     {analysis::CheckId::Turns, TextId::CheckTurns},
     {analysis::CheckId::MaterialPermeability, TextId::CheckMaterialPermeability},
+    {analysis::CheckId::NotChecked, TextId::CheckNotChecked},
 });
 static_assert(kCheckTexts.size() == analysis::kCheckCount, "one template per check");
 static_assert(worksheet::InEnumOrder(kCheckTexts), "row i holds the template of check i");
@@ -41,9 +43,11 @@ constexpr auto kShortNames = std::to_array<std::pair<analysis::CheckId, TextId>>
     {analysis::CheckId::FluxSwingTwoPoints, TextId::ShortFluxSwingTwoPoints},
     {analysis::CheckId::RollOff, TextId::ShortRollOff},
     {analysis::CheckId::Saturation, TextId::ShortSaturation},
+    {analysis::CheckId::FluxMargin, TextId::ShortFluxMargin},
     {analysis::CheckId::TemperatureRise, TextId::ShortTemperatureRise},
     {analysis::CheckId::Turns, TextId::ShortTurns},
     {analysis::CheckId::MaterialPermeability, TextId::ShortMaterialPermeability},
+    {analysis::CheckId::NotChecked, TextId::ShortNotChecked},
 });
 static_assert(kShortNames.size() == analysis::kCheckCount, "one short name per check");
 static_assert(worksheet::InEnumOrder(kShortNames), "row i holds the short name of check i");
@@ -162,9 +166,11 @@ std::string CheckText(const analysis::Result& r, const analysis::Check& check, L
             return Fill(pattern, {figure(r.fluxSwingMax, Rounding::Nearest)});
         case analysis::CheckId::RollOff:
         case analysis::CheckId::Saturation:
+        case analysis::CheckId::FluxMargin:
         case analysis::CheckId::TemperatureRise:
         case analysis::CheckId::Turns:
         case analysis::CheckId::MaterialPermeability:
+        case analysis::CheckId::NotChecked:
             return r.core ? CoreCheckText(*r.core, entered, check.id, pattern, language)
                           : std::string(pattern);
         case analysis::CheckId::Count:
@@ -187,6 +193,9 @@ std::vector<std::string> CheckLines(const analysis::Result& result, Language lan
     for (const analysis::Check& check : result.checks) {
         lines.push_back(CheckText(result, check, language));
     }
+    // Without a material the core's checks did not run: said, so that no
+    // list reads as if the choke had passed them.
+    if (!result.core) lines.emplace_back(Text(TextId::NoMaterialNotChecked, language));
     return lines;
 }
 
@@ -202,7 +211,15 @@ std::string IndicatorText(const analysis::Result& r, Language language) {
             first = &check;
         }
     }
-    if (!first) return {};
+    // Nothing to warn of, but something the core checks could not judge:
+    // named as information rather than left silent.
+    if (!first) {
+        const auto notChecked = std::find_if(
+            r.checks.begin(), r.checks.end(),
+            [](const analysis::Check& check) { return check.id == analysis::CheckId::NotChecked; });
+        if (notChecked == r.checks.end()) return {};
+        return std::string(Text(TextId::ShortNotChecked, language));
+    }
     const std::string name(Text(kShortNames[static_cast<std::size_t>(first->id)].second, language));
     if (count == 1) return name;
     return Fill(Text(TextId::IndicatorMore, language), {name, std::to_string(count - 1)});
@@ -257,6 +274,9 @@ std::vector<std::string> OperatingPointNotes(const analysis::Result& r, Language
         // The load must stay above it: rounded up, the safe side.
         lines.push_back(Fill(Text(TextId::CriticalCurrentLine, language),
                              {Rounded(*r.criticalCurrent, Pattern::ThreeDecimals, Rounding::Up)}));
+    }
+    if (r.followsCore && r.core && r.core->data) {
+        lines.push_back(Fill(Text(TextId::PointsUnderLoadLine, language), {r.core->data->name}));
     }
     return lines;
 }

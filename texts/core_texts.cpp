@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 namespace texts {
@@ -31,6 +32,15 @@ std::string Plain(const Value& value) {
     return value ? worksheet::WriteDouble(*value).value_or("") : std::string();
 }
 
+// A number read as a single-precision float (H14 to H16), shown with the
+// digits it was typed with: 55,2 rather than 55,2000007629395.
+std::string Single(const Value& value) {
+    if (!value) return {};
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.7g", *value);
+    return Plain(std::strtod(buffer, nullptr));
+}
+
 // Flux densities and fields in whole units, as the worksheet shows B and H.
 std::string Whole(const Value& value, std::string_view unit) {
     return value ? Figure(*value, worksheet::Pattern::Whole) + (unit.empty() ? "" : " ") +
@@ -51,6 +61,8 @@ std::string Turns(double turns) {
     }
     return text;
 }
+
+constexpr double kPi = 3.14159265358979323846;
 
 std::string Rise(const Value& rise, Language language) {
     if (!rise) return {};
@@ -76,9 +88,15 @@ constexpr auto kFigureRows = std::to_array<FigureRow>({
     {TextId::CoreTurnsNoLoad, [](const CoreResult& c, Language) {
         return c.turnsNoLoad ? Turns(*c.turnsNoLoad) : std::string(); }},
     {TextId::CoreTurnsAtLoad, [](const CoreResult& c, Language language) {
-        if (c.turnsUnreachable) return std::string(Text(TextId::CoreTurnsNone, language));
+        if (c.turnsAtLoadReason == analysis::TurnsReason::BeyondFloor)
+            return std::string(Text(TextId::CoreTurnsNone, language));
         return c.turnsAtLoad ? Turns(*c.turnsAtLoad) : std::string(); }},
+    {TextId::CoreBestAtLoad, [](const CoreResult& c, Language) {
+        if (!c.inductanceAtLoadBest || !c.turnsAtLoadBest) return std::string();
+        return WithUnit(c.inductanceAtLoadBest, "µH") + ", N " + Turns(*c.turnsAtLoadBest); }},
     {TextId::CorePermeabilityAtLoad, [](const CoreResult& c, Language) {
+        // A core without a roll-off fit keeps H14: no share is modelled.
+        if (!c.data || !c.data->rollOff) return std::string();
         return WithUnit(c.permeabilityAtLoad, "%"); }},
     {TextId::CoreInductanceAtLoad, [](const CoreResult& c, Language) {
         return WithUnit(c.inductanceAtLoad, "µH"); }},
@@ -87,13 +105,27 @@ constexpr auto kFigureRows = std::to_array<FigureRow>({
         return WithUnit(c.rippleMaxAtLoad, "A") + " (" + WithUnit(c.rippleInputAtLoad, "V") + ")"; }},
     {TextId::CorePeakAtLoad, [](const CoreResult& c, Language) {
         return WithUnit(c.peakCurrentMaxAtLoad, "A"); }},
-    {TextId::CorePermeabilityAtPeak, [](const CoreResult& c, Language) {
-        return WithUnit(c.permeabilityAtPeak, "%"); }},
+    {TextId::CoreFieldPeak, [](const CoreResult& c, Language) {
+        if (!c.fieldPeak) return std::string();
+        // Powder-core catalogues give the field in oersted: 1 Oe = 1000/(4π) A/m.
+        return Whole(c.fieldPeak, "A/m") + " (" + WithUnit(*c.fieldPeak * 4E-3 * kPi, "Oe") + ")"; }},
+    {TextId::CorePermeabilityAtPeak, [](const CoreResult& c, Language language) {
+        // The powders' criterion: the share at the peak against its floor.
+        if (!c.data || !c.data->rollOff || !c.permeabilityAtPeak) return std::string();
+        return Fill(Text(TextId::CoreShareWithFloor, language),
+                    {Sig(c.permeabilityAtPeak), Plain(analysis::kSaturationShare)}); }},
     {TextId::CoreFluxPeak, [](const CoreResult& c, Language) {
-        if (!c.fluxPeakMax) return std::string();
-        return Whole(c.fluxPeakMax, "mT") + " / " + Whole(c.saturation, "mT"); }},
+        return Whole(c.fluxPeakMax, "mT"); }},
+    {TextId::CoreSaturationLevel, [](const CoreResult& c, Language) {
+        if (!c.data || !c.data->Powder() || !c.fluxPeakMax) return std::string();
+        return Whole(c.saturation, "mT"); }},
+    {TextId::CoreSaturationFlux, [](const CoreResult& c, Language) {
+        if (!c.data || c.data->Powder() || !c.fluxPeakMax) return std::string();
+        return Whole(c.saturation, "mT"); }},
     {TextId::CoreFluxSwing, [](const CoreResult& c, Language) {
         return Whole(c.fluxSwingMaxAtLoad, "mT"); }},
+    {TextId::CoreLossDensity, [](const CoreResult& c, Language) {
+        return WithUnit(c.lossDensity, "mW/cm³"); }},
     {TextId::CoreLoss, [](const CoreResult& c, Language) {
         return WithUnit(c.coreLossMax, "W"); }},
     {TextId::CoreCopperLoss, [](const CoreResult& c, Language) {
@@ -148,6 +180,23 @@ std::vector<CoreLine> CoreFigureLines(const CoreResult& core, Language language)
         std::string value = row.value(core, language);
         if (!value.empty())
             lines.push_back({std::string(Text(row.label, language)), std::move(value)});
+        // The whole counts beside the advised ones follow the advice.
+        if (row.label == TextId::CoreTurnsAtLoad) {
+            for (const CoreLine& choice : TurnsChoiceLines(core, language)) lines.push_back(choice);
+        }
+    }
+    return lines;
+}
+
+std::vector<CoreLine> TurnsChoiceLines(const CoreResult& core, Language language) {
+    std::vector<CoreLine> lines;
+    for (const analysis::TurnsChoice& choice : core.turnsChoices) {
+        std::string value = Fill(Text(TextId::CoreTurnsChoiceValue, language),
+                                 {Sig(choice.inductanceAtLoad), Sig(choice.rippleMaxAtLoad)});
+        if (choice.chosen) value += Text(TextId::CoreChoiceChosen, language);
+        if (!choice.meetsRipple) value += Text(TextId::CoreChoiceMisses, language);
+        lines.push_back({Fill(Text(TextId::CoreTurnsChoice, language), {Plain(choice.turns)}),
+                         std::move(value)});
     }
     return lines;
 }
@@ -183,8 +232,30 @@ std::vector<std::string> CoreAboutLines(const CoreResult& core, Language languag
     return lines;
 }
 
+std::string NotCheckedText(const CoreResult& c, Language language) {
+    std::string parts;
+    for (const analysis::NotJudged what : c.notChecked) {
+        constexpr auto kReasons = std::to_array<std::pair<analysis::NotJudged, TextId>>({
+            {analysis::NotJudged::Everything, TextId::NotJudgedEverything},
+            {analysis::NotJudged::LossNoArea, TextId::NotJudgedLossNoArea},
+            {analysis::NotJudged::LossNoRange, TextId::NotJudgedLossNoRange},
+            {analysis::NotJudged::RiseNoLoss, TextId::NotJudgedRiseNoLoss},
+            {analysis::NotJudged::RiseNoSurface, TextId::NotJudgedRiseNoSurface},
+            {analysis::NotJudged::RiseNoCopperLoss, TextId::NotJudgedRiseNoCopperLoss},
+        });
+        static_assert(kReasons.size() == static_cast<std::size_t>(analysis::NotJudged::Count));
+        static_assert(worksheet::InEnumOrder(kReasons), "row i words reason i");
+        if (!parts.empty()) parts += "; ";
+        parts += Fill(Text(kReasons[static_cast<std::size_t>(what)].second, language),
+                      {Plain(c.frequency)});
+    }
+    return Fill(Text(TextId::CheckNotChecked, language), {parts});
+}
+
 std::string CoreCheckText(const CoreResult& c, double entered, analysis::CheckId id,
                           std::string_view pattern, Language language) {
+    // Rounded as the figure table shows them.
+    const std::string recommended = c.recommended ? Sig(c.recommended) : std::string();
     switch (id) {
         case analysis::CheckId::RollOff:
             // Without roll-off (a gapped core, or a share left all but whole)
@@ -200,8 +271,19 @@ std::string CoreCheckText(const CoreResult& c, double entered, analysis::CheckId
                 return Fill(Text(TextId::CheckSaturationGapped, language),
                             {Whole(c.fluxPeakMax, ""), Whole(c.saturation, "")});
             }
+            // A powder below its floor, else at its saturation level.
+            if (!c.permeabilityAtPeak || *c.permeabilityAtPeak >= analysis::kSaturationShare) {
+                return Fill(Text(TextId::CheckSaturationLevel, language),
+                            {Whole(c.fluxPeakMax, ""), Whole(c.saturation, "")});
+            }
             return Fill(pattern, {Sig(c.peakCurrentMaxAtLoad), Whole(c.fieldPeak, ""),
                                   Sig(c.permeabilityAtPeak), Plain(analysis::kSaturationShare)});
+        case analysis::CheckId::FluxMargin:
+            return Fill(pattern,
+                        {Whole(c.fluxPeakMax, ""),
+                         c.fluxPeakMax && c.saturation ? Sig(*c.fluxPeakMax / *c.saturation * 100)
+                                                       : std::string(),
+                         Whole(c.saturation, "")});
         case analysis::CheckId::TemperatureRise: {
             const bool over = c.temperatureRise && *c.temperatureRise > analysis::kRiseRuleLimit;
             return Fill(
@@ -209,21 +291,41 @@ std::string CoreCheckText(const CoreResult& c, double entered, analysis::CheckId
                 {over ? Plain(analysis::kRiseRuleLimit) : Sig(c.temperatureRise),
                  Plain(c.riseLimit), Sig(c.copperLoss), Sig(c.coreLossMax), Plain(c.surface)});
         }
-        case analysis::CheckId::Turns: {
-            // Rounded as the figure table shows it.
-            const std::string recommended = c.recommended ? Sig(c.recommended) : std::string();
-            if (c.turnsUnreachable) {
-                return Fill(Text(TextId::CheckTurnsUnreachable, language),
+        case analysis::CheckId::Turns:
+            if (c.turnsAtLoadReason == analysis::TurnsReason::NoArea) {
+                return Fill(Text(TextId::CheckTurnsNoArea, language),
                             {Sig(c.inductanceAtLoad), recommended});
+            }
+            if (c.turnsAtLoadReason == analysis::TurnsReason::BeyondFloor) {
+                if (!c.turnsAtLoadBest) {
+                    return Fill(
+                        Text(TextId::CheckTurnsNoFloorCount, language),
+                        {Sig(c.inductanceAtLoad), recommended, Plain(analysis::kSaturationShare)});
+                }
+                return Fill(
+                    Text(TextId::CheckTurnsBeyondFloor, language),
+                    {Sig(c.inductanceAtLoad), recommended, Plain(analysis::kSaturationShare),
+                     Sig(c.inductanceAtLoadBest), Turns(*c.turnsAtLoadBest)});
             }
             return Fill(pattern, {Sig(c.inductanceAtLoad), recommended,
                                   c.turnsAtLoad ? Turns(*c.turnsAtLoad) : std::string()});
+        case analysis::CheckId::MaterialPermeability: {
+            const analysis::Material* nearest = c.nearestMaterial;
+            const bool other = nearest && nearest != c.data;
+            return Fill(
+                other ? Text(TextId::CheckMaterialNearest, language) : pattern,
+                {Single(c.permeability),
+                 c.data ? Plain(c.data->initialPermeability) : std::string(),
+                 c.data ? c.data->name : std::string(), other ? nearest->name : std::string(),
+                 other ? Plain(nearest->initialPermeability) : std::string()});
         }
-        case analysis::CheckId::MaterialPermeability:
-            return Fill(pattern, {Plain(c.permeability),
-                                  c.data ? Plain(c.data->initialPermeability) : std::string(),
-                                  c.data ? c.data->name : std::string()});
-        default:
+        case analysis::CheckId::NotChecked:
+            return NotCheckedText(c, language);
+        case analysis::CheckId::RippleAboveEntered:
+        case analysis::CheckId::Discontinuous:
+        case analysis::CheckId::NoRegulation:
+        case analysis::CheckId::FluxSwingTwoPoints:
+        case analysis::CheckId::Count:
             break;
     }
     return std::string(pattern);

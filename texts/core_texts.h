@@ -24,6 +24,10 @@ std::vector<CoreLine> CoreInputLines(const analysis::CoreResult& core, Language 
 // The figures that could be computed, a row each, with their units.
 std::vector<CoreLine> CoreFigureLines(const analysis::CoreResult& core, Language language);
 
+// The whole turn counts beside the advised ones, a row each: the inductance
+// at load, the largest ripple, and which one is chosen.
+std::vector<CoreLine> TurnsChoiceLines(const analysis::CoreResult& core, Language language);
+
 // About the material (name, maker, µi, saturation; its source and note) and,
 // where figures are missing, why.
 std::vector<std::string> CoreAboutLines(const analysis::CoreResult& core, Language language);

@@ -184,20 +184,53 @@ TEST(ChokecalcTest, CoreFiguresWithAMaterial) {
     const auto& core = document["down"]["analysis"]["core"];
     std::vector<std::string> keys;
     for (const auto& [key, value] : core.items()) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{
-                        "material", "unavailable", "inductanceNoLoad", "turnsNoLoad", "turnsAtLoad",
-                        "permeabilityAtLoad", "permeabilityAtPeak", "inductanceAtLoad",
-                        "rippleMaxAtLoad", "peakCurrentMaxAtLoad", "fluxPeakMax", "saturation",
-                        "coreLossMax", "copperLoss", "temperatureRise"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"material",
+                                              "unavailable",
+                                              "inductanceNoLoad",
+                                              "turnsNoLoad",
+                                              "turnsAtLoad",
+                                              "inductanceAtLoadBest",
+                                              "turnsAtLoadBest",
+                                              "permeabilityAtLoad",
+                                              "permeabilityAtPeak",
+                                              "inductanceAtLoad",
+                                              "rippleMaxAtLoad",
+                                              "rippleMaxAtLoadInput",
+                                              "peakCurrentMaxAtLoad",
+                                              "fieldPeak",
+                                              "fluxPeakMax",
+                                              "fluxSwingAtLoad",
+                                              "lossDensity",
+                                              "saturation",
+                                              "coreLossMax",
+                                              "copperLoss",
+                                              "temperatureRise",
+                                              "turnsAtLoadReason",
+                                              "turnsChoices"}));
     EXPECT_EQ(core["material"], "iron-powder-26");
     EXPECT_TRUE(core["unavailable"].is_null());
     EXPECT_NEAR(core["inductanceNoLoad"].get<double>(), 328.0087, 1E-4);
     EXPECT_NEAR(core["inductanceAtLoad"].get<double>(), 63.7903, 1E-4);
-    EXPECT_NEAR(core["turnsAtLoad"].get<double>(), 102.6143, 1E-4);
+    // 102,6 turns would leave the core below its floor: none advised, the most within it.
+    EXPECT_TRUE(core["turnsAtLoad"].is_null());
+    EXPECT_EQ(core["turnsAtLoadReason"], "beyondFloor");
+    EXPECT_NEAR(core["turnsAtLoadBest"].get<double>(), 58.7334, 1E-4);
+    EXPECT_NEAR(core["inductanceAtLoadBest"].get<double>(), 47.6493, 1E-4);
+    ASSERT_EQ(core["turnsChoices"].size(), 4u);
+    EXPECT_EQ(core["turnsChoices"][0]["turns"], 40);
+    EXPECT_NEAR(core["turnsChoices"][0]["inductanceAtLoad"].get<double>(), 32.7807, 1E-4);
+    EXPECT_NEAR(core["rippleMaxAtLoadInput"].get<double>(), 24, 1E-9);
+    // The field at the peak: N·I_peak/l_e = 88·6,328/0,0514 A/m; the loss density
+    // is the core loss over the core's volume A_e·l_e (W/m³ → mW/cm³).
+    EXPECT_NEAR(core["fieldPeak"].get<double>(),
+                88 * core["peakCurrentMaxAtLoad"].get<double>() / 51.400001525878906E-3, 1E-6);
+    EXPECT_NEAR(core["lossDensity"].get<double>(),
+                core["coreLossMax"].get<double>() / (23.1E-6 * 51.400001525878906E-3) / 1000, 1E-9);
     EXPECT_GT(core["temperatureRise"].get<double>(), 100);
     std::vector<std::string> ids;
     for (const auto& check : document["down"]["analysis"]["checks"]) ids.push_back(check["id"]);
-    EXPECT_EQ(ids, (std::vector<std::string>{"roll-off", "saturation", "temperature-rise"}));
+    EXPECT_EQ(ids,
+              (std::vector<std::string>{"roll-off", "saturation", "temperature-rise", "turns"}));
     EXPECT_TRUE(document["up"]["analysis"]["core"].is_null());
 
     const Result text =
@@ -205,7 +238,12 @@ TEST(ChokecalcTest, CoreFiguresWithAMaterial) {
     EXPECT_NE(text.out.find("  Core and losses\n    Material "), std::string::npos) << text.out;
     EXPECT_NE(text.out.find("L at no load                            328 µH\n"), std::string::npos)
         << text.out;
-    EXPECT_NE(text.out.find("Turns for the recommended L at load     102,6 → 103\n"),
+    EXPECT_NE(text.out.find("Turns for the recommended L at load     none within the "
+                            "permeability floor\n"),
+              std::string::npos)
+        << text.out;
+    // The field also in oersted, the unit of powder-core catalogues.
+    EXPECT_NE(text.out.find("Field at the peak current               10834 A/m (136 Oe)\n"),
               std::string::npos)
         << text.out;
     EXPECT_NE(text.out.find("Temperature rise                        > 100 K\n"), std::string::npos)

@@ -79,7 +79,7 @@ TEST(MaterialTableTest, EveryShippedRowIsCompleteAndStartsAtTheInitialPermeabili
         SCOPED_TRACE(m.id);
         EXPECT_FALSE(m.name.empty());
         EXPECT_FALSE(m.maker.empty());
-        EXPECT_NE(m.source.find("Apache-2.0"), std::string::npos);
+        EXPECT_NE(m.source.find("(BSD-4-Clause)"), std::string::npos);
         EXPECT_FALSE(m.note.empty());
         EXPECT_GT(m.initialPermeability, 0);
         EXPECT_GT(m.saturation, 0);
@@ -157,13 +157,41 @@ INSTANTIATE_TEST_SUITE_P(
         LossCase{"SteinmetzMpp60", "mpp-60", 100E3, 0.05, 104753.9129706108013557},
         LossCase{"IronPowderMix52", "iron-powder-52", 80E3, 0.067, 1153612.872162398854174},
         // A ranged fit: fMin < f ≤ fMax, the lowest range also at its fMin, at 100 °C.
-        LossCase{"RangedAtTheTopOfTheFirstRange", "ferrite-n87", 100E3, 0.1,
-                 62856.03943796529897005},
+        LossCase{"RangedInsideTheFirstRange", "ferrite-n87", 80E3, 0.1,
+                 48208.7450426025020920998238071},
+        // At the edge between two ranges: ln k, alpha and beta halfway (in ln f)
+        // between the two ranges' values at 90 and 110 kHz.
+        LossCase{"RangedAtAnEdgeBlended", "ferrite-n87", 100E3, 0.1,
+                 68506.6675436773429222913973385},
         LossCase{"RangedInTheSecondRange", "ferrite-n87", 200E3, 0.1, 254902.6707005788477610},
         LossCase{"RangedAtTheLowestFrequency", "ferrite-n87", 1, 0.1, 0.07138313984722192744},
         LossCase{"RangedBelowEveryRange", "ferrite-n87", 0.5, 0.1, std::nullopt},
         LossCase{"RangedAboveEveryRange", "ferrite-3c95", 500E3, 0.1, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Across every edge between two ranges of both ferrites the loss density is
+// continuous, and at the band's ends each range's own fit holds.
+TEST(LossTest, ContinuousAcrossEveryRangeEdge) {
+    for (const char* id : {"ferrite-n87", "ferrite-3c95"}) {
+        const CoreLoss& loss = Named(id).coreLoss;
+        for (std::size_t i = 0; i + 1 < loss.ranges.size(); ++i) {
+            const double edge = loss.ranges[i].fMax;
+            SCOPED_TRACE(std::string(id) + " at " + std::to_string(edge));
+            const auto below = LossDensity(loss, edge * (1 - 1E-6), 0.1);
+            const auto above = LossDensity(loss, edge * (1 + 1E-6), 0.1);
+            ASSERT_TRUE(below && above);
+            EXPECT_LT(std::fabs(*above / *below - 1), 1E-3);
+            // Outside the band: the range's own fit.
+            for (const auto& [f, range] :
+                 {std::pair{edge * (1 - kLossEdgeBand) * 0.999, loss.ranges[i]},
+                  std::pair{edge * (1 + kLossEdgeBand) * 1.001, loss.ranges[i + 1]}}) {
+                const double own = range.k * std::pow(f, range.alpha) * std::pow(0.1, range.beta) *
+                                   (range.ct0 - range.ct1 * 100 + range.ct2 * 100 * 100);
+                EXPECT_NEAR(*LossDensity(loss, f, 0.1), own, own * 1E-12) << f;
+            }
+        }
+    }
+}
 
 // The default Down tab (24 V to 5 V at 6 A, µ 75, 88 turns, 51,4 mm) on mix 26.
 TEST(CoreModelTest, DefaultDownOnMix26WoundForTheRecommendedInductance) {
@@ -176,7 +204,10 @@ TEST(CoreModelTest, DefaultDownOnMix26WoundForTheRecommendedInductance) {
     ExpectClose(c.inductanceAtLoad, 13.564094641927189917, "inductance at load");
     EXPECT_FALSE(c.turnsNoLoad);  // needs A_e
     EXPECT_FALSE(c.coreLossMax);
-    EXPECT_EQ(Ids(r), (std::vector{CheckId::RollOff, CheckId::Saturation}));
+    EXPECT_EQ(c.turnsAtLoadReason, TurnsReason::NoArea);
+    // Without A_e the core loss and the temperature rise are not judged, and said so.
+    EXPECT_EQ(Ids(r), (std::vector{CheckId::RollOff, CheckId::Saturation, CheckId::NotChecked}));
+    EXPECT_EQ(c.notChecked, (std::vector{NotJudged::LossNoArea, NotJudged::RiseNoLoss}));
 }
 
 TEST(CoreModelTest, DefaultDownOnMix26AsWound) {
@@ -190,13 +221,36 @@ TEST(CoreModelTest, DefaultDownOnMix26AsWound) {
     ExpectClose(c.inductanceAtLoad, 63.790289487873711783, "at load");
     ExpectClose(c.rippleMaxAtLoad, 0.65602188707595741854, "ripple at load");
     ExpectClose(c.turnsNoLoad, 40.578948696453130111, "turns at no load");
-    ExpectClose(c.turnsAtLoad, 102.61431422931776270, "turns at load");
+    // 102,6 turns reach C16 at load, but leave 14,6 % of the permeability at
+    // the peak current: no count is advised within the 30 % floor. The most
+    // within it, from the separate model: 58,733 turns and 47,649 µH at load.
+    EXPECT_FALSE(c.turnsAtLoad);
+    EXPECT_EQ(c.turnsAtLoadReason, TurnsReason::BeyondFloor);
+    ExpectClose(c.turnsAtLoadBest, 58.7334361083349196844904677388, "best turns", 1E-8);
+    ExpectClose(c.inductanceAtLoadBest, 47.6493265471563208979854697078, "best L at load", 1E-8);
+    // The whole counts beside 40,58 and 58,73, none of them meeting C8.
+    ASSERT_EQ(c.turnsChoices.size(), 4u);
+    EXPECT_EQ(c.turnsChoices[0].turns, 40);
+    ExpectClose(c.turnsChoices[0].inductanceAtLoad, 32.7807179816625921258801243215, "40 turns");
+    ExpectClose(c.turnsChoices[1].inductanceAtLoad, 33.6857805856323069088687111183, "41 turns");
+    ExpectClose(c.turnsChoices[1].rippleMaxAtLoad, 1.24229943196879631475557476691, "41 turns");
+    EXPECT_EQ(c.turnsChoices[3].turns, 59);
+    for (const TurnsChoice& choice : c.turnsChoices)
+        EXPECT_FALSE(choice.meetsRipple || choice.chosen);
     ExpectClose(c.fluxPeakMax, 505.549543596912482246, "peak flux density");
     ExpectClose(c.saturation, 1852.9, "saturation");
     ASSERT_TRUE(c.temperatureRise);
     EXPECT_GT(*c.temperatureRise, kRiseRuleLimit);
-    EXPECT_EQ(Ids(r),
-              (std::vector{CheckId::RollOff, CheckId::Saturation, CheckId::TemperatureRise}));
+    EXPECT_EQ(Ids(r), (std::vector{CheckId::RollOff, CheckId::Saturation, CheckId::TemperatureRise,
+                                   CheckId::Turns}));
+    // One answer per figure: the operating points follow the choke under load.
+    ASSERT_TRUE(r.followsCore);
+    for (const OperatingPoint& p : r.operatingPoints) {
+        ExpectClose(p.fluxPeak, *c.fluxPeakMax, "B peak of a point");
+        ExpectClose(p.fluxSwing, *c.fluxSwingMaxAtLoad, "ΔB of a point");
+        EXPECT_NEAR(p.ripple, *c.rippleMaxAtLoad, 1E-12);
+    }
+    ExpectClose(r.peakCurrentMax, *c.peakCurrentMaxAtLoad, "the analysis's peak current");
 }
 
 // A boost over 8 to 20 V: the mean current and with it the roll-off change
@@ -265,10 +319,110 @@ TEST(CoreModelTest, GappedFerriteSaturatesByItsFluxDensity) {
     const double peakField = 88 * 6.3000000647523295 / (51.400001525878906E-3);
     ExpectClose(r.core->fluxPeakMax, kMu0 * 75 * peakField * 1000, "peak flux density", 1E-7);
     ExpectClose(r.core->permeabilityAtLoad, 100, "no roll-off");
-    EXPECT_EQ(Ids(r), (std::vector{CheckId::Saturation}));
+    EXPECT_EQ(Ids(r), (std::vector{CheckId::Saturation, CheckId::NotChecked}));
     // Not a powder: H14 is the gap's, no material-permeability note.
     EXPECT_FALSE(Has(r, CheckId::MaterialPermeability));
 }
+
+// A gapped ferrite wound for C16 on the default Down tab: B = µ0·75·N·6,3 A/l_e,
+// against N87's 389,8 mT. From 80 % of it a margin warning, from 100 % saturation.
+struct MarginCase {
+    const char* name;
+    const char* turns;
+    std::vector<CheckId> ids;
+};
+void PrintTo(const MarginCase& c, std::ostream* os) { *os << c.name; }
+class FluxMarginTest : public ::testing::TestWithParam<MarginCase> {};
+
+TEST_P(FluxMarginTest, GappedFerriteWarnsNearSaturation) {
+    const Result r = Analysed(Tab::Down, {{Cell::H15, GetParam().turns}},
+                              {{CoreField::Material, "ferrite-n87"}});
+    std::vector<CheckId> ids;
+    for (CheckId id : Ids(r)) {
+        if (id == CheckId::FluxMargin || id == CheckId::Saturation) ids.push_back(id);
+    }
+    EXPECT_EQ(ids, GetParam().ids);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Turns, FluxMarginTest,
+    ::testing::Values(MarginCase{"FiftyNinePerCent", "20", {}},
+                      MarginCase{"EightySixPerCent", "29", {CheckId::FluxMargin}},
+                      MarginCase{"BeyondSaturation", "40", {CheckId::Saturation}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Mix 2 wound with many turns keeps 41 % of its permeability at the peak, but
+// its flux density passes the material's saturation level.
+TEST(CoreModelTest, PowderBeyondItsSaturationLevelSaturates) {
+    const Result r = Analysed(Tab::Down, {{Cell::H14, "10"}, {Cell::H15, "1500"}},
+                              {{CoreField::Material, "iron-powder-2"}, {CoreField::Area, "23,1"}});
+    ASSERT_TRUE(r.core && r.core->permeabilityAtPeak && r.core->fluxPeakMax);
+    EXPECT_GT(*r.core->permeabilityAtPeak, kSaturationShare);
+    EXPECT_GT(*r.core->fluxPeakMax, *r.core->saturation);
+    EXPECT_TRUE(Has(r, CheckId::Saturation));
+}
+
+// H14 far from a powder's µi is a warning, naming the shipped material of
+// the same kind nearest to H14.
+TEST(CoreModelTest, PowderPermeabilityMismatchNamesTheNearestOfItsKind) {
+    const Result r =
+        Analysed(Tab::Down, {{Cell::H14, "23"}}, {{CoreField::Material, "sendust-60"}});
+    ASSERT_TRUE(Has(r, CheckId::MaterialPermeability));
+    EXPECT_EQ(SeverityOf(CheckId::MaterialPermeability), Severity::Warning);
+    ASSERT_TRUE(r.core->nearestMaterial);
+    EXPECT_EQ(r.core->nearestMaterial->id, "sendust-26");
+}
+
+// What the core checks could not judge is said, never left as "no warnings".
+struct NotJudgedCase {
+    const char* name;
+    CellEdits cells;
+    CoreEdits core;
+    std::vector<NotJudged> notJudged;
+};
+void PrintTo(const NotJudgedCase& c, std::ostream* os) { *os << c.name; }
+class NotCheckedTest : public ::testing::TestWithParam<NotJudgedCase> {};
+
+TEST_P(NotCheckedTest, SaysWhatWasNotJudged) {
+    const NotJudgedCase& c = GetParam();
+    const Result r = Analysed(Tab::Down, c.cells, c.core);
+    ASSERT_TRUE(r.core);
+    EXPECT_EQ(r.core->notChecked, c.notJudged);
+    EXPECT_EQ(Has(r, CheckId::NotChecked), !c.notJudged.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, NotCheckedTest,
+    ::testing::Values(
+        NotJudgedCase{"Everything",
+                      {},
+                      {{CoreField::Material, "iron-powder-26"},
+                       {CoreField::Area, "23,1"},
+                       {CoreField::Surface, "16"}},
+                      {}},
+        NotJudgedCase{"NoSurface",
+                      {},
+                      {{CoreField::Material, "iron-powder-26"}, {CoreField::Area, "23,1"}},
+                      {NotJudged::RiseNoSurface}},
+        NotJudgedCase{"NoArea",
+                      {},
+                      {{CoreField::Material, "iron-powder-26"}, {CoreField::Surface, "16"}},
+                      {NotJudged::LossNoArea, NotJudged::RiseNoLoss}},
+        NotJudgedCase{"FrequencyWithoutALossRange",
+                      {{Cell::C11, "600"}},
+                      {{CoreField::Material, "ferrite-3c95"},
+                       {CoreField::Area, "23,1"},
+                       {CoreField::Surface, "16"}},
+                      {NotJudged::LossNoRange, NotJudged::RiseNoLoss}},
+        NotJudgedCase{"UnusableTurns",
+                      {{Cell::H15, "0"}},
+                      {{CoreField::Material, "iron-powder-26"}},
+                      {NotJudged::Everything}},
+        NotJudgedCase{"UnknownMaterial",
+                      {},
+                      {{CoreField::Material, "unobtainium"}},
+                      {NotJudged::Everything}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CoreModelTest, PowderWithAnotherPermeabilityIsNoted) {
     EXPECT_TRUE(
@@ -280,12 +434,39 @@ TEST(CoreModelTest, PowderWithAnotherPermeabilityIsNoted) {
             CheckId::MaterialPermeability));
 }
 
+// The sendust case of a boost from 1,3 V: no count reaches C16 within the
+// floor; the most turns within it, from a separate scan of the same model
+// (0,01-turn grid): 15,20.
+TEST(CoreModelTest, SendustBoostAdvisesNoTurnsButTheBestWithinTheFloor) {
+    const Result r = Analysed(Tab::Up,
+                              {{Cell::C7, "4,033"},
+                               {Cell::C9, "1,0"},
+                               {Cell::C8, "2,925"},
+                               {Cell::C4, "1,3"},
+                               {Cell::C6, "7"},
+                               {Cell::C10, "0,0"},
+                               {Cell::H16, "128"},
+                               {Cell::C11, "25"},
+                               {Cell::H14, "23"},
+                               {Cell::H15, "47"},
+                               {Cell::C5, "3"}},
+                              {{CoreField::Material, "sendust-60"},
+                               {CoreField::Area, "52,75"},
+                               {CoreField::Surface, "180,3"}});
+    ASSERT_TRUE(r.core);
+    EXPECT_FALSE(r.core->turnsAtLoad);
+    EXPECT_EQ(r.core->turnsAtLoadReason, TurnsReason::BeyondFloor);
+    ASSERT_TRUE(r.core->turnsAtLoadBest);
+    EXPECT_NEAR(*r.core->turnsAtLoadBest, 15.20, 0.01);
+    EXPECT_TRUE(Has(r, CheckId::Turns));
+}
+
 // MPP 60 (c > 2): N²·p(N·I/l_e) peaks, and beyond that no turn count gives C16.
 TEST(CoreModelTest, NoTurnCountReachesTheInductanceUnderAHeavyLoad) {
     const Result r = Analysed(Tab::Down, {{Cell::H14, "60"}},
                               {{CoreField::Material, "mpp-60"}, {CoreField::Area, "5"}});
     ASSERT_TRUE(r.core);
-    EXPECT_TRUE(r.core->turnsUnreachable);
+    EXPECT_EQ(r.core->turnsAtLoadReason, TurnsReason::BeyondFloor);
     EXPECT_FALSE(r.core->turnsAtLoad);
     EXPECT_TRUE(Has(r, CheckId::Turns));
 }

@@ -132,7 +132,8 @@ void AnalysisTest::windowFollowsTabsEditsAndTheLanguage() {
         return Named<QLabel>(*window, QStringLiteral("analysisChecks"))->text();
     };
     QCOMPARE(heading(), QStringLiteral("Vzestupný"));
-    QCOMPARE(checks(), QStringLiteral("Kontroly:\n• Žádné upozornění."));
+    QCOMPARE(checks(), QStringLiteral("Kontroly:\n• Žádné upozornění.\n• Sycení a ztráty "
+                                      "nekontrolovány: není zvolen materiál jádra."));
 
     w.TabRow()->setCurrentIndex(1);
     QCOMPARE(heading(), QStringLiteral("Sestupný"));
@@ -150,7 +151,9 @@ void AnalysisTest::windowFollowsTabsEditsAndTheLanguage() {
 
     // An unavailable analysis names the row of the cell.
     w.Cell(Tab::Down, Cell::C11)->setText(QString());
-    QCOMPARE(checks(), QStringLiteral("Checks:\n• No analysis: f holds no usable value."));
+    QCOMPARE(checks(), QStringLiteral("Checks:\n• No analysis: f holds no usable value.\n• "
+                                      "Saturation and losses not checked: no core material "
+                                      "chosen."));
 
     // A converter that cannot regulate: the error, and the plots of what is left.
     w.TabRow()->setCurrentIndex(0);
@@ -210,8 +213,13 @@ void AnalysisTest::coreSectionTakesTheCoreAndShowsItsFigures() {
     };
     QCOMPARE(figure(QStringLiteral("L bez zátěže")), QStringLiteral("328 µH"));
     QCOMPARE(figure(QStringLiteral("L při zátěži (nejnižší)")), QStringLiteral("63,8 µH"));
+    // 102,6 turns would leave the core below its 30 % floor: none advised,
+    // the most within it instead, and the whole counts beside 40,6 and 58,7.
     QCOMPARE(figure(QStringLiteral("Závity pro doporučenou L při zátěži")),
-             QStringLiteral("102,6 → 103"));
+             QStringLiteral("žádný v mezích permeability"));
+    QCOMPARE(figure(QStringLiteral("Největší L při zátěži v mezích")),
+             QStringLiteral("47,6 µH, N 58,7 → 59"));
+    QVERIFY(figure(QStringLiteral("  41 závitů")).startsWith(QStringLiteral("33,7 µH při zátěži")));
     QCOMPARE(figure(QStringLiteral("Oteplení")), QStringLiteral("> 100 K"));
     QVERIFY(plot->isVisible());
     QVERIFY(!plot->CurrentPlot().series.empty());

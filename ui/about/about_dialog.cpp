@@ -104,6 +104,15 @@ AboutDialog::AboutDialog(QWidget* owner, const QString& mainWindowCaption) : QDi
     disclaimerLabel_->move(TwipPoint(120, 3240));
     SetBlack(disclaimerLabel_);
 
+    // The core materials' data licence asks for its acknowledgement wherever
+    // the program is presented: below the stroke, beside the version.
+    materialDataLabel_ = new QLabel(this);
+    materialDataLabel_->setObjectName(QStringLiteral("lblMaterialData"));
+    materialDataLabel_->setGeometry(TwipRect(120, 2520, 5565, 450));
+    materialDataLabel_->setWordWrap(true);
+    materialDataLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetBlack(materialDataLabel_);
+
     okButton_->setFocus();
     Load(mainWindowCaption);
 }
@@ -117,6 +126,7 @@ void AboutDialog::Load(const QString& mainWindowCaption) {
         FromUtf8(texts::StartupText(texts::StartupTextId::AboutDescription)));
     disclaimerLabel_->setText(OwnText(texts::TextId::AboutDisclaimer));
     disclaimerLabel_->adjustSize();
+    materialDataLabel_->setText(OwnText(texts::TextId::AboutMaterialData));
 }
 
 void AboutDialog::showEvent(QShowEvent* event) {

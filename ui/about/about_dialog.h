@@ -23,6 +23,7 @@ class AboutDialog : public QDialog {
     QLabel* VersionLabel() const { return versionLabel_; }
     QLabel* DescriptionLabel() const { return descriptionLabel_; }
     QLabel* DisclaimerLabel() const { return disclaimerLabel_; }
+    QLabel* MaterialDataLabel() const { return materialDataLabel_; }
     QPushButton* OkButton() const { return okButton_; }
 
     // Whether the close box ended it (the dialog is then to be destroyed).
@@ -41,6 +42,7 @@ class AboutDialog : public QDialog {
     QLabel* titleLabel_ = nullptr;
     QLabel* versionLabel_ = nullptr;
     QLabel* disclaimerLabel_ = nullptr;
+    QLabel* materialDataLabel_ = nullptr;
     bool closedByCloseBox_ = false;
 };
 

@@ -51,11 +51,24 @@ Plot WaveformPlot(const analysis::Result& result, texts::Language language) {
         return plot;
     }
     const analysis::Model& m = *result.model;
-    if (m.core) {
+    // With the choke under load: its inductance at each voltage, and B from
+    // the integral of the incremental permeability (not in proportion to I).
+    const analysis::ChokeUnderLoad* choke =
+        result.followsCore && result.core && result.core->choke ? &*result.core->choke : nullptr;
+    if (choke) {
+        plot.rightLabel = Tr(TextId::AxisFluxUnderLoad, language);
+        plot.rightOfLeft = [choke](double amps) { return choke->FluxOf(amps); };
+    } else if (m.core) {
         plot.rightLabel = Tr(TextId::AxisFlux, language);
         plot.rightPerLeft = m.Flux(1);
     }
+    const auto at = [&](double v) {
+        analysis::Model loaded = m;
+        if (choke) loaded.inductance = choke->InductanceAt(m.Current(v));
+        return loaded;
+    };
     const auto add = [&](double v, TextId name, const QColor& colour) {
+        const analysis::Model m = at(v);
         PlotSeries series{Tr(name, language).arg(Volts(v)), colour,
                           Points(analysis::CurrentOverTwoPeriods(m, v))};
         // The first period's peak and valley (or the point the current stops), with their values.
@@ -162,6 +175,7 @@ Plot RollOffPlot(const analysis::Result& result, texts::Language language) {
     plot.title = Tr(TextId::RollOffPlot, language);
     plot.xLabel = Tr(TextId::AxisField, language);
     plot.yLabel = Tr(TextId::AxisShare, language);
+    plot.leftCeiling = 100;
     plot.zeroLine = true;  // the share from 0 %, so that its fall reads true to scale
     const auto& core = result.core;
     if (core && core->data && !core->data->rollOff) {

@@ -107,11 +107,14 @@ void PaintPlot(QPainter& painter, const QRectF& area, const Plot& plot) {
         x = {x.from - pad, x.to + pad};
     }
     const Range xs = x.Empty() ? Range{0, 1} : x;
-    const Range ys = left.Nice(5);
+    Range ys = left.Nice(5);
+    // A quantity with a ceiling (a share of 100 %) gets no axis beyond it.
+    if (plot.leftCeiling && ys.to > *plot.leftCeiling) ys.to = *plot.leftCeiling;
     const bool hasRight = !plot.rightLabel.isEmpty();
     const Range rs = plot.rightPerLeft
                          ? Range{ys.from * *plot.rightPerLeft, ys.to * *plot.rightPerLeft}
-                         : right.Nice(5);
+                     : plot.rightOfLeft ? Range{plot.rightOfLeft(ys.from), plot.rightOfLeft(ys.to)}
+                                        : right.Nice(5);
 
     const QColor ink = painter.pen().color();
     QFont titleFont = painter.font();
@@ -218,10 +221,21 @@ void PaintPlot(QPainter& painter, const QRectF& area, const Plot& plot) {
                          Qt::AlignRight | Qt::AlignVCenter, TickText(t, yStep));
     }
     if (hasRight) {
-        const auto rTicks =
-            plot.rightPerLeft ? std::vector<double>() : NiceTicks(rs.from, rs.to, 5);
+        const bool tiedToLeft = plot.rightPerLeft || plot.rightOfLeft;
+        const auto rTicks = tiedToLeft ? std::vector<double>() : NiceTicks(rs.from, rs.to, 5);
         std::vector<std::pair<double, double>> labels;  // right value, its y
-        if (plot.rightPerLeft) {
+        if (plot.rightOfLeft) {
+            // Nice values of its own, each where the left axis has the value
+            // that gives it (found by halving: the function rises).
+            for (double t : NiceTicks(std::min(rs.from, rs.to), std::max(rs.from, rs.to), 5)) {
+                double a = ys.from, b = ys.to;
+                for (int i = 0; i < 60; ++i) {
+                    const double mid = (a + b) / 2;
+                    (plot.rightOfLeft(mid) < t ? a : b) = mid;
+                }
+                labels.emplace_back(t, py((a + b) / 2));
+            }
+        } else if (plot.rightPerLeft) {
             // Nice values of its own, placed where the left axis has them.
             const double perLeft = *plot.rightPerLeft;
             for (double t : NiceTicks(std::min(rs.from, rs.to), std::max(rs.from, rs.to), 5)) {

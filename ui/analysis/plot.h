@@ -5,6 +5,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -45,10 +46,16 @@ struct Plot {
     // (the flux density of a current) or a range of its own (its series).
     QString rightLabel;
     std::optional<double> rightPerLeft;
+    // Or a rising function of the left axis (the flux density of a current
+    // in a core that rolls off), its ticks placed where the left axis has
+    // their values.
+    std::function<double(double)> rightOfLeft;
     std::vector<PlotSeries> series;
     std::vector<PlotMarker> markers;
     std::vector<PlotBand> bands;
     bool zeroLine = false;
+    // The largest value the left axis can show (a share: 100 %).
+    std::optional<double> leftCeiling;
     // Shown instead of empty axes when there is no curve to draw.
     QString emptyMessage;
 };

@@ -38,6 +38,7 @@ enum class Target {
     AboutVersion,  // the text is the prefix of the version
     AboutDescription,
     AboutDisclaimer,
+    AboutMaterialData,
     LanguageMenu,
     FrameCaption,         // frame: both tabs
     FieldSubscriptLeft,   // Label2: placed after the caption in the language
@@ -85,6 +86,7 @@ std::vector<LanguageStep> BuildSteps() {
         Step(Target::AboutVersion, TextId::VersionPrefix),
         Step(Target::AboutDescription, TextId::AboutDescription),
         Step(Target::AboutDisclaimer, TextId::AboutDisclaimer),
+        Step(Target::AboutMaterialData, TextId::AboutMaterialData),
         Step(Target::LanguageMenu, TextId::LanguageMenu),
     };
     // The frames' captions in the window's order, each caption's small text
@@ -169,6 +171,9 @@ void Perform(const LanguageStep& step, Language language, MainWindow& w, AboutCo
         case Target::AboutDisclaimer:
             about.Dialog().DisclaimerLabel()->setText(text(step.text));
             about.Dialog().DisclaimerLabel()->adjustSize();
+            break;
+        case Target::AboutMaterialData:
+            about.Dialog().MaterialDataLabel()->setText(text(step.text));
             break;
         case Target::LanguageMenu:
             w.LanguageMenu()->setTitle(text(step.text));

@@ -486,11 +486,21 @@ void MainWindow::ShowChecks() {
         // The tool tip holds every warning and error; notes stay in the window.
         QStringList lines;
         bool error = false;
+        bool warning = false;
         if (!text.isEmpty()) {
             for (const analysis::Check& check : result.checks) {
                 if (check.severity == analysis::Severity::Info) continue;
                 error = error || check.severity == analysis::Severity::Error;
+                warning = true;
                 lines << FromUtf8(texts::CheckText(result, check, language));
+            }
+            // Only information: what the core checks could not judge.
+            if (!warning) {
+                for (const analysis::Check& check : result.checks) {
+                    if (check.id == analysis::CheckId::NotChecked) {
+                        lines << FromUtf8(texts::CheckText(result, check, language));
+                    }
+                }
             }
         }
         const QString toolTip = lines.join(u'\n');
@@ -502,8 +512,9 @@ void MainWindow::ShowChecks() {
             indicator->hide();
             continue;
         }
-        indicator->setIcon(style()->standardIcon(error ? QStyle::SP_MessageBoxCritical
-                                                       : QStyle::SP_MessageBoxWarning));
+        indicator->setIcon(style()->standardIcon(error     ? QStyle::SP_MessageBoxCritical
+                                                 : warning ? QStyle::SP_MessageBoxWarning
+                                                           : QStyle::SP_MessageBoxInformation));
         indicator->setText(text);
         indicator->setToolTip(toolTip);
         indicator->setAccessibleName(text);
