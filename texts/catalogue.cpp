@@ -414,16 +414,21 @@ constexpr auto kTexts = std::to_array<TextRow>({
         "ztráty ve vinutí ze stejnosměrného odporu za pokojové teploty, střídavý odpor není "
         "započten; oteplení podle pravidla výrobců práškových jader pro toroidy, "
         "ΔT = (P[mW] / A_s[cm²])^0,833, nad 100 K jen \"> 100 K\". Práškové jádro se sytí, "
-        "zůstane-li mu při vrcholu proudu méně než 30 % permeability; feritové jádro se "
-        "vzduchovou mezerou, dosáhne-li indukce nasycení.",
+        "zůstane-li mu při vrcholu proudu méně než 30 % permeability nebo dosáhne-li indukce "
+        "úrovně nasycení materiálu; feritové jádro se vzduchovou mezerou, dosáhne-li indukce "
+        "nasycení (od 80 % upozornění). Závity při zátěži jen v mezi 30 %; u celých počtů "
+        "závitů rostou ztráty ve vinutí úměrně počtu závitů (týž vodič na témže jádře).",
         "Assumed: a diode rectifier and the analysis's drops; µ0·H14·N²·A_e/l_e, the "
         "permeability rolling off with the DC field N·I/l_e; core loss by the makers' "
         "first-order method (the loss density at half the flux swing and f; ferrites at "
         "100 °C); copper loss from the DC resistance at room temperature, AC resistance not "
         "modelled; temperature rise by the powder-core makers' rule for toroids, "
         "ΔT = (P[mW] / A_s[cm²])^0.833, above 100 K only \"> 100 K\". A powder core saturates "
-        "when it keeps less than 30 % of its permeability at the peak current, a gapped "
-        "ferrite when the flux density reaches saturation."}},
+        "when it keeps less than 30 % of its permeability at the peak current or its flux "
+        "density reaches the material's saturation level, a gapped ferrite when the flux "
+        "density reaches saturation (a warning from 80 %). Turns at load only within the 30 % "
+        "floor; for whole turn counts the copper loss grows with the turns (the same wire on "
+        "the same core)."}},
     {CoreFitsNote, {"Křivky proložené publikovanými daty; ověřte je v katalogovém listu svého "
                     "jádra. Data materiálů: OpenMagnetics MAS (BSD 4-Clause).",
                     "Fits from published data; check against your core's datasheet. Material "

@@ -173,6 +173,89 @@ TEST(ChokecalcTest, JsonCarriesTheAnalysisOfEachTab) {
     EXPECT_TRUE(down["analysis"]["checks"].empty());
 }
 
+// The core's figures and checks in every regime a user can enter, in both
+// languages: light load, no regulation, saturation, a fit's edge, unusable
+// inputs, a gapped ferrite, a mismatched permeability. The JSON stays valid
+// (no NaN or infinity), every check fires with a text whose placeholders are
+// all filled, and no figure reads "-0" or carries a float's stray digits.
+struct RegimeCase {
+    const char* name;
+    std::vector<std::string> edits;
+    const char* check;  // a check id the regime fires, or ""
+};
+void PrintTo(const RegimeCase& c, std::ostream* os) { *os << c.name; }
+class CoreRegimeTest : public ::testing::TestWithParam<RegimeCase> {};
+
+TEST_P(CoreRegimeTest, FiguresAndTextsHold) {
+    const RegimeCase& c = GetParam();
+    for (const char* lang : {"cz", "en"}) {
+        SCOPED_TRACE(lang);
+        std::vector<std::string> args{"--lang", lang, "--format", "json"};
+        args.insert(args.end(), c.edits.begin(), c.edits.end());
+        const Result json = RunWith(args);
+        ASSERT_EQ(json.status, 0) << json.err;
+        const auto document = nlohmann::ordered_json::parse(json.out);  // throws on NaN
+        bool fired = *c.check == 0;
+        for (const char* tab : {"up", "down"}) {
+            for (const auto& check : document[tab]["analysis"]["checks"]) {
+                const std::string text = check["text"];
+                EXPECT_FALSE(text.empty()) << check["id"];
+                for (char n = '1'; n <= '9'; ++n) {
+                    EXPECT_EQ(text.find(std::string("%") + n), std::string::npos) << text;
+                }
+                fired = fired || check["id"] == c.check;
+            }
+        }
+        EXPECT_TRUE(fired) << c.check;
+        args.erase(args.begin() + 2, args.begin() + 4);
+        const Result text = RunWith(args);
+        ASSERT_EQ(text.status, 0) << text.err;
+        EXPECT_EQ(text.out.find(" -0 "), std::string::npos) << text.out;
+        EXPECT_EQ(text.out.find("000000"), std::string::npos) << text.out;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Regimes, CoreRegimeTest,
+    ::testing::Values(
+        RegimeCase{"LightLoadBoost",
+                   {"up.C4=5", "up.C5=12", "up.C6=15", "up.C7=0,05", "up.C8=0,5", "up.C11=200",
+                    "up.material=iron-powder-26", "up.area=23,1", "up.surface=16"},
+                   "discontinuous"},
+        RegimeCase{
+            "NoRegulation",
+            {"up.C4=10", "up.C5=30", "up.C6=24", "up.material=mpp-60", "up.H14=60", "up.area=23,1"},
+            "no-regulation"},
+        RegimeCase{"SaturatedPowder",
+                   {"down.material=iron-powder-26", "down.area=23,1", "down.surface=16"},
+                   "saturation"},
+        RegimeCase{
+            "FerriteNearSaturation", {"down.material=ferrite-n87", "down.H15=29"}, "flux-margin"},
+        RegimeCase{"FerriteAtAnEdge",
+                   {"down.material=ferrite-3c95", "down.C11=150", "down.area=23,1",
+                    "down.surface=16", "down.H15=10"},
+                   ""},
+        RegimeCase{"FrequencyWithoutALossRange",
+                   {"down.material=ferrite-3c95", "down.C11=600", "down.area=23,1"},
+                   "not-checked"},
+        RegimeCase{"UnusableTurns", {"down.material=iron-powder-26", "down.H15="}, "not-checked"},
+        RegimeCase{"MismatchedPermeability",
+                   {"up.material=sendust-60", "up.H14=55,2", "up.area=52,75"},
+                   "material-permeability"},
+        RegimeCase{"SendustBoost",
+                   {"up.C7=4,033", "up.C9=1,0", "up.C8=2,925", "up.C4=1,3", "up.C6=7", "up.C10=0,0",
+                    "up.H16=128", "up.C11=25", "up.H14=23", "up.H15=47", "up.C5=3",
+                    "up.material=sendust-60", "up.area=52,75", "up.surface=180,3"},
+                   "turns"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// H14 typed as 55,2 is read as a single-precision float: the texts show it as typed.
+TEST(ChokecalcTest, PermeabilityShownAsTyped) {
+    const Result r = RunWith({"--lang", "en", "up.material=sendust-60", "up.H14=55,2"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("H14 = 55,2, but Sendust"), std::string::npos) << r.out;
+}
+
 // The core beside the worksheet: TAB.material, TAB.area... give analysis.core
 // in JSON, the checks join the tab's list, the text report gets a section;
 // without a material nothing changes, whatever else is typed.

@@ -106,3 +106,23 @@ TEST(KeptFigureTest, MarkedInTheCopiedTableWithItsLegend) {
 
 }  // namespace
 }  // namespace texts
+
+namespace texts {
+namespace {
+
+// The indicator names warnings and errors first; with only a not-checked
+// note it says so as information rather than showing nothing.
+TEST(IndicatorTest, NotCheckedIsInformationNotSilence) {
+    analysis::Result result;
+    EXPECT_EQ(IndicatorText(result, Language::English), "");
+    result.checks.push_back({analysis::CheckId::Turns, analysis::Severity::Info});
+    EXPECT_EQ(IndicatorText(result, Language::English), "");
+    result.checks.push_back({analysis::CheckId::NotChecked, analysis::Severity::Info});
+    EXPECT_EQ(IndicatorText(result, Language::English), "Not checked");
+    EXPECT_EQ(IndicatorText(result, Language::Czech), "Nekontrolováno");
+    result.checks.push_back({analysis::CheckId::FluxMargin, analysis::Severity::Warning});
+    EXPECT_EQ(IndicatorText(result, Language::English), "Flux margin");
+}
+
+}  // namespace
+}  // namespace texts
