@@ -48,13 +48,13 @@ std::string Whole(const Value& value, std::string_view unit) {
                  : std::string();
 }
 
-// Turns with a tenth, and the whole count that reaches the inductance.
+// Turns with a tenth. Which whole count to wind is not always the next one up
+// (4,0 → 5 is 56 % more inductance): the whole counts beside it are listed with
+// their inductance and ripple (TurnsChoiceLines).
 std::string Turns(double turns) {
-    if (!(turns < 1E9)) return Significant(turns, Rounding::Up);
+    if (!(turns < 1E9)) return Significant(turns, Rounding::Nearest);
     char buffer[64];
-    // At least one whole turn: a count that rounds to nothing would print "-0".
-    std::snprintf(buffer, sizeof buffer, "%.1f → %.0f", turns,
-                  std::max(1.0, std::ceil(turns - 1E-9)));
+    std::snprintf(buffer, sizeof buffer, "%.1f", turns);
     std::string text(buffer);
     for (char& c : text) {
         if (c == '.') c = ',';

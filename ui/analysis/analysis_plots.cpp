@@ -57,7 +57,8 @@ Plot WaveformPlot(const analysis::Result& result, texts::Language language) {
         result.followsCore && result.core && result.core->choke ? &*result.core->choke : nullptr;
     if (choke) {
         plot.rightLabel = Tr(TextId::AxisFluxUnderLoad, language);
-        plot.rightOfLeft = [choke](double amps) { return choke->FluxOf(amps); };
+        // A copy: the plot outlives the analysis it was drawn from.
+        plot.rightOfLeft = [choke = *choke](double amps) { return choke.FluxOf(amps); };
     } else if (m.core) {
         plot.rightLabel = Tr(TextId::AxisFlux, language);
         plot.rightPerLeft = m.Flux(1);
