@@ -224,6 +224,14 @@ void AnalysisTest::coreSectionTakesTheCoreAndShowsItsFigures() {
     QCOMPARE(figure(QStringLiteral("Oteplení")), QStringLiteral("> 100 K"));
     QVERIFY(plot->isVisible());
     QVERIFY(!plot->CurrentPlot().series.empty());
+    // The waveforms follow the choke under load, B from the integral: at the
+    // peak current 6,328 A the B axis reads the core's 506 mT (kept by the plot
+    // after the analysis it came from is gone).
+    const ui::Plot& waveform =
+        Named<ui::PlotWidget>(*window, QStringLiteral("waveformPlot"))->CurrentPlot();
+    QVERIFY(waveform.rightOfLeft);
+    QVERIFY(!waveform.rightPerLeft);
+    QCOMPARE(qRound(waveform.rightOfLeft(6.328)), 506);
     // The error first, then how many warnings more.
     auto* indicator = Member<QToolButton>(w, "checks", 1);
     QCOMPARE(indicator->text(), QStringLiteral("Sycení jádra (+2 další)"));
