@@ -110,8 +110,9 @@ struct ChokeOnCore {
 
     double ShareAt(double field) const { return fit ? PermeabilityShare(*fit, field) : 1.0; }
 
-    // With `turns` turns and inductance `inductance` (H) at no load.
-    Loaded Under(double turns, double inductance) const {
+    // With `turns` turns and inductance `inductance` (H) at no load; the peak
+    // flux density (an integral) only where asked for.
+    Loaded Under(double turns, double inductance, bool withFlux = true) const {
         const double n = turns, le = length;
         const auto dcShare = [&](double v) { return ShareAt(n * m.Current(v) / le); };
         const auto atInput = [&](double v) {
@@ -144,13 +145,31 @@ struct ChokeOnCore {
         out.peakInput = peakInput;
         out.fieldPeak = n * out.peakMax / le;
         out.shareAtPeak = ShareAt(out.fieldPeak);
-        const double sharedField = fit ? SharedField(*fit, out.fieldPeak) : out.fieldPeak;
-        out.fluxPeak = kMu0 * permeability * sharedField;
+        if (withFlux) {
+            const double sharedField = fit ? SharedField(*fit, out.fieldPeak) : out.fieldPeak;
+            out.fluxPeak = kMu0 * permeability * sharedField;
+        }
         // ΔB = µ0·µ·p·N·ΔI/l_e, the incremental permeability at the bias.
         out.swing = kMu0 * permeability * n * dcShare(swingInput) *
                     atInput(swingInput).Ripple(swingInput) / le;
         out.swingInput = swingInput;
         return out;
+    }
+
+    // The share left at the largest peak current with `turns` turns and
+    // inductance `inductance` (H) at no load: Under's shareAtPeak alone, for
+    // the searches that only ask whether a count stays within the floor.
+    double ShareAtPeak(double turns, double inductance) const {
+        const auto atInput = [&](double v) {
+            Model loaded = m;
+            loaded.inductance = inductance * ShareAt(turns * m.Current(v) / length);
+            return loaded;
+        };
+        const double peakInput =
+            !fit || m.tab == worksheet::Tab::Down || m.low == m.high
+                ? ExtremesOf(atInput(m.low)).peakInput
+                : GoldenArgMax(m.low, m.high, [&](double v) { return atInput(v).Peak(v); });
+        return ShareAt(turns * atInput(peakInput).Peak(peakInput) / length);
     }
 
     // The inductance (H) at the largest mean current with `turns` turns on a
@@ -182,6 +201,10 @@ void CheckSaturation(const Material& material, const CoreResult& core, std::vect
 bool WithinFloor(const ChokeOnCore& choke, const Loaded& loaded) {
     return !choke.fit || loaded.shareAtPeak * 100 >= kSaturationShare;
 }
+bool WithinFloor(const ChokeOnCore& choke, double turns, double perTurn) {
+    return !choke.fit ||
+           choke.ShareAtPeak(turns, perTurn * turns * turns) * 100 >= kSaturationShare;
+}
 
 // The turns that keep C16 at the largest load current: the fewest N' with
 // L(N') = µ0·H14·N'²·A_e/l_e·p(N'·I/l_e) = C16 whose core stays within the
@@ -193,7 +216,7 @@ void AdviseTurns(const ChokeOnCore& choke, double perTurn, double wanted, CoreRe
     const Model& m = choke.m;
     const double largestCurrent = m.Current(m.low);
     const auto gap = [&](double turns) { return choke.AtLoad(turns, perTurn) - wanted; };
-    const auto under = [&](double turns) { return choke.Under(turns, perTurn * turns * turns); };
+    const auto within = [&](double turns) { return WithinFloor(choke, turns, perTurn); };
     const std::optional<RollOff>& fit = choke.fit;
     std::optional<double> fewest;  // the fewest turns that reach C16, within the floor or not
     double mostUseful = std::numeric_limits<double>::infinity();  // where L at load peaks
@@ -209,7 +232,7 @@ void AdviseTurns(const ChokeOnCore& choke, double perTurn, double wanted, CoreRe
         }
         if (gap(upper) >= 0) fewest = Bisect(0, upper, gap);
     }
-    if (fewest && std::isfinite(*fewest) && WithinFloor(choke, under(*fewest))) {
+    if (fewest && std::isfinite(*fewest) && within(*fewest)) {
         core.turnsAtLoad = Finite(*fewest);
         return;
     }
@@ -222,7 +245,7 @@ void AdviseTurns(const ChokeOnCore& choke, double perTurn, double wanted, CoreRe
     bool found = false;
     for (int i = 0; i < 400 && inside > 1E-6; ++i) {
         inside /= 1.25;
-        if (WithinFloor(choke, under(inside))) {
+        if (within(inside)) {
             found = true;
             break;
         }
@@ -231,7 +254,7 @@ void AdviseTurns(const ChokeOnCore& choke, double perTurn, double wanted, CoreRe
     if (!found) return;
     for (int i = 0; i < 60 && outside - inside > 1E-9 * outside; ++i) {
         const double mid = inside + (outside - inside) / 2;
-        (WithinFloor(choke, under(mid)) ? inside : outside) = mid;
+        (within(mid) ? inside : outside) = mid;
     }
     const double best = std::min(inside, mostUseful);
     core.turnsAtLoadBest = Finite(best);
@@ -259,7 +282,7 @@ void WholeTurnChoices(const ChokeOnCore& choke, const Material& material, double
     const double ae = core.area.value_or(0) * 1E-6;
     std::optional<double> leastLoss;
     for (double count : counts) {
-        const Loaded loaded = choke.Under(count, perTurn * count * count);
+        const Loaded loaded = choke.Under(count, perTurn * count * count, false);
         TurnsChoice choice{count, loaded.inductanceAtLoad * 1E6, loaded.rippleMax, false, false};
         choice.meetsRipple =
             loaded.rippleMax <= m.ripple * (1 + kRollOffTolerance) && WithinFloor(choke, loaded);
