@@ -107,6 +107,7 @@ struct ChokeOnCore {
     const std::optional<RollOff>& fit;
     double permeability;  // H14
     double length;        // m: l_e
+    double saturation;    // T: the material's level (a powder) or flux density (a ferrite)
 
     double ShareAt(double field) const { return fit ? PermeabilityShare(*fit, field) : 1.0; }
 
@@ -156,10 +157,10 @@ struct ChokeOnCore {
         return out;
     }
 
-    // The share left at the largest peak current with `turns` turns and
-    // inductance `inductance` (H) at no load: Under's shareAtPeak alone, for
-    // the searches that only ask whether a count stays within the floor.
-    double ShareAtPeak(double turns, double inductance) const {
+    // The field (A/m) at the largest peak current with `turns` turns and
+    // inductance `inductance` (H) at no load: Under's fieldPeak alone, for the
+    // searches that only ask whether a count stays within the core's limits.
+    double FieldAtPeak(double turns, double inductance) const {
         const auto atInput = [&](double v) {
             Model loaded = m;
             loaded.inductance = inductance * ShareAt(turns * m.Current(v) / length);
@@ -169,7 +170,7 @@ struct ChokeOnCore {
             !fit || m.tab == worksheet::Tab::Down || m.low == m.high
                 ? ExtremesOf(atInput(m.low)).peakInput
                 : GoldenArgMax(m.low, m.high, [&](double v) { return atInput(v).Peak(v); });
-        return ShareAt(turns * atInput(peakInput).Peak(peakInput) / length);
+        return turns * atInput(peakInput).Peak(peakInput) / length;
     }
 
     // The inductance (H) at the largest mean current with `turns` turns on a
@@ -195,28 +196,30 @@ void CheckSaturation(const Material& material, const CoreResult& core, std::vect
     }
 }
 
-// Whether a choke under load keeps a powder core's permeability at its
-// largest peak current at or above the floor (a core without roll-off has no
-// floor).
-bool WithinFloor(const ChokeOnCore& choke, const Loaded& loaded) {
-    return !choke.fit || loaded.shareAtPeak * 100 >= kSaturationShare;
+// Whether the field at a choke's largest peak current keeps its core within
+// the limits its checks set: a powder at or above the floor share and below
+// its saturation level, a gapped ferrite below kFluxMargin of its saturation
+// flux density (where no check fires).
+bool WithinLimits(const ChokeOnCore& choke, double fieldPeak) {
+    if (!choke.fit) return kMu0 * choke.permeability * fieldPeak < kFluxMargin * choke.saturation;
+    return PermeabilityShare(*choke.fit, fieldPeak) * 100 >= kSaturationShare &&
+           kMu0 * choke.permeability * SharedField(*choke.fit, fieldPeak) < choke.saturation;
 }
-bool WithinFloor(const ChokeOnCore& choke, double turns, double perTurn) {
-    return !choke.fit ||
-           choke.ShareAtPeak(turns, perTurn * turns * turns) * 100 >= kSaturationShare;
+bool WithinLimits(const ChokeOnCore& choke, double turns, double perTurn) {
+    return WithinLimits(choke, choke.FieldAtPeak(turns, perTurn * turns * turns));
 }
 
 // The turns that keep C16 at the largest load current: the fewest N' with
-// L(N') = µ0·H14·N'²·A_e/l_e·p(N'·I/l_e) = C16 whose core stays within the
-// floor at the largest peak current. N'²·p(N'·I/l_e) grows with N' while
-// c ≤ 2; for c > 2 it peaks where b·H^c = 2a/(c − 2), and no count beyond
-// reaches more. Where no count within the floor reaches C16, the largest
-// inductance at load within the floor and its turns instead.
+// L(N') = µ0·H14·N'²·A_e/l_e·p(N'·I/l_e) = C16 whose core stays within its
+// limits at the largest peak current (WithinLimits). N'²·p(N'·I/l_e) grows
+// with N' while c ≤ 2; for c > 2 it peaks where b·H^c = 2a/(c − 2), and no
+// count beyond reaches more. Where no count within the limits reaches C16,
+// the largest inductance at load within them and its turns instead.
 void AdviseTurns(const ChokeOnCore& choke, double perTurn, double wanted, CoreResult& core) {
     const Model& m = choke.m;
     const double largestCurrent = m.Current(m.low);
     const auto gap = [&](double turns) { return choke.AtLoad(turns, perTurn) - wanted; };
-    const auto within = [&](double turns) { return WithinFloor(choke, turns, perTurn); };
+    const auto within = [&](double turns) { return WithinLimits(choke, turns, perTurn); };
     const std::optional<RollOff>& fit = choke.fit;
     std::optional<double> fewest;  // the fewest turns that reach C16, within the floor or not
     double mostUseful = std::numeric_limits<double>::infinity();  // where L at load peaks
@@ -237,9 +240,10 @@ void AdviseTurns(const ChokeOnCore& choke, double perTurn, double wanted, CoreRe
         return;
     }
     core.turnsAtLoadReason = TurnsReason::BeyondFloor;
-    // The counts within the floor lie below the first one that leaves it:
-    // step down from where the floor is left (too few turns leave it too, by
-    // their large ripple) and narrow the step where it is crossed.
+    // The field at the peak current never falls as turns are added (in either
+    // conduction mode), so the counts within the limits run from none up to
+    // one: step down from a count beyond it and narrow the step where it is
+    // crossed.
     double outside = fewest && std::isfinite(*fewest) ? *fewest : std::min(mostUseful, 1E9);
     double inside = outside;
     bool found = false;
@@ -284,12 +288,12 @@ void WholeTurnChoices(const ChokeOnCore& choke, const Material& material, double
     for (double count : counts) {
         const Loaded loaded = choke.Under(count, perTurn * count * count, false);
         TurnsChoice choice{count, loaded.inductanceAtLoad * 1E6, loaded.rippleMax, false, false};
-        choice.meetsRipple =
-            loaded.rippleMax <= m.ripple * (1 + kRollOffTolerance) && WithinFloor(choke, loaded);
+        choice.meets = loaded.rippleMax <= m.ripple * (1 + kRollOffTolerance) &&
+                       WithinLimits(choke, loaded.fieldPeak);
         const auto density = LossDensity(material.coreLoss, m.frequency, loaded.swing / 2);
         const double loss = density.value_or(0) * ae * choke.length +
                             core.copperLoss.value_or(0) * count / typedTurns;
-        if (choice.meetsRipple && (!leastLoss || loss < *leastLoss)) {
+        if (choice.meets && (!leastLoss || loss < *leastLoss)) {
             leastLoss = loss;
             for (TurnsChoice& other : core.turnsChoices) other.chosen = false;
             choice.chosen = true;
@@ -389,7 +393,7 @@ void CoreFigures(const worksheet::Sheet& sheet, const Result& result, const Mate
     if (!result.model || !result.worstInput || !(chokeL > 0)) return;
     const Model& m = *result.model;
     const std::optional<RollOff>& fit = material.rollOff;
-    const ChokeOnCore choke{m, fit, *mu, le};
+    const ChokeOnCore choke{m, fit, *mu, le, material.saturation};
     const Loaded wound = choke.Under(n, chokeL);
     core.choke = ChokeUnderLoad{chokeL, n, le, *mu, fit};
     core.fieldDcLow = Finite(n * m.Current(m.high) / le);
@@ -414,7 +418,13 @@ void CoreFigures(const worksheet::Sheet& sheet, const Result& result, const Mate
     CheckSaturation(material, core, checks);
 
     if (!core.area) {
-        if (recommendedUsable) core.turnsAtLoadReason = TurnsReason::NoArea;
+        if (!recommendedUsable) return;
+        core.turnsAtLoadReason = TurnsReason::NoArea;
+        // The choke wound for C16 misses it under load: A_e gives the turns.
+        if (core.inductanceAtLoad &&
+            std::fabs(*core.inductanceAtLoad - *recommended) > kTurnsTolerance * *recommended) {
+            checks.push_back({CheckId::Turns, SeverityOf(CheckId::Turns)});
+        }
         return;
     }
     const double ae = *core.area * 1E-6;
@@ -456,7 +466,11 @@ const Material* NearestOfItsKind(const MaterialLibrary& library, const Material&
     const auto kind = [](std::string_view id) { return id.substr(0, id.rfind('-')); };
     const Material* nearest = nullptr;
     for (const Material& m : library.materials) {
-        if (m.user || kind(m.id) != kind(chosen.id)) continue;
+        // One with the chosen one's own permeability would change nothing.
+        if (m.user || kind(m.id) != kind(chosen.id) ||
+            m.initialPermeability == chosen.initialPermeability) {
+            continue;
+        }
         if (!nearest || std::fabs(m.initialPermeability - permeability) <
                             std::fabs(nearest->initialPermeability - permeability)) {
             nearest = &m;
@@ -468,7 +482,9 @@ const Material* NearestOfItsKind(const MaterialLibrary& library, const Material&
 // What the core checks could not judge, and why, so that no list of checks
 // reads as if all had passed.
 void NoteWhatWasNotJudged(CoreResult& core) {
-    if (core.unavailable && !core.noLossRange) {
+    // Without the figures under load (an unusable input, or a converter that
+    // does not regulate over the range) nothing was judged.
+    if ((core.unavailable && !core.noLossRange) || !core.inductanceAtLoad) {
         core.notChecked.push_back(NotJudged::Everything);
         return;
     }

@@ -40,7 +40,7 @@ struct TurnsChoice {
     double turns;
     double inductanceAtLoad;  // µH: the smallest L(V)
     double rippleMaxAtLoad;   // A
-    bool meetsRipple;         // the ripple stays within C8 and the core within the floor
+    bool meets;               // the ripple stays within C8 and the core within its limits
     bool chosen;              // of those that meet it, the one with the least loss
 };
 

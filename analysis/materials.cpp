@@ -153,13 +153,23 @@ SteinmetzTerms TermsOf(const LossRange& r) {
     return {r.k * (r.ct0 - r.ct1 * t + r.ct2 * t * t), r.alpha, r.beta};
 }
 
+// The band around the edge where two ranges meet: kLossEdgeBand of the edge
+// frequency either side, but no further than the middle (in ln f) of either
+// range, so that the bands of a narrow range's two edges never overlap and
+// its own fit holds at its middle.
+std::pair<double, double> BandAround(const LossRange& below, const LossRange& above) {
+    const double edge = below.fMax;
+    const double middleBelow = below.fMin > 0 ? std::sqrt(below.fMin * below.fMax) : 0;
+    const double middleAbove = std::sqrt(above.fMin * above.fMax);
+    return {std::max(edge * (1 - kLossEdgeBand), middleBelow),
+            std::min(edge * (1 + kLossEdgeBand), middleAbove)};
+}
+
 // The terms between two ranges that meet at an edge, interpolated linearly in
 // ln f across the band around it: ln k, alpha and beta run from the lower
 // range's at the band's lower end to the upper range's at its upper end.
 SteinmetzTerms Blended(const LossRange& below, const LossRange& above, double f) {
-    const double edge = below.fMax;
-    const double from = std::max(edge * (1 - kLossEdgeBand), below.fMin);
-    const double to = std::min(edge * (1 + kLossEdgeBand), above.fMax);
+    const auto [from, to] = BandAround(below, above);
     const double share = std::clamp(std::log(f / from) / std::log(to / from), 0.0, 1.0);
     const SteinmetzTerms low = TermsOf(below), high = TermsOf(above);
     const auto between = [share](double x, double y) { return x + share * (y - x); };
@@ -179,12 +189,9 @@ std::optional<SteinmetzTerms> SteinmetzAt(const CoreLoss& loss, double f) {
             const std::vector<LossRange>& ranges = loss.ranges;
             // Within the band around an edge where two ranges meet.
             for (std::size_t i = 0; i + 1 < ranges.size(); ++i) {
-                const double edge = ranges[i].fMax;
-                if (ranges[i + 1].fMin == edge && f >= edge * (1 - kLossEdgeBand) &&
-                    f <= edge * (1 + kLossEdgeBand) && f > ranges[i].fMin &&
-                    f <= ranges[i + 1].fMax) {
-                    return Blended(ranges[i], ranges[i + 1], f);
-                }
+                if (ranges[i + 1].fMin != ranges[i].fMax) continue;
+                const auto [from, to] = BandAround(ranges[i], ranges[i + 1]);
+                if (f >= from && f <= to) return Blended(ranges[i], ranges[i + 1], f);
             }
             for (std::size_t i = 0; i < ranges.size(); ++i) {
                 const LossRange& r = ranges[i];

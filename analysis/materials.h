@@ -81,7 +81,8 @@ struct SteinmetzTerms {
 // holding f (fMin < f ≤ fMax, the lowest range also at f = fMin), and within
 // kLossEdgeBand of an edge between two adjoining ranges, ln k, alpha and beta
 // interpolated linearly in ln f from the lower range's values at the band's
-// lower end to the upper range's at its upper end. nullopt for the
+// lower end to the upper range's at its upper end (a band reaches no further
+// than the middle, in ln f, of either range). nullopt for the
 // iron-powder form and where a ranged fit has no range for f.
 std::optional<SteinmetzTerms> SteinmetzAt(const CoreLoss& loss, double f);
 

@@ -265,7 +265,7 @@ nlohmann::ordered_json JsonTab(const Sheet& sheet, Tab tab, Language lang) {
             choices.push_back({{"turns", number(choice.turns)},
                                {"inductanceAtLoad", number(choice.inductanceAtLoad)},
                                {"rippleMaxAtLoad", number(choice.rippleMaxAtLoad)},
-                               {"meetsRipple", choice.meetsRipple},
+                               {"meets", choice.meets},
                                {"chosen", choice.chosen}});
         }
         core["turnsChoices"] = choices;

@@ -180,10 +180,11 @@ constexpr auto kTexts = std::to_array<TextRow>({
                            "%1 A"}},
     {PointsUnderLoadLine, {
         "Pracovní body platí pro tlumivku pod zátěží na jádře %1: proudy, B a ΔB sledují "
-        "indukčnost sníženou stejnosměrným polem. Hodnoty listu (ΔI, proudy tlumivky, W, "
+        "indukčnost pod zátěží (sníženou stejnosměrným polem, kde materiál permeabilitu ztrácí). Hodnoty listu (ΔI, proudy tlumivky, W, "
         "efektivní proud, H, B a ΔB) počítají s doporučenou L bez tohoto poklesu.",
         "The operating points are those of the choke under load on %1: the currents, B and ΔB "
-        "follow the inductance lowered by the DC field. The worksheet's figures (ΔI, the choke "
+        "follow the inductance under load (lowered by the DC field where the material rolls "
+        "off). The worksheet's figures (ΔI, the choke "
         "currents, W, the RMS current, H, B and ΔB) assume the recommended L without that "
         "roll-off."}},
     {NeededLine, {"Pro ΔI = %1 A je třeba nejméně %2 µH (při %3 V).",
@@ -290,25 +291,36 @@ constexpr auto kTexts = std::to_array<TextRow>({
         "%3 W of copper loss and %4 W of core loss on %5 cm² mean a temperature rise above the "
         "%2 K allowed, and above %1 K, where the rule no longer holds."}},
     {CheckTurns, {
-        "Pod zátěží má tlumivka %1 µH místo %2 µH; %2 µH i při největším proudu dá %3 závitů.",
-        "Under load the choke has %1 µH instead of %2 µH; %3 turns keep %2 µH at the largest "
+        "Pod zátěží má tlumivka %1 µH místo %2 µH; %2 µH i při největším proudu dá N = %3.",
+        "Under load the choke has %1 µH instead of %2 µH; N = %3 keeps %2 µH at the largest "
         "load current."}},
     {CheckTurnsBeyondFloor, {
         "Pod zátěží má tlumivka %1 µH místo %2 µH a žádný počet závitů nedá na tomto jádře "
-        "%2 µH tak, aby permeabilita při vrcholu proudu zůstala nad %3 %: nejvýš %4 µH s %5 "
-        "závity. Méně závitů %2 µH nedá; pomůže větší jádro, materiál s nižší permeabilitou "
-        "nebo nižší doporučená L.",
+        "%2 µH tak, aby permeabilita při vrcholu proudu neklesla pod %3 % a indukce zůstala "
+        "pod úrovní nasycení: nejvýš %4 µH při N = %5. Méně závitů %2 µH nedá; pomůže větší "
+        "jádro, materiál s nižší permeabilitou nebo nižší doporučená L.",
         "Under load the choke has %1 µH instead of %2 µH, and no turn count reaches %2 µH on "
-        "this core with the permeability at the peak current at or above %3 %: at most %4 µH, "
-        "with %5 turns. Fewer turns cannot reach %2 µH on this core: choose a larger core, a "
-        "lower-permeability material or a lower recommended L."}},
+        "this core with the permeability at the peak current at or above %3 % and the flux "
+        "density below the saturation level: at most %4 µH, with N = %5. Fewer turns cannot "
+        "reach %2 µH on this core: choose a larger core, a lower-permeability material or a "
+        "lower recommended L."}},
+    {CheckTurnsBeyondFluxLimit, {
+        "Tlumivka má %1 µH místo %2 µH a žádný počet závitů nedá na tomto jádře %2 µH "
+        "s vrcholovou indukcí pod %3 % nasycení: nejvýš %4 µH při N = %5. Méně závitů %2 µH "
+        "nedá; pomůže větší jádro nebo větší vzduchová mezera (nižší H14).",
+        "The choke has %1 µH instead of %2 µH, and no turn count reaches %2 µH on this core "
+        "with the peak flux density below %3 % of saturation: at most %4 µH, with N = %5. "
+        "Fewer turns cannot reach %2 µH on this core: choose a larger core or a larger gap (a "
+        "lower H14)."}},
     {CheckTurnsNoFloorCount, {
         "Pod zátěží má tlumivka %1 µH místo %2 µH a na tomto jádře žádný počet závitů "
-        "neudrží permeabilitu při vrcholu proudu nad %3 %: pomůže větší jádro nebo materiál "
-        "s nižší permeabilitou.",
-        "Under load the choke has %1 µH instead of %2 µH, and no turn count keeps the "
-        "permeability at the peak current at or above %3 % on this core: choose a larger core "
-        "or a lower-permeability material."}},
+        "neudrží jádro při vrcholu proudu v jeho mezích (u prášku permeabilita nejméně %3 % "
+        "a indukce pod úrovní nasycení, u feritu rezerva indukce): pomůže větší jádro nebo "
+        "materiál s nižší permeabilitou.",
+        "Under load the choke has %1 µH instead of %2 µH, and no turn count keeps this core "
+        "within its limits at the peak current (a powder's %3 % floor and saturation level, a "
+        "gapped ferrite's flux margin): choose a larger core or a lower-permeability "
+        "material."}},
     {CheckTurnsNoArea, {
         "Pod zátěží má tlumivka %1 µH místo %2 µH; se zadaným průřezem A_e program navrhne "
         "závity, které %2 µH udrží.",
@@ -380,13 +392,13 @@ constexpr auto kTexts = std::to_array<TextRow>({
     {CoreAreaImplied, {"A_e tlumivky navinuté na doporučenou L", "A_e of a choke wound for the recommended L"}},
     {CoreTurnsNoLoad, {"Závity pro doporučenou L bez zátěže", "Turns for the recommended L at no load"}},
     {CoreTurnsAtLoad, {"Závity pro doporučenou L při zátěži", "Turns for the recommended L at load"}},
-    {CoreTurnsNone, {"žádný v mezích permeability", "none within the permeability floor"}},
-    {CoreTurnsChoice, {"  %1 závitů", "  %1 turns"}},
+    {CoreTurnsNone, {"žádný v mezích jádra", "none within the core's limits"}},
+    {CoreTurnsChoice, {"  N = %1", "  N = %1"}},
     {CoreTurnsChoiceValue, {"%1 µH při zátěži, zvlnění %2 A", "%1 µH at load, ripple %2 A"}},
     {CoreChoiceChosen, {" — splní ΔI s nejmenšími ztrátami", " — meets ΔI with the least loss"}},
-    {CoreChoiceMisses, {" — nesplní ΔI nebo mez permeability",
-                        " — misses ΔI or the permeability floor"}},
-    {CoreBestAtLoad, {"Největší L při zátěži v mezích", "Largest L at load within the floor"}},
+    {CoreChoiceMisses, {" — nesplní ΔI nebo meze jádra", " — misses ΔI or the core's limits"}},
+    {CoreBestAtLoad, {"Největší L při zátěži v mezích jádra",
+                      "Largest L at load within the core's limits"}},
     {CoreShareWithFloor, {"%1 % (mez %2 %)", "%1 % (floor %2 %)"}},
     {CoreSaturationLevel, {"Úroveň nasycení B_sat", "Saturation level B_sat"}},
     {CoreSaturationFlux, {"Nasycení B_sat (100 °C)", "Saturation B_sat (100 °C)"}},

@@ -219,19 +219,20 @@ enum class TextId : std::size_t {
     ReportFileFilter,
     DesignFileFilter,
     // The core checks (%1, %2...: their figures).
-    CheckRollOff,              // %1 V, %2 %, %3 µH, %4 A, %5 A entered
-    CheckSaturation,           // powder: %1 A, %2 A/m, %3 %, %4 the floor %
-    CheckSaturationGapped,     // %1 mT, %2 mT
-    CheckTemperatureRise,      // %1 K, %2 K limit, %3 W copper, %4 W core, %5 cm²
-    CheckTemperatureRiseOver,  // as CheckTemperatureRise, beyond the rule: %1 the rule's limit
-    CheckTurns,                // %1 µH at load, %2 µH C16, %3 turns
-    CheckTurnsBeyondFloor,     // %1 µH at load, %2 µH C16, %3 % floor, %4 µH best, %5 turns
-    CheckTurnsNoFloorCount,    // %1 µH at load, %2 µH C16, %3 % floor
-    CheckTurnsNoArea,          // %1 µH at load, %2 µH C16
-    CheckSaturationLevel,      // powder: %1 mT, %2 mT the saturation level
-    CheckFluxMargin,           // %1 mT, %2 % of %3 mT
-    CheckMaterialNearest,      // as CheckMaterialPermeability, %4 the nearest, %5 its µi
-    CheckNotChecked,           // %1 what, and why
+    CheckRollOff,               // %1 V, %2 %, %3 µH, %4 A, %5 A entered
+    CheckSaturation,            // powder: %1 A, %2 A/m, %3 %, %4 the floor %
+    CheckSaturationGapped,      // %1 mT, %2 mT
+    CheckTemperatureRise,       // %1 K, %2 K limit, %3 W copper, %4 W core, %5 cm²
+    CheckTemperatureRiseOver,   // as CheckTemperatureRise, beyond the rule: %1 the rule's limit
+    CheckTurns,                 // %1 µH at load, %2 µH C16, %3 turns
+    CheckTurnsBeyondFloor,      // %1 µH at load, %2 µH C16, %3 % floor, %4 µH best, %5 turns
+    CheckTurnsBeyondFluxLimit,  // ferrite: %1 µH, %2 µH C16, %3 % of B_sat, %4 µH best, %5 turns
+    CheckTurnsNoFloorCount,     // %1 µH at load, %2 µH C16, %3 % floor
+    CheckTurnsNoArea,           // %1 µH at load, %2 µH C16
+    CheckSaturationLevel,       // powder: %1 mT, %2 mT the saturation level
+    CheckFluxMargin,            // %1 mT, %2 % of %3 mT
+    CheckMaterialNearest,       // as CheckMaterialPermeability, %4 the nearest, %5 its µi
+    CheckNotChecked,            // %1 what, and why
     NotJudgedEverything,
     NotJudgedLossNoArea,
     NotJudgedLossNoRange,  // %1 kHz

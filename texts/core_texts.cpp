@@ -93,7 +93,7 @@ constexpr auto kFigureRows = std::to_array<FigureRow>({
         return c.turnsAtLoad ? Turns(*c.turnsAtLoad) : std::string(); }},
     {TextId::CoreBestAtLoad, [](const CoreResult& c, Language) {
         if (!c.inductanceAtLoadBest || !c.turnsAtLoadBest) return std::string();
-        return WithUnit(c.inductanceAtLoadBest, "µH") + ", N " + Turns(*c.turnsAtLoadBest); }},
+        return WithUnit(c.inductanceAtLoadBest, "µH") + ", N = " + Turns(*c.turnsAtLoadBest); }},
     {TextId::CorePermeabilityAtLoad, [](const CoreResult& c, Language) {
         // A core without a roll-off fit keeps H14: no share is modelled.
         if (!c.data || !c.data->rollOff) return std::string();
@@ -194,7 +194,7 @@ std::vector<CoreLine> TurnsChoiceLines(const CoreResult& core, Language language
         std::string value = Fill(Text(TextId::CoreTurnsChoiceValue, language),
                                  {Sig(choice.inductanceAtLoad), Sig(choice.rippleMaxAtLoad)});
         if (choice.chosen) value += Text(TextId::CoreChoiceChosen, language);
-        if (!choice.meetsRipple) value += Text(TextId::CoreChoiceMisses, language);
+        if (!choice.meets) value += Text(TextId::CoreChoiceMisses, language);
         lines.push_back({Fill(Text(TextId::CoreTurnsChoice, language), {Plain(choice.turns)}),
                          std::move(value)});
     }
@@ -302,9 +302,13 @@ std::string CoreCheckText(const CoreResult& c, double entered, analysis::CheckId
                         Text(TextId::CheckTurnsNoFloorCount, language),
                         {Sig(c.inductanceAtLoad), recommended, Plain(analysis::kSaturationShare)});
                 }
+                const bool ferrite = c.data && !c.data->rollOff;
                 return Fill(
-                    Text(TextId::CheckTurnsBeyondFloor, language),
-                    {Sig(c.inductanceAtLoad), recommended, Plain(analysis::kSaturationShare),
+                    Text(
+                        ferrite ? TextId::CheckTurnsBeyondFluxLimit : TextId::CheckTurnsBeyondFloor,
+                        language),
+                    {Sig(c.inductanceAtLoad), recommended,
+                     Plain(ferrite ? analysis::kFluxMargin * 100 : analysis::kSaturationShare),
                      Sig(c.inductanceAtLoadBest), Turns(*c.turnsAtLoadBest)});
             }
             return Fill(pattern, {Sig(c.inductanceAtLoad), recommended,

@@ -319,17 +319,19 @@ TEST(ChokecalcTest, CoreFiguresWithAMaterial) {
     const Result text =
         RunWith({"down.material=iron-powder-26", "down.area=23,1", "down.surface=16"});
     EXPECT_NE(text.out.find("  Core and losses\n    Material "), std::string::npos) << text.out;
-    EXPECT_NE(text.out.find("L at no load                            328 µH\n"), std::string::npos)
+    EXPECT_NE(text.out.find("L at no load                                328 µH\n"),
+              std::string::npos)
         << text.out;
-    EXPECT_NE(text.out.find("Turns for the recommended L at load     none within the "
-                            "permeability floor\n"),
+    EXPECT_NE(text.out.find("Turns for the recommended L at load         none within the "
+                            "core's limits\n"),
               std::string::npos)
         << text.out;
     // The field also in oersted, the unit of powder-core catalogues.
-    EXPECT_NE(text.out.find("Field at the peak current               10834 A/m (136 Oe)\n"),
+    EXPECT_NE(text.out.find("Field at the peak current                   10834 A/m (136 Oe)\n"),
               std::string::npos)
         << text.out;
-    EXPECT_NE(text.out.find("Temperature rise                        > 100 K\n"), std::string::npos)
+    EXPECT_NE(text.out.find("Temperature rise                            > 100 K\n"),
+              std::string::npos)
         << text.out;
     EXPECT_NE(text.out.find("check against your core's datasheet"), std::string::npos);
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -193,6 +194,33 @@ TEST(LossTest, ContinuousAcrossEveryRangeEdge) {
     }
 }
 
+// A range narrower than the band around its edges (a user's fit): the bands
+// stop at its middle, so the loss is continuous at both edges and the range's
+// own fit holds at its middle.
+TEST(LossTest, NarrowRangeKeepsItsOwnFitBetweenItsEdges) {
+    const LossRange n87 = Named("ferrite-n87").coreLoss.ranges[1];
+    CoreLoss loss;
+    loss.form = LossForm::SteinmetzRanges;
+    for (const auto& [from, to] : {std::pair{1.0, 100E3}, {100E3, 105E3}, {105E3, 10E6}}) {
+        LossRange r = n87;
+        r.fMin = from;
+        r.fMax = to;
+        r.k *= to / 100E3;  // a different fit in each range
+        loss.ranges.push_back(r);
+    }
+    for (const double edge : {100E3, 105E3}) {
+        const auto below = LossDensity(loss, edge * (1 - 1E-6), 0.1);
+        const auto above = LossDensity(loss, edge * (1 + 1E-6), 0.1);
+        ASSERT_TRUE(below && above);
+        EXPECT_LT(std::fabs(*above / *below - 1), 1E-3) << edge;
+    }
+    const LossRange& middle = loss.ranges[1];
+    const double f = std::sqrt(100E3 * 105E3);
+    const double own = middle.k * std::pow(f, middle.alpha) * std::pow(0.1, middle.beta) *
+                       (middle.ct0 - middle.ct1 * 100 + middle.ct2 * 100 * 100);
+    EXPECT_NEAR(*LossDensity(loss, f, 0.1), own, own * 1E-9);
+}
+
 // The default Down tab (24 V to 5 V at 6 A, µ 75, 88 turns, 51,4 mm) on mix 26.
 TEST(CoreModelTest, DefaultDownOnMix26WoundForTheRecommendedInductance) {
     const Result r = Analysed(Tab::Down, {}, {{CoreField::Material, "iron-powder-26"}});
@@ -205,8 +233,10 @@ TEST(CoreModelTest, DefaultDownOnMix26WoundForTheRecommendedInductance) {
     EXPECT_FALSE(c.turnsNoLoad);  // needs A_e
     EXPECT_FALSE(c.coreLossMax);
     EXPECT_EQ(c.turnsAtLoadReason, TurnsReason::NoArea);
-    // Without A_e the core loss and the temperature rise are not judged, and said so.
-    EXPECT_EQ(Ids(r), (std::vector{CheckId::RollOff, CheckId::Saturation, CheckId::NotChecked}));
+    // Wound for C16 it misses C16 under load (A_e would give the turns); without
+    // A_e the core loss and the temperature rise are not judged, and said so.
+    EXPECT_EQ(Ids(r), (std::vector{CheckId::RollOff, CheckId::Saturation, CheckId::Turns,
+                                   CheckId::NotChecked}));
     EXPECT_EQ(c.notChecked, (std::vector{NotJudged::LossNoArea, NotJudged::RiseNoLoss}));
 }
 
@@ -235,8 +265,7 @@ TEST(CoreModelTest, DefaultDownOnMix26AsWound) {
     ExpectClose(c.turnsChoices[1].inductanceAtLoad, 33.6857805856323069088687111183, "41 turns");
     ExpectClose(c.turnsChoices[1].rippleMaxAtLoad, 1.24229943196879631475557476691, "41 turns");
     EXPECT_EQ(c.turnsChoices[3].turns, 59);
-    for (const TurnsChoice& choice : c.turnsChoices)
-        EXPECT_FALSE(choice.meetsRipple || choice.chosen);
+    for (const TurnsChoice& choice : c.turnsChoices) EXPECT_FALSE(choice.meets || choice.chosen);
     ExpectClose(c.fluxPeakMax, 505.549543596912482246, "peak flux density");
     ExpectClose(c.saturation, 1852.9, "saturation");
     ASSERT_TRUE(c.temperatureRise);
@@ -371,7 +400,56 @@ TEST(CoreModelTest, PowderPermeabilityMismatchNamesTheNearestOfItsKind) {
     EXPECT_EQ(SeverityOf(CheckId::MaterialPermeability), Severity::Warning);
     ASSERT_TRUE(r.core->nearestMaterial);
     EXPECT_EQ(r.core->nearestMaterial->id, "sendust-26");
+    // Mix 26 has mix 52's own µi 75: the next nearest is named instead.
+    const Result tie =
+        Analysed(Tab::Down, {{Cell::H14, "80"}}, {{CoreField::Material, "iron-powder-52"}});
+    ASSERT_TRUE(tie.core && tie.core->nearestMaterial);
+    EXPECT_EQ(tie.core->nearestMaterial->id, "iron-powder-18");
 }
+
+// Whatever count is advised (at load, or the most within the limits), the
+// choke wound with it fires none of the program's own saturation checks.
+struct AdviceCase {
+    const char* name;
+    CellEdits cells;
+    CoreEdits core;
+};
+void PrintTo(const AdviceCase& c, std::ostream* os) { *os << c.name; }
+class AdviceTest : public ::testing::TestWithParam<AdviceCase> {};
+
+TEST_P(AdviceTest, AdvisedTurnsPassTheSaturationChecks) {
+    const AdviceCase& c = GetParam();
+    const Result r = Analysed(Tab::Down, c.cells, c.core);
+    ASSERT_TRUE(r.core);
+    const std::optional<double> advised =
+        r.core->turnsAtLoad ? r.core->turnsAtLoad : r.core->turnsAtLoadBest;
+    ASSERT_TRUE(advised);
+    char turns[32];
+    std::snprintf(turns, sizeof turns, "%.6f", *advised * (1 - 1E-6));
+    for (char& ch : turns) {
+        if (ch == '.') ch = ',';
+    }
+    CellEdits wound = c.cells;
+    wound.emplace_back(Cell::H15, turns);
+    const Result check = Analysed(Tab::Down, wound, c.core);
+    EXPECT_FALSE(Has(check, CheckId::Saturation)) << turns;
+    EXPECT_FALSE(Has(check, CheckId::FluxMargin)) << turns;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cores, AdviceTest,
+    ::testing::Values(
+        AdviceCase{"Mix26BeyondTheFloor",
+                   {},
+                   {{CoreField::Material, "iron-powder-26"}, {CoreField::Area, "23,1"}}},
+        // Mix 2's flux density passes its saturation level before the floor.
+        AdviceCase{"Mix2ByItsSaturationLevel",
+                   {{Cell::C7, "100"}, {Cell::C8, "20"}, {Cell::H14, "10"}, {Cell::H15, "112"}},
+                   {{CoreField::Material, "iron-powder-2"}, {CoreField::Area, "2"}}},
+        AdviceCase{"GappedFerriteByItsMargin",
+                   {{Cell::H14, "100"}, {Cell::H15, "23"}},
+                   {{CoreField::Material, "ferrite-n87"}, {CoreField::Area, "23,1"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // What the core checks could not judge is said, never left as "no warnings".
 struct NotJudgedCase {
@@ -414,6 +492,12 @@ INSTANTIATE_TEST_SUITE_P(
                        {CoreField::Area, "23,1"},
                        {CoreField::Surface, "16"}},
                       {NotJudged::LossNoRange, NotJudged::RiseNoLoss}},
+        NotJudgedCase{"NoRegulation",
+                      {{Cell::C4, "5"}},
+                      {{CoreField::Material, "iron-powder-26"},
+                       {CoreField::Area, "23,1"},
+                       {CoreField::Surface, "16"}},
+                      {NotJudged::Everything}},
         NotJudgedCase{"UnusableTurns",
                       {{Cell::H15, "0"}},
                       {{CoreField::Material, "iron-powder-26"}},

@@ -217,10 +217,10 @@ void AnalysisTest::coreSectionTakesTheCoreAndShowsItsFigures() {
     // 102,6 turns would leave the core below its 30 % floor: none advised,
     // the most within it instead, and the whole counts beside 40,6 and 58,7.
     QCOMPARE(figure(QStringLiteral("Závity pro doporučenou L při zátěži")),
-             QStringLiteral("žádný v mezích permeability"));
-    QCOMPARE(figure(QStringLiteral("Největší L při zátěži v mezích")),
-             QStringLiteral("47,6 µH, N 58,7"));
-    QVERIFY(figure(QStringLiteral("  41 závitů")).startsWith(QStringLiteral("33,7 µH při zátěži")));
+             QStringLiteral("žádný v mezích jádra"));
+    QCOMPARE(figure(QStringLiteral("Největší L při zátěži v mezích jádra")),
+             QStringLiteral("47,6 µH, N = 58,7"));
+    QVERIFY(figure(QStringLiteral("  N = 41")).startsWith(QStringLiteral("33,7 µH při zátěži")));
     QCOMPARE(figure(QStringLiteral("Oteplení")), QStringLiteral("> 100 K"));
     QVERIFY(plot->isVisible());
     QVERIFY(!plot->CurrentPlot().series.empty());

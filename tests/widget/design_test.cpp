@@ -625,9 +625,9 @@ void DesignTest::coreTextsAreSavedOpenedAndReported() {
         QVERIFY(session->Designs()->ExportReportTo(QStringLiteral("core.pdf")));
         const QString text = PdfText(QStringLiteral("core.pdf"));
         for (const char* expected :
-             {"Down: Core and losses", "L at no load", "328 µH",
-              "none within the permeability floor", "Permeability against the DC field",
-              "check against your core's datasheet", "Under load the core keeps only 19,4 %"}) {
+             {"Down: Core and losses", "L at no load", "328 µH", "none within the core's limits",
+              "Permeability against the DC field", "check against your core's datasheet",
+              "Under load the core keeps only 19,4 %"}) {
             QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(text));
         }
         w.close();
