@@ -114,7 +114,7 @@ struct OperatingPoint {
 };
 
 struct Result {
-    // The six figures over the range; null when the analysis is unavailable
+    // The figures over the range; null when the analysis is unavailable
     // (or the converter cannot regulate).
     std::optional<double> worstInput;        // V: where the needed inductance is largest
     std::optional<double> inductanceNeeded;  // µH: that inductance

@@ -28,8 +28,9 @@ void SetUpApplication() {
         kProjectVersion.data(), static_cast<qsizetype>(kProjectVersion.size())));
     QGuiApplication::setDesktopFileName(QStringLiteral("example.rilmo.ChokeDesigner"));
     QApplication::setStyle(new ui::WindowStyle);
-    // Every window, menu and message shares the window font, as the design's
-    // forms do; no second face is loaded for the desktop's default font.
+    // Every window, menu and message shares the window font (ui::WindowFont),
+    // as the main window and its dialogs do; no second face is loaded for the
+    // desktop's default font.
     QApplication::setFont(ui::WindowFont());
     QGuiApplication::setWindowIcon(ui::WindowIcon());
 }

@@ -7,7 +7,7 @@
 #include "design/design_file.h"
 #include "project_version.h"
 #include "texts/catalogue.h"
-#include "texts/core_texts.h"
+#include "texts/core_section_texts.h"
 #include "texts/design_texts.h"
 #include "texts/rows.h"
 #include "worksheet/conversions.h"

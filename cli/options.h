@@ -2,7 +2,7 @@
 
 #include "texts/language.h"
 #include "worksheet/cells.h"
-#include "worksheet/core_texts.h"
+#include "worksheet/core_fields.h"
 
 #include <optional>
 #include <string>

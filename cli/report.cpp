@@ -4,7 +4,7 @@
 #include "cli/safe_text.h"
 #include "texts/catalogue.h"
 #include "texts/check_texts.h"
-#include "texts/core_texts.h"
+#include "texts/core_section_texts.h"
 #include "texts/results_table.h"
 #include "texts/rows.h"
 #include "texts/spreadsheet_field.h"
@@ -63,20 +63,20 @@ std::string CsvField(std::string_view raw) {
     return quoted + "\"";
 }
 
-// The six figures of the analysis, in their output order.
+// The figures of the analysis over the range, in their output order.
 struct Figure {
     std::string_view name;
     std::optional<double> analysis::Result::*value;
 };
 
-constexpr std::array<Figure, 6> kFigures{{
+constexpr auto kFigures = std::to_array<Figure>({
     {"worstInput", &analysis::Result::worstInput},
     {"inductanceNeeded", &analysis::Result::inductanceNeeded},
     {"rippleMax", &analysis::Result::rippleMax},
     {"peakCurrentMax", &analysis::Result::peakCurrentMax},
     {"criticalCurrent", &analysis::Result::criticalCurrent},
     {"fluxSwingMax", &analysis::Result::fluxSwingMax},
-}};
+});
 
 // The severities' names, in the order of analysis::Severity.
 constexpr auto kSeverityNames = std::to_array<std::pair<analysis::Severity, std::string_view>>({

@@ -20,7 +20,8 @@ void WriteTextTab(std::ostream& out, const worksheet::Sheet& sheet, worksheet::T
 
 // JSON: {"lang": code, "up": tab, "down": tab}, each tab
 // {"cells": {...}, "labels": {...}, "sizeClass": "...", "sizeLine": "...",
-//  "analysis": {the six figures, "unavailable", "checks": [{"id", "severity", "text"}]}},
+//  "analysis": {the figures over the range, "unavailable", "checks": [{"id", "severity",
+//  "text"}]}},
 // on one line.
 std::string JsonDocument(const worksheet::Workbook& book, texts::Language lang,
                          std::string_view code);

@@ -11,7 +11,7 @@
 namespace design {
 
 // A design file (.choke): JSON holding its format version, the program that
-// wrote it, and the thirteen input texts of each tab exactly as they stand,
+// wrote it, and every input text of each tab exactly as it stands,
 // with the texts typed beside the worksheet for the core checks. The texts
 // are data: reading never interprets them beyond being text.
 //

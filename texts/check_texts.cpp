@@ -1,7 +1,7 @@
 #include "texts/check_texts.h"
 
 #include "texts/catalogue.h"
-#include "texts/core_texts.h"
+#include "texts/core_section_texts.h"
 #include "texts/rows.h"
 #include "worksheet/conversions.h"
 #include "worksheet/display.h"
@@ -52,15 +52,16 @@ constexpr auto kShortNames = std::to_array<std::pair<analysis::CheckId, TextId>>
 static_assert(kShortNames.size() == analysis::kCheckCount, "one short name per check");
 static_assert(worksheet::InEnumOrder(kShortNames), "row i holds the short name of check i");
 
-// The names of the operating points, in the order of analysis::PointKind.
-constexpr auto kPointNames = std::to_array<std::pair<analysis::PointKind, TextId>>({
+// The labels of the operating points in the window and the reports (their
+// JSON names are analysis::PointName), in the order of analysis::PointKind.
+constexpr auto kPointLabels = std::to_array<std::pair<analysis::PointKind, TextId>>({
     {analysis::PointKind::Low, TextId::PointLow},
     {analysis::PointKind::Worst, TextId::PointWorst},
     {analysis::PointKind::Peak, TextId::PointPeak},
     {analysis::PointKind::High, TextId::PointHigh},
 });
-static_assert(kPointNames.size() == static_cast<std::size_t>(analysis::PointKind::Count));
-static_assert(worksheet::InEnumOrder(kPointNames), "row i names point kind i");
+static_assert(kPointLabels.size() == static_cast<std::size_t>(analysis::PointKind::Count));
+static_assert(worksheet::InEnumOrder(kPointLabels), "row i names point kind i");
 
 // Figures this close to a rounding step count as on it: the inputs are read
 // in single precision, and 21,4000003 µH is 21,4 µH, not 21,5. Relative to
@@ -243,7 +244,7 @@ std::vector<std::vector<std::string>> OperatingPointTable(const analysis::Result
     table.push_back(std::move(header));
     for (const analysis::OperatingPoint& p : r.operatingPoints) {
         std::vector<std::string> row{
-            std::string(Text(kPointNames[static_cast<std::size_t>(p.kind)].second, language)),
+            std::string(Text(kPointLabels[static_cast<std::size_t>(p.kind)].second, language)),
             Figure(p.input, Pattern::TwoDecimals),
             Figure(p.duty, Pattern::ThreeDecimals),
             std::string(

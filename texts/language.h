@@ -28,7 +28,7 @@ struct LanguageInfo {
     Language language;
     std::string_view code;          // in lang.ini and after chokecalc --lang: "cz"
     std::string_view ownName;       // its menu item and dialog option: "Česky"
-    std::string_view menuItemName;  // the menu item's design name: "opt_cesky"
+    std::string_view menuItemName;  // the menu item's object name: "opt_cesky"
     std::string_view qtCatalogue;   // Qt's translation of its own texts; empty: Qt's English
     std::string_view locale;        // dates in the report: "cs_CZ"
     // Twips from the frame's left edge to the small text after the caption's

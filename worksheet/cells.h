@@ -14,8 +14,8 @@ enum class Tab : std::size_t { Up = 0, Down = 1 };
 inline constexpr std::size_t kTabCount = 2;
 inline constexpr std::array<Tab, kTabCount> kTabs{Tab::Up, Tab::Down};
 
-// Every named cell of one tab's worksheet. The thirteen input cells come first,
-// then the seventeen computed cells in the order of their rows in the window.
+// Every named cell of one tab's worksheet. The input cells come first, then
+// the computed cells in the order of their rows in the window.
 // clang-format off
 enum class Cell : std::size_t {
     C3, C4, C5, C6, C7, C8, C9, C10, C11,

@@ -28,7 +28,7 @@ class Guarded {
     friend Guarded operator/(Guarded a, Guarded b) {
         return Both(a, b) && b.value_ != 0.0 ? Guarded(a.value_ / b.value_) : Failed();
     }
-    // The power operator "^" of the formulas.
+    // The worksheet's power operator "^" (x^y), guarded like the others.
     friend Guarded Pow(Guarded base, double exponent) {
         if (!base.ok_) return Failed();
         if (exponent == 0.5 && base.value_ < 0.0) return Failed();

@@ -79,7 +79,8 @@ class Steps {
     bool keptOperand_ = false;
 };
 
-// The constants stand as the formulas write them, and so do their operations:
+// The constants stand as the worksheet's cell formulas have always written
+// them, and so do their operations:
 // the Up chain divides by 1000000 where the Down chain multiplies by 1E-06, π
 // is 3.14159 and µ0 4 * 3.14159 * 1E-07. Each gives figures that differ in the
 // last digits from a tidier form, and the figures are the contract.

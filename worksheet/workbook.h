@@ -1,7 +1,7 @@
 #pragma once
 
 #include "worksheet/cells.h"
-#include "worksheet/core_texts.h"
+#include "worksheet/core_fields.h"
 
 #include <array>
 #include <bitset>

@@ -2,7 +2,8 @@
 before the range checks were added: everything those files hold must come out
 byte for byte (JSON: as a JSON reader reads it); the checks may only be added
 (the "analysis" object and the "kept" list of each tab in JSON, the checks under each tab in the
-text report, the columns after sizeLine in CSV). Usage: golden_check.py CHOKECALC [--update]
+text report, the columns after sizeLine in CSV, found by its name). Usage:
+golden_check.py CHOKECALC [--update]
 
 --update rewrites the golden files from the program's output, in the same
 reduced form (without the added parts), for a change that is meant to alter
@@ -33,8 +34,13 @@ def without_checks(text):
     return re.sub(r"(?m)^  (Kontroly|Checks)\n(    - .*\n)+", "", text)
 
 
-def old_columns(csv, count):
-    return "".join(";".join(line.split(";")[:count]) + "\n" for line in csv.splitlines())
+def old_columns(csv):
+    """The columns up to sizeLine, by the header's names: the worksheet's
+    cells and labels (however many there are) and the size class and line,
+    without the analysis's columns after them."""
+    lines = csv.splitlines()
+    count = lines[0].split(";").index("sizeLine") + 1
+    return "".join(";".join(line.split(";")[:count]) + "\n" for line in lines)
 
 
 failed = checked = 0
@@ -49,7 +55,7 @@ for line in (here / "golden" / "cases").read_text().splitlines():
         if name.endswith(".json"):
             reduced = json.dumps(without_analysis(json.loads(out)), ensure_ascii=False) + "\n"
         elif name.endswith(".csv"):
-            reduced = old_columns(out, len(expected.splitlines()[0].split(";")))
+            reduced = old_columns(out)
         else:
             reduced = without_checks(out)
         if name.endswith(".json"):
@@ -65,8 +71,7 @@ for line in (here / "golden" / "cases").read_text().splitlines():
         # What the output holds, read by a JSON reader: its layout may change.
         same = without_analysis(json.loads(out)) == json.loads(expected)
     elif name.endswith(".csv"):
-        columns = len(expected.splitlines()[0].split(";"))
-        same = old_columns(out, columns) == expected
+        same = old_columns(out) == expected
     else:
         same = without_checks(out) == expected
     checked += 1

@@ -61,7 +61,7 @@ QStringList AllTexts(ui::MainWindow& w, ui::AboutController& about) {
     return texts;
 }
 
-// The language dialog's controls, by their design names.
+// The language dialog's controls, by their object names.
 QRadioButton* Option(ui::LanguageDialog* dialog, int index) {
     return dialog->findChild<QRadioButton*>(QStringLiteral("Option1_%1").arg(index));
 }

@@ -96,7 +96,7 @@ worksheet::Workbook Replay(Tab tab, Cell cell, const QStringList& texts) {
 
 }  // namespace
 
-// Every result label by its design name: tab 0 counts up with the rows; tab 1
+// Every result label by its object name: tab 0 counts up with the rows; tab 1
 // counts down from 33, but for its field frame (21..17) and its copper-loss
 // frame (22). The figures are those of the default inputs.
 void MainWindowTest::everyResultLabelShowsItsCell() {

@@ -10,14 +10,14 @@
 
 class QWidget;
 
-// A control by its design name, which is its object name ("velikost_0",
+// A control by its object name ("velikost_0",
 // "Label3_31", "frmAbout"), below root; null when there is none.
 template <typename T = QWidget>
 T* Named(const QObject& root, const QString& name) {
     return root.findChild<T*>(name);
 }
 
-// A member of a control array by its design name and index: Member<QLabel>(w,
+// A member of a control array by its object name and index: Member<QLabel>(w,
 // "Label3", 31) is the result label Label3(31).
 template <typename T = QWidget>
 T* Member(const QObject& root, const char* name, int index) {

@@ -1,6 +1,6 @@
 #include "ui/analysis/analysis_controller.h"
 
-#include "texts/core_texts.h"
+#include "texts/core_section_texts.h"
 #include "ui/analysis/analysis_window.h"
 #include "ui/analysis/core_section.h"
 #include "ui/common/language_state.h"

@@ -1,7 +1,7 @@
 #include "ui/analysis/core_section.h"
 
 #include "texts/catalogue.h"
-#include "texts/core_texts.h"
+#include "texts/core_section_texts.h"
 #include "ui/analysis/analysis_plots.h"
 #include "ui/analysis/analysis_window.h"
 #include "ui/common/utf8.h"

@@ -8,9 +8,9 @@
 namespace ui {
 namespace {
 
-// The design's family when the desktop has it, else the first installed
-// stand-in. Naming an installed family spares the font matcher a fontconfig
-// substitution for every font the window uses.
+// The family the window is laid out for (Arial, MS Serif) when the desktop
+// has it, else the first installed stand-in of the same metrics. Naming an installed family spares
+// the font matcher a fontconfig substitution for every font the window uses.
 QString InstalledFamily(std::initializer_list<const char*> families) {
     // The installed families as they are, not hasFamily(), which first resolves
     // aliases: it calls "Arial" present wherever fontconfig maps it to a stand-in.

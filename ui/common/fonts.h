@@ -4,8 +4,9 @@
 
 namespace ui {
 
-// "Arial" 8.25 pt, 9.75 pt and "MS Serif" 6.75 pt of the design at 96 dpi, in
-// device-independent pixels.
+// The window's fonts, "Arial" 8.25 pt and 9.75 pt and "MS Serif" 6.75 pt at
+// 96 dpi, in device-independent pixels: every position and size of the
+// window is measured against them.
 inline constexpr int kWindowFontPx = 11;
 inline constexpr int kSymbolFontPx = 13;
 inline constexpr int kSubscriptFontPx = 9;

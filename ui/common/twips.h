@@ -6,7 +6,8 @@
 
 namespace ui {
 
-// The window is designed in twips; 15 twips make one device-independent pixel,
+// The window's positions and sizes are given in twips (1/1440 inch), as its
+// layout has always been measured; 15 twips make one device-independent pixel,
 // so Qt's high-DPI scaling keeps every proportion.
 constexpr int Px(int twips) { return (twips + 7) / 15; }
 constexpr int Twips(int px) { return px * 15; }

@@ -3,7 +3,7 @@
 #include "analysis/analysis.h"
 #include "texts/catalogue.h"
 #include "texts/check_texts.h"
-#include "texts/core_texts.h"
+#include "texts/core_section_texts.h"
 #include "texts/rows.h"
 #include "ui/analysis/analysis_plots.h"
 #include "ui/common/artwork.h"

@@ -42,7 +42,8 @@ constexpr auto kPlaces = std::to_array<FramePlace>({
     {FrameId::Copper, "Frame1", 7920, 1935, 240, 600, 1560, std::nullopt},
 });
 
-// The result frames in the order the design numbers their labels, per tab.
+// The result frames in the order the Label3_n object names number their
+// labels, per tab (see ResultLabelIndex).
 constexpr std::array<std::array<FrameId, 3>, worksheet::kTabCount> kResultNumbering{{
     {FrameId::Results, FrameId::Field, FrameId::Copper},
     {FrameId::Results, FrameId::Copper, FrameId::Field},

@@ -12,8 +12,8 @@
 
 namespace ui {
 
-// The frames of a tab page, as the row table names them (zadani, tlumivka,
-// vysledky, Frame2 and Frame1 in the window design).
+// The frames of a tab page, as the row table names them; their widgets'
+// object names are zadani, tlumivka, vysledky, Frame2 and Frame1.
 using texts::FrameId;
 using texts::kFrameCount;
 
@@ -72,7 +72,8 @@ inline constexpr std::size_t kMaxResultLabels = 2 * worksheet::kComputedCount;
 // The result label (member of Label3) that shows a computed cell on a tab, or
 // -1 where the tab does not show the row. Tab 0 counts up from 0 through its
 // result frames Results, Field, Copper; tab 1 counts down from the last
-// through Results, Copper, Field, as the window design numbers them.
+// through Results, Copper, Field: the numbering the result labels' object
+// names (Label3_n) have always had, which tests and screen readers rely on.
 int ResultLabelIndex(worksheet::Tab tab, worksheet::Cell computed);
 
 // Boxes and the parts of a row, in twips.

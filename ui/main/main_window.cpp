@@ -234,7 +234,8 @@ void MainWindow::BuildPage(Tab tab) {
 
     // The warnings of the tab's checks, in the free space below its input
     // frame: shown only when a warning or an error fires. It takes no focus,
-    // so the designed focus order stays.
+    // so the focus order of the cells and buttons (C3 to H17, then the
+    // buttons) stays as it was.
     auto* indicator = new QToolButton(page);
     indicator->setObjectName(MemberName("checks", t));
     indicator->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);

@@ -27,8 +27,9 @@ class StaticText;
 
 // Form1: the two-tab main window. It owns both worksheets; every change of an
 // input cell recalculates them and shows the results in the result labels.
-// The design's control names are the widgets' object names (C3_0, Label3_2,
-// velikost_1, Command1, lista, opt_cesky...).
+// The controls keep their historical names as object names (C3_0, Label3_2,
+// velikost_1, Command1, lista, opt_cesky...), by which tests, accessibility
+// tools and the end-to-end scripts find them.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 

@@ -10,7 +10,7 @@ class QWidget;
 
 namespace ui {
 
-// A label of the window design that only shows a text in its font and colour
+// A fixed label of the tab page that only shows a text in its font and colour
 // (the symbols, subscripts and units of the value rows), sized to its text.
 // Its frame draws it, so the ~170 of them cost no widgets at start-up.
 class StaticText {

@@ -1,4 +1,4 @@
-#include "texts/core_texts.h"
+#include "texts/core_section_texts.h"
 
 #include "texts/check_texts.h"
 #include "texts/design_texts.h"
