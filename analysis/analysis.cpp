@@ -341,11 +341,11 @@ Result AnalyseRange(const worksheet::Sheet& sheet, Tab tab) {
 
 }  // namespace
 
-Result Analyse(const worksheet::Sheet& sheet, Tab tab) {
+Result Analyse(const worksheet::Sheet& sheet, Tab tab, const MaterialSource& materials) {
     Result result = AnalyseRange(sheet, tab);
     // The material table is parsed when a material is first named.
     if (!sheet.Core(worksheet::CoreField::Material).empty()) {
-        AnalyseCore(sheet, result, Materials());
+        AnalyseCore(sheet, result, materials.Library());
     }
     return result;
 }

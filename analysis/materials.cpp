@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include <sys/stat.h>
 #include <set>
@@ -354,33 +355,36 @@ std::string UserMaterialsPath() {
     return folder + "/chokedesigner/materials.json";
 }
 
-const MaterialLibrary& Materials() {
-    static const MaterialLibrary library = [] {
-        const std::string path = UserMaterialsPath();
-        // Only a name that is not there at all means no file. One that is
-        // there but cannot be reached (a folder without access, a dangling
-        // link, a loop of links) is a problem the user is told of.
-        struct stat entry {};
-        if (path.empty() ||
-            (::lstat(path.c_str(), &entry) != 0 && (errno == ENOENT || errno == ENOTDIR))) {
-            MaterialLibrary shipped = MergedLibrary(std::nullopt);
-            shipped.userFile = path;
-            return shipped;
-        }
-        const auto read = files::ReadRegularFile(path, kMaxMaterialsFileSize);
-        MaterialLibrary merged;
-        if (const auto* failed = std::get_if<files::ReadError>(&read)) {
-            merged = MergedLibrary(std::nullopt);
-            merged.userFileProblem = failed->notAFile ? MaterialError{MaterialProblem::NotAFile, {}}
-                                                      : MaterialError{MaterialProblem::Unreadable,
-                                                                      failed->reason, failed->code};
-        } else {
-            merged = MergedLibrary(std::get<std::string>(read));
-        }
-        merged.userFile = path;
-        return merged;
-    }();
-    return library;
+MaterialLibrary LoadLibrary(const std::string& userFile) {
+    // Only a name that is not there at all means no file. One that is there
+    // but cannot be reached (a folder without access, a dangling link, a loop
+    // of links) is a problem the user is told of.
+    struct stat entry {};
+    if (userFile.empty() ||
+        (::lstat(userFile.c_str(), &entry) != 0 && (errno == ENOENT || errno == ENOTDIR))) {
+        MaterialLibrary shipped = MergedLibrary(std::nullopt);
+        shipped.userFile = userFile;
+        return shipped;
+    }
+    const auto read = files::ReadRegularFile(userFile, kMaxMaterialsFileSize);
+    MaterialLibrary merged;
+    if (const auto* failed = std::get_if<files::ReadError>(&read)) {
+        merged = MergedLibrary(std::nullopt);
+        merged.userFileProblem = failed->notAFile ? MaterialError{MaterialProblem::NotAFile, {}}
+                                                  : MaterialError{MaterialProblem::Unreadable,
+                                                                  failed->reason, failed->code};
+    } else {
+        merged = MergedLibrary(std::get<std::string>(read));
+    }
+    merged.userFile = userFile;
+    return merged;
+}
+
+MaterialSource::MaterialSource(std::string userFile) : userFile_(std::move(userFile)) {}
+
+const MaterialLibrary& MaterialSource::Library() const {
+    if (!library_) library_ = LoadLibrary(userFile_);
+    return *library_;
 }
 
 }  // namespace analysis

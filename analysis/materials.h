@@ -140,8 +140,24 @@ MaterialLibrary MergedLibrary(std::optional<std::string_view> userBytes);
 // ~/.local/share/chokedesigner/materials.json; empty without a home.
 std::string UserMaterialsPath();
 
-// The library: the shipped table and the user's file, parsed on first use.
-const MaterialLibrary& Materials();
+// The shipped table merged with the user's file at userFile (empty: none):
+// reads the file.
+MaterialLibrary LoadLibrary(const std::string& userFile);
+
+// The material library a program works with, owned by it (the window's
+// session, a chokecalc run) and handed to the analysis: read the first time
+// it is asked for, so that a start without a material never parses the table.
+class MaterialSource {
+  public:
+    // The shipped table and the user's file at userFile; an empty name: the
+    // shipped table only.
+    explicit MaterialSource(std::string userFile = {});
+    const MaterialLibrary& Library() const;
+
+  private:
+    std::string userFile_;
+    mutable std::optional<MaterialLibrary> library_;
+};
 
 // The library as JSON on one line, each row in the shipped file's schema with
 // "user" added (invalid UTF-8 replaced).

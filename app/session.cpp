@@ -69,7 +69,7 @@ void Session::Start(const QByteArray& designFile) {
 }
 
 void Session::OpenMainWindow() {
-    mainWindow_ = std::make_unique<ui::MainWindow>(language_);
+    mainWindow_ = std::make_unique<ui::MainWindow>(language_, materials_);
     about_ = std::make_unique<ui::AboutController>(*mainWindow_);
     languageController_ =
         std::make_unique<ui::LanguageController>(language_, *mainWindow_, *about_);

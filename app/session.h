@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/materials.h"
 #include "ui/common/language_state.h"
 
 #include <QObject>
@@ -44,6 +45,9 @@ class Session : public QObject {
 
     // The language code and whether the menu changed it, for the whole run.
     ui::LanguageState language_;
+    // The materials of the whole run: the shipped table and the user's file,
+    // read when a material is first used.
+    analysis::MaterialSource materials_{analysis::UserMaterialsPath()};
     QPointer<ui::LanguageDialog> languageDialog_;
     std::unique_ptr<ui::MainWindow> mainWindow_;
     std::unique_ptr<ui::AboutController> about_;

@@ -24,11 +24,17 @@ worksheet::Workbook Book() {
     return book;
 }
 
+// The shipped materials, as the program hands them to the analysis.
+const analysis::MaterialSource& Shipped() {
+    static const analysis::MaterialSource materials;
+    return materials;
+}
+
 void BM_AnalyseBothTabs(benchmark::State& state) {
     const worksheet::Workbook book = Book();
     for (auto _ : state) {
         for (worksheet::Tab tab : worksheet::kTabs) {
-            benchmark::DoNotOptimize(analysis::Analyse(book[tab], tab));
+            benchmark::DoNotOptimize(analysis::Analyse(book[tab], tab, Shipped()));
         }
     }
 }
@@ -43,10 +49,11 @@ void BM_AnalyseBothTabsWithMaterial(benchmark::State& state) {
         book[tab].Core(worksheet::CoreField::Area) = "23,1";
         book[tab].Core(worksheet::CoreField::Surface) = "16";
     }
-    benchmark::DoNotOptimize(analysis::Analyse(book[worksheet::Tab::Up], worksheet::Tab::Up));
+    benchmark::DoNotOptimize(
+        analysis::Analyse(book[worksheet::Tab::Up], worksheet::Tab::Up, Shipped()));
     for (auto _ : state) {
         for (worksheet::Tab tab : worksheet::kTabs) {
-            benchmark::DoNotOptimize(analysis::Analyse(book[tab], tab));
+            benchmark::DoNotOptimize(analysis::Analyse(book[tab], tab, Shipped()));
         }
     }
 }
@@ -54,7 +61,7 @@ BENCHMARK(BM_AnalyseBothTabsWithMaterial);
 
 void BM_AnalysisWindowUpdate(benchmark::State& state) {
     const worksheet::Workbook book = Book();
-    ui::AnalysisWindow window(nullptr);
+    ui::AnalysisWindow window(nullptr, Shipped());
     window.resize(window.sizeHint());
     window.show();
     bool up = true;

@@ -78,25 +78,28 @@ void Apply(worksheet::Workbook& book, Tab tab, worksheet::Cell cell, const std::
     worksheet::Recalculate(book);
 }
 
-void WriteBook(std::ostream& out, const worksheet::Workbook& book, const Options& options) {
+void WriteBook(std::ostream& out, const worksheet::Workbook& book, const Options& options,
+               const analysis::MaterialSource& materials) {
     switch (options.format) {
         case Format::Text:
             for (Tab tab : worksheet::kTabs) {
                 if (tab != Tab::Up) out << '\n';
-                WriteTextTab(out, book[tab], tab, options.lang);
+                WriteTextTab(out, book[tab], tab, options.lang, materials);
             }
             break;
         case Format::Json:
-            out << JsonDocument(book, options.lang, LanguageCode(options.lang)) << '\n';
+            out << JsonDocument(book, options.lang, LanguageCode(options.lang), materials) << '\n';
             break;
         case Format::Csv:
             WriteCsvHeader(out);
-            for (Tab tab : worksheet::kTabs) WriteCsvRow(out, book[tab], tab, options.lang);
+            for (Tab tab : worksheet::kTabs)
+                WriteCsvRow(out, book[tab], tab, options.lang, materials);
             break;
     }
 }
 
-void WriteSweep(std::ostream& out, worksheet::Workbook& book, const Options& options) {
+void WriteSweep(std::ostream& out, worksheet::Workbook& book, const Options& options,
+                const analysis::MaterialSource& materials) {
     const Sweep& sweep = *options.sweep;
     if (options.format == Format::Csv) WriteCsvHeader(out);
     if (options.format == Format::Json) out << "[";
@@ -109,15 +112,15 @@ void WriteSweep(std::ostream& out, worksheet::Workbook& book, const Options& opt
                 if (!first) out << '\n';
                 out << worksheet::TabName(sweep.tab) << '.' << worksheet::CellName(sweep.cell)
                     << " = " << Printable(value) << '\n';
-                WriteTextTab(out, sheet, sweep.tab, options.lang);
+                WriteTextTab(out, sheet, sweep.tab, options.lang, materials);
                 break;
             case Format::Json:
                 out << (first ? "\n" : ",\n")
                     << JsonSweepRow(sheet, sweep.tab, options.lang, LanguageCode(options.lang),
-                                    value);
+                                    value, materials);
                 break;
             case Format::Csv:
-                WriteCsvRow(out, sheet, sweep.tab, options.lang);
+                WriteCsvRow(out, sheet, sweep.tab, options.lang, materials);
                 break;
         }
         first = false;
@@ -191,6 +194,9 @@ int Run(const std::vector<std::string_view>& args, std::ostream& out, std::ostre
         return Finish(out, err);
     }
 
+    // The materials of this run: the shipped table and the user's file, read
+    // only when a material is used.
+    const analysis::MaterialSource materials(analysis::UserMaterialsPath());
     // The user's materials file is named once where the materials are used.
     const auto materialsUsed = [](const worksheet::Workbook& book) {
         for (Tab tab : worksheet::kTabs) {
@@ -200,12 +206,12 @@ int Run(const std::vector<std::string_view>& args, std::ostream& out, std::ostre
     };
     const auto warnMaterialsFile = [&] {
         const std::string problem =
-            texts::MaterialsFileProblemText(analysis::Materials(), options.lang);
+            texts::MaterialsFileProblemText(materials.Library(), options.lang);
         if (!problem.empty()) err << "chokecalc: " << Printable(problem) << '\n';
     };
     if (options.materials) {
         warnMaterialsFile();
-        WriteMaterials(out, analysis::Materials(), options);
+        WriteMaterials(out, materials.Library(), options);
         return Finish(out, err);
     }
 
@@ -249,9 +255,9 @@ int Run(const std::vector<std::string_view>& args, std::ostream& out, std::ostre
     }
 
     if (options.sweep) {
-        WriteSweep(out, book, options);
+        WriteSweep(out, book, options, materials);
     } else {
-        WriteBook(out, book, options);
+        WriteBook(out, book, options, materials);
     }
     return Finish(out, err);
 }

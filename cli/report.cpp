@@ -142,7 +142,8 @@ std::string SizeLine(const Sheet& sheet, Language lang) {
     return std::string(texts::Text(TextId::SizeLinePrefix, lang)).append(sheet.sizeClass);
 }
 
-void WriteTextTab(std::ostream& out, const Sheet& sheet, Tab tab, Language lang) {
+void WriteTextTab(std::ostream& out, const Sheet& sheet, Tab tab, Language lang,
+                  const analysis::MaterialSource& materials) {
     out << texts::Text(tab == Tab::Up ? TextId::TabUp : TextId::TabDown, lang) << '\n';
     for (const texts::FrameTexts& frame : texts::kFrames) {
         if (!texts::FrameShownOn(frame.id, tab)) continue;
@@ -164,7 +165,7 @@ void WriteTextTab(std::ostream& out, const Sheet& sheet, Tab tab, Language lang)
     if (sheet.kept.any()) out << "  " << texts::Text(TextId::ReportKeptNote, lang) << '\n';
 
     // The range checks over the whole input range.
-    const analysis::Result result = analysis::Analyse(sheet, tab);
+    const analysis::Result result = analysis::Analyse(sheet, tab, materials);
     out << "  " << texts::Text(TextId::ChecksHeading, lang) << '\n';
     // A material's name from the user's file can reach a check's text.
     for (const std::string& line : texts::CheckLines(result, lang)) {
@@ -202,7 +203,8 @@ namespace {
 nlohmann::ordered_json Json(std::string_view text) { return ValidUtf8(text); }
 
 // One tab: its cells, labels, size class and line, and its analysis.
-nlohmann::ordered_json JsonTab(const Sheet& sheet, Tab tab, Language lang) {
+nlohmann::ordered_json JsonTab(const Sheet& sheet, Tab tab, Language lang,
+                               const analysis::MaterialSource& materials) {
     nlohmann::ordered_json cells = nlohmann::ordered_json::object();
     for (const worksheet::CellRow& row : worksheet::kCellTable) {
         if (texts::ShownOn(row.cell, tab)) cells[std::string(row.name)] = Json(sheet[row.cell]);
@@ -213,7 +215,7 @@ nlohmann::ordered_json JsonTab(const Sheet& sheet, Tab tab, Language lang) {
             labels[std::string(worksheet::CellName(cell))] = Json(sheet.Label(cell));
         }
     }
-    const analysis::Result result = analysis::Analyse(sheet, tab);
+    const analysis::Result result = analysis::Analyse(sheet, tab, materials);
     nlohmann::ordered_json analysis = nlohmann::ordered_json::object();
     for (const Figure& figure : kFigures) {
         const auto& value = result.*figure.value;
@@ -294,18 +296,19 @@ std::string Dump(const nlohmann::ordered_json& json) {
 
 }  // namespace
 
-std::string JsonDocument(const worksheet::Workbook& book, Language lang, std::string_view code) {
+std::string JsonDocument(const worksheet::Workbook& book, Language lang, std::string_view code,
+                         const analysis::MaterialSource& materials) {
     nlohmann::ordered_json document = {{"lang", code}};
     for (Tab tab : worksheet::kTabs) {
-        document[std::string(worksheet::TabName(tab))] = JsonTab(book[tab], tab, lang);
+        document[std::string(worksheet::TabName(tab))] = JsonTab(book[tab], tab, lang, materials);
     }
     return Dump(document);
 }
 
 std::string JsonSweepRow(const Sheet& sheet, Tab tab, Language lang, std::string_view code,
-                         std::string_view value) {
+                         std::string_view value, const analysis::MaterialSource& materials) {
     nlohmann::ordered_json row = {{"lang", code}, {"value", Json(value)}};
-    row[std::string(worksheet::TabName(tab))] = JsonTab(sheet, tab, lang);
+    row[std::string(worksheet::TabName(tab))] = JsonTab(sheet, tab, lang, materials);
     return Dump(row);
 }
 
@@ -320,7 +323,8 @@ void WriteCsvHeader(std::ostream& out) {
     out << ";checks\n";
 }
 
-void WriteCsvRow(std::ostream& out, const Sheet& sheet, Tab tab, Language lang) {
+void WriteCsvRow(std::ostream& out, const Sheet& sheet, Tab tab, Language lang,
+                 const analysis::MaterialSource& materials) {
     // One header serves both tabs: a row the tab does not show leaves its fields empty.
     out << worksheet::TabName(tab);
     for (const worksheet::CellRow& row : worksheet::kCellTable) {
@@ -333,7 +337,7 @@ void WriteCsvRow(std::ostream& out, const Sheet& sheet, Tab tab, Language lang) 
     }
     out << ';' << CsvField(sheet.sizeClass) << ';' << CsvField(SizeLine(sheet, lang));
     // The figures as the cells write numbers (decimal comma), empty when null.
-    const analysis::Result result = analysis::Analyse(sheet, tab);
+    const analysis::Result result = analysis::Analyse(sheet, tab, materials);
     for (const Figure& figure : kFigures) {
         const auto& value = result.*figure.value;
         out << ';' << (value ? worksheet::WriteDouble(*value).value_or("") : std::string());

@@ -10,6 +10,9 @@
 namespace analysis {
 namespace {
 
+// The shipped materials only, as the program hands them to the analysis.
+const MaterialSource kShipped;
+
 using worksheet::Cell;
 using worksheet::Tab;
 
@@ -60,7 +63,7 @@ void ExpectClose(const std::optional<double>& value, double expected, const char
 TEST(AnalysisTest, BoostRippleAboveTheEnteredInsideTheRange) {
     const auto sheet = After(Tab::Up, kBoost8To20);
     ASSERT_EQ(sheet.Label(Cell::C16), "66,67");
-    const Result r = Analyse(sheet, Tab::Up);
+    const Result r = Analyse(sheet, Tab::Up, kShipped);
     EXPECT_FALSE(r.unavailable);
     ExpectClose(r.worstInput, 12, "worst input");
     ExpectClose(r.inductanceNeeded, 120, "inductance needed");
@@ -90,7 +93,7 @@ TEST(AnalysisTest, BoostLightLoadFollowsTheDiscontinuousMode) {
                                        {Cell::C9, "0"},
                                        {Cell::C10, "0"},
                                        {Cell::C11, "100"}});
-    const Result r = Analyse(sheet, Tab::Up);
+    const Result r = Analyse(sheet, Tab::Up, kShipped);
     ExpectClose(r.peakCurrentMax, 0.55, "peak");
     ExpectClose(r.peakInput, 4, "peak input");
     ExpectClose(r.rippleMax, 0.5418078850134075, "ripple");
@@ -110,7 +113,7 @@ TEST(AnalysisTest, BoostLightLoadFollowsTheDiscontinuousMode) {
 // the 0,5 A entered; 2·0,05·10,7/(2E5·0,25) = 21,40 µH is all it needs.
 TEST(AnalysisTest, BoostLightLoadNeedsNoMoreThanTheEnteredRipple) {
     const auto sheet = After(Tab::Up, kLightBoost);
-    const Result r = Analyse(sheet, Tab::Up);
+    const Result r = Analyse(sheet, Tab::Up, kShipped);
     ExpectClose(r.worstInput, 5, "worst input");
     ExpectClose(r.inductanceNeeded, 21.4, "inductance needed");
     ExpectClose(r.rippleMax, 0.436258054734913, "ripple");
@@ -128,7 +131,7 @@ TEST(AnalysisTest, BoostLightLoadNeedsNoMoreThanTheEnteredRipple) {
 // 12 V (0,9 A); the largest peak is the low limit's, so no row of its own.
 TEST(AnalysisTest, OperatingPointsOfAContinuousBoost) {
     const auto sheet = After(Tab::Up, kBoost8To20);
-    const Result r = Analyse(sheet, Tab::Up);
+    const Result r = Analyse(sheet, Tab::Up, kShipped);
     EXPECT_FALSE(r.discontinuousSpan);
     ASSERT_EQ(r.operatingPoints.size(), 3u);
     const OperatingPoint& low = r.operatingPoints[0];
@@ -154,7 +157,7 @@ TEST(AnalysisTest, OperatingPointsOfAContinuousBoost) {
 // 0,3701·5,6221/7,7 = 0,2702 of the period.
 TEST(AnalysisTest, DiscontinuousPointsAndTheirSpan) {
     const auto sheet = After(Tab::Up, kLightBoost);
-    const Result r = Analyse(sheet, Tab::Up);
+    const Result r = Analyse(sheet, Tab::Up, kShipped);
     ASSERT_TRUE(r.model && r.discontinuousSpan);
     EXPECT_EQ(*r.discontinuousSpan, std::pair(5.0, 12.0));
     const Model& m = *r.model;
@@ -170,11 +173,11 @@ TEST(AnalysisTest, DiscontinuousPointsAndTheirSpan) {
     // A buck at 20 A with 2 A ripple never stops: s ≤ 2·L·f·I.
     const Result heavy = Analyse(
         After(Tab::Down, {{Cell::C4, "10"}, {Cell::C5, "40"}, {Cell::C7, "20"}, {Cell::C8, "2"}}),
-        Tab::Down);
+        Tab::Down, kShipped);
     EXPECT_FALSE(heavy.discontinuousSpan);
     for (const OperatingPoint& p : heavy.operatingPoints) EXPECT_TRUE(p.continuous);
     // The buck at 0,2 A stops each period at its one input, 24 V.
-    const Result buck = Analyse(After(Tab::Down, {{Cell::C7, "0,2"}}), Tab::Down);
+    const Result buck = Analyse(After(Tab::Down, {{Cell::C7, "0,2"}}), Tab::Down, kShipped);
     ASSERT_TRUE(buck.discontinuousSpan);
     EXPECT_EQ(*buck.discontinuousSpan, std::pair(24.0, 24.0));
 }
@@ -182,16 +185,16 @@ TEST(AnalysisTest, DiscontinuousPointsAndTheirSpan) {
 // Where regulation stops: the boost's input reaching C6 + C10 + C9, the buck's
 // falling below it.
 TEST(AnalysisTest, RegulationLimit) {
-    const Result up = Analyse(After(Tab::Up, {{Cell::C5, "32"}}), Tab::Up);
+    const Result up = Analyse(After(Tab::Up, {{Cell::C5, "32"}}), Tab::Up, kShipped);
     ExpectClose(up.regulationLimit, 1 + 30.5, "boost");
-    const Result down = Analyse(After(Tab::Down, {{Cell::C4, "6"}}), Tab::Down);
+    const Result down = Analyse(After(Tab::Down, {{Cell::C4, "6"}}), Tab::Down, kShipped);
     ExpectClose(down.regulationLimit, 1 + 5.5, "buck");
 }
 
 // The buck's figures all lie at the high limit: with the defaults (24 V into
 // 5 V, 0,6 A ripple) peak 6 + 0,6/2 = 6,3 A and critical current 0,6/2 = 0,3 A.
 TEST(AnalysisTest, BuckFiguresAtTheHighLimit) {
-    const Result r = Analyse(After(Tab::Down, {}), Tab::Down);
+    const Result r = Analyse(After(Tab::Down, {}), Tab::Down, kShipped);
     ExpectClose(r.rippleMax, 0.6, "ripple");
     ExpectClose(r.peakCurrentMax, 6.3, "peak");
     ExpectClose(r.criticalCurrent, 0.3, "critical current");
@@ -219,7 +222,7 @@ TEST_P(AnalysisCaseTest, ChecksAndFigures) {
         book[c.tab][cell] = text;
         worksheet::Recalculate(book);
     }
-    const Result r = Analyse(book[c.tab], c.tab);
+    const Result r = Analyse(book[c.tab], c.tab, kShipped);
     EXPECT_EQ(Ids(r), c.checks);
     EXPECT_EQ(r.unavailable, c.unavailable);
     if (c.worstInput) {
@@ -316,9 +319,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(AnalysisTest, UnreadableRecommendedInductanceMakesItUnavailable) {
     worksheet::Sheet sheet = After(Tab::Down, {});
     sheet[Cell::C16] = "";
-    EXPECT_EQ(Analyse(sheet, Tab::Down).unavailable, Cell::C16);
+    EXPECT_EQ(Analyse(sheet, Tab::Down, kShipped).unavailable, Cell::C16);
     sheet[Cell::C16] = "-3";
-    EXPECT_EQ(Analyse(sheet, Tab::Down).unavailable, Cell::C16);
+    EXPECT_EQ(Analyse(sheet, Tab::Down, kShipped).unavailable, Cell::C16);
 }
 
 TEST(AnalysisTest, CheckNamesAndSeverities) {

@@ -23,13 +23,15 @@ using worksheet::Tab;
 // maxima over the input range by a 20 001-point search refined by ternary
 // search, integrals by tanh-sinh quadrature, roots by bisection.
 
-const MaterialLibrary& Shipped() {
-    static const MaterialLibrary library = MergedLibrary(std::nullopt);
-    return library;
+// The shipped materials only, whatever the user's file on this machine holds:
+// handed to the analysis as the program hands it its own.
+const MaterialSource& Shipped() {
+    static const MaterialSource materials;
+    return materials;
 }
 
 const Material& Named(std::string_view id) {
-    const Material* m = Shipped().Find(id);
+    const Material* m = Shipped().Library().Find(id);
     if (!m) throw std::runtime_error("no material " + std::string(id));
     return *m;
 }
@@ -47,10 +49,8 @@ Result Analysed(Tab tab, const CellEdits& cells, const CoreEdits& core) {
         book[tab][cell] = text;
         worksheet::Recalculate(book);
     }
-    Result result = Analyse(book[tab], tab);  // no material yet: no core
     for (const auto& [field, text] : core) book[tab].Core(field) = text;
-    AnalyseCore(book[tab], result, Shipped());
-    return result;
+    return Analyse(book[tab], tab, Shipped());
 }
 
 std::vector<CheckId> Ids(const Result& r) {

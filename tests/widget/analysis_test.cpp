@@ -277,7 +277,8 @@ void AnalysisTest::plotsStayInsideTheirArea() {
         book[tab][*worksheet::CellByName(parts[0].toStdString())] = parts[1].toStdString();
         worksheet::Recalculate(book);
     }
-    const analysis::Result result = analysis::Analyse(book[tab], tab);
+    const analysis::MaterialSource shipped;
+    const analysis::Result result = analysis::Analyse(book[tab], tab, shipped);
     // Painted into the middle of a larger white image: nothing outside the area.
     const QRect area(100, 100, 600, 300);
     for (const ui::Plot& plot : {ui::WaveformPlot(result, texts::Language::English),

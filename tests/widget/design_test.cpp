@@ -355,7 +355,7 @@ void DesignTest::printPaintsTheSamePageAsTheExport() {
     printer.setOutputFileName(QStringLiteral("print.pdf"));
     ui::SetUpReportPrinter(printer);
     ui::PaintReportPage(printer, w.Book()[Tab::Up], Tab::Up, w.SizeLineText(Tab::Up),
-                        texts::Language::English, QDate::currentDate());
+                        texts::Language::English, QDate::currentDate(), w.Materials());
     const QList<Word> exported = PdfWords(QStringLiteral("export.pdf"));
     const QList<Word> printed = PdfWords(QStringLiteral("print.pdf"));
     QVERIFY(exported.size() > 100);

@@ -28,7 +28,7 @@ AnalysisController::~AnalysisController() { delete window_.data(); }
 void AnalysisController::Open() {
     const bool created = window_.isNull();
     if (created) {
-        window_ = new AnalysisWindow(&mainWindow_);
+        window_ = new AnalysisWindow(&mainWindow_, mainWindow_.Materials());
         connect(window_->Core(), &CoreSection::coreTextEdited, this,
                 [this](int tab, int field, const QString& text) {
                     mainWindow_.SetCoreText(static_cast<worksheet::Tab>(tab),
@@ -44,12 +44,11 @@ void AnalysisController::Open() {
     if (created) window_->resize(window_->sizeHint());
     // The material list is where the user's materials file is first used: a
     // file that cannot be used is named once.
-    static bool materialsFileNamed = false;
-    if (!materialsFileNamed) {
-        materialsFileNamed = true;
+    if (!materialsFileNamed_) {
+        materialsFileNamed_ = true;
         const texts::Language language = language_.TextLanguage();
         const std::string problem =
-            texts::MaterialsFileProblemText(analysis::Materials(), language);
+            texts::MaterialsFileProblemText(mainWindow_.Materials().Library(), language);
         if (!problem.empty()) {
             ShowWarning(window_, FromUtf8(texts::Text(texts::TextId::ErrorCaption, language)),
                         FromUtf8(problem));

@@ -27,6 +27,8 @@ class AnalysisController : public QObject {
     const LanguageState& language_;
     MainWindow& mainWindow_;
     QPointer<AnalysisWindow> window_;
+    // The user's materials file's problem is named once per session.
+    bool materialsFileNamed_ = false;
 };
 
 }  // namespace ui

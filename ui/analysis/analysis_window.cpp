@@ -47,7 +47,8 @@ void PlotWidget::paintEvent(QPaintEvent*) {
     PaintPlot(painter, QRectF(rect()).adjusted(4, 4, -4, -4), plot_);
 }
 
-AnalysisWindow::AnalysisWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
+AnalysisWindow::AnalysisWindow(QWidget* owner, const analysis::MaterialSource& materials)
+    : QWidget(owner, Qt::Window), materials_(materials) {
     setObjectName(QStringLiteral("analysisWindow"));
     // The content scrolls where the screen is smaller than it.
     auto* scroll = new QScrollArea(this);
@@ -97,7 +98,7 @@ AnalysisWindow::AnalysisWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     };
     checks_ = wrapped("analysisChecks");
     notes_ = wrapped("analysisNotes");
-    core_ = new CoreSection(content_);
+    core_ = new CoreSection(materials, content_);
     layout->addWidget(heading_);
     layout->addLayout(plots, 1);
     layout->addWidget(points_);
@@ -123,7 +124,7 @@ void AnalysisWindow::Show(const worksheet::Sheet& sheet, worksheet::Tab tab,
                           texts::Language language) {
     setWindowTitle(Tr(TextId::AnalysisTitle, language));
     heading_->setText(Tr(tab == worksheet::Tab::Up ? TextId::TabUp : TextId::TabDown, language));
-    const analysis::Result result = analysis::Analyse(sheet, tab);
+    const analysis::Result result = analysis::Analyse(sheet, tab, materials_);
     waveform_->SetPlot(WaveformPlot(result, language));
     range_->SetPlot(RangePlot(result, language));
 

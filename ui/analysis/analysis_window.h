@@ -39,7 +39,7 @@ class AnalysisWindow : public QWidget {
     Q_OBJECT
 
   public:
-    explicit AnalysisWindow(QWidget* owner);
+    AnalysisWindow(QWidget* owner, const analysis::MaterialSource& materials);
 
     // Shows the analysis of a tab, in a language.
     void Show(const worksheet::Sheet& sheet, worksheet::Tab tab, texts::Language language);
@@ -51,6 +51,7 @@ class AnalysisWindow : public QWidget {
     CoreSection* Core() const { return core_; }
 
   private:
+    const analysis::MaterialSource& materials_;
     QWidget* content_ = nullptr;
     QLabel* heading_ = nullptr;
     PlotWidget* waveform_ = nullptr;

@@ -34,7 +34,8 @@ static_assert(kInputNames.size() == worksheet::kCoreFieldCount);
 
 }  // namespace
 
-CoreSection::CoreSection(QWidget* parent) : QGroupBox(parent) {
+CoreSection::CoreSection(const analysis::MaterialSource& materials, QWidget* parent)
+    : QGroupBox(parent), materials_(materials) {
     setObjectName(QStringLiteral("coreSection"));
     auto* inputs = new QFormLayout;
     // The fields as wide as their texts need, also while the plot is hidden.
@@ -101,7 +102,7 @@ CoreSection::CoreSection(QWidget* parent) : QGroupBox(parent) {
 }
 
 void CoreSection::FillMaterials(const std::string& chosen, texts::Language language) {
-    const analysis::MaterialLibrary& library = analysis::Materials();
+    const analysis::MaterialLibrary& library = materials_.Library();
     const bool known = chosen.empty() || library.Find(chosen);
     const std::string unknown = known ? std::string() : chosen;
     if (listLanguage_ != language || listUnknown_ != unknown) {

@@ -186,7 +186,7 @@ void DesignController::SaveAs() {
 bool DesignController::ExportReportTo(const QString& path, const QPageSize& paper) {
     const worksheet::Tab tab = mainWindow_.ShownTab();
     const QByteArray pdf = ReportPdf(mainWindow_.Book()[tab], tab, mainWindow_.SizeLineText(tab),
-                                     language_.TextLanguage(), paper);
+                                     language_.TextLanguage(), mainWindow_.Materials(), paper);
     // Through the files layer: a FIFO or a device is refused, and a failed
     // write leaves an existing PDF as it was.
     const auto error = files::WriteReplacing(
@@ -228,7 +228,7 @@ bool DesignController::PrintReportOn(QPrinter& printer) {
     const worksheet::Tab tab = mainWindow_.ShownTab();
     const bool printed =
         PaintReportPage(printer, mainWindow_.Book()[tab], tab, mainWindow_.SizeLineText(tab),
-                        language_.TextLanguage(), QDate::currentDate()) &&
+                        language_.TextLanguage(), QDate::currentDate(), mainWindow_.Materials()) &&
         printer.printerState() != QPrinter::Error;
     if (!printed) {
         Problem(texts::Fill(texts::Text(texts::TextId::ReportNotPrinted, language_.TextLanguage()),

@@ -281,7 +281,8 @@ void PaintCoreReport(QPainter& painter, const QRectF& page, const analysis::Resu
 }  // namespace
 
 bool PaintReportPage(QPagedPaintDevice& device, const worksheet::Sheet& sheet, worksheet::Tab tab,
-                     const QString& sizeLine, texts::Language language, QDate date) {
+                     const QString& sizeLine, texts::Language language, QDate date,
+                     const analysis::MaterialSource& materials) {
     QPainter painter;
     if (!painter.begin(&device)) return false;
     // Whatever the device's resolution, the page is laid out in points, on
@@ -289,7 +290,7 @@ bool PaintReportPage(QPagedPaintDevice& device, const worksheet::Sheet& sheet, w
     const double scale = device.logicalDpiX() / 72.0;
     painter.scale(scale, scale);
     const QSizeF page = device.pageLayout().fullRectPoints().size();
-    const analysis::Result result = analysis::Analyse(sheet, tab);
+    const analysis::Result result = analysis::Analyse(sheet, tab, materials);
     PaintReport(painter, QRectF(QPointF(0, 0), page), sheet, result, tab, sizeLine, language, date);
     // With a material chosen, the core on a page of its own.
     if (result.core) {
@@ -305,7 +306,8 @@ void SetUpReportPrinter(QPrinter& printer) {
 }
 
 QByteArray ReportPdf(const worksheet::Sheet& sheet, worksheet::Tab tab, const QString& sizeLine,
-                     texts::Language language, const QPageSize& paper) {
+                     texts::Language language, const analysis::MaterialSource& materials,
+                     const QPageSize& paper) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -316,7 +318,7 @@ QByteArray ReportPdf(const worksheet::Sheet& sheet, worksheet::Tab tab, const QS
         writer.setResolution(72);
         writer.setTitle(Tr(TextId::Title, language));
         writer.setCreator(QStringLiteral("chokedesigner"));
-        PaintReportPage(writer, sheet, tab, sizeLine, language, QDate::currentDate());
+        PaintReportPage(writer, sheet, tab, sizeLine, language, QDate::currentDate(), materials);
     }
     return bytes;
 }

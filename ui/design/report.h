@@ -30,7 +30,8 @@ void PaintReport(QPainter& painter, const QRectF& page, const worksheet::Sheet& 
 // print are painted by this one path. False when the device failed (a
 // printer that could not start or finish the job).
 bool PaintReportPage(QPagedPaintDevice& device, const worksheet::Sheet& sheet, worksheet::Tab tab,
-                     const QString& sizeLine, texts::Language language, QDate date);
+                     const QString& sizeLine, texts::Language language, QDate date,
+                     const analysis::MaterialSource& materials);
 
 // A printer as the report wants it before the print dialog: the whole sheet
 // addressable, A4 unless the user chooses other paper.
@@ -39,6 +40,7 @@ void SetUpReportPrinter(QPrinter& printer);
 // The report as the bytes of a PDF (one page, two with a material) on the
 // paper given, for the files layer to write.
 QByteArray ReportPdf(const worksheet::Sheet& sheet, worksheet::Tab tab, const QString& sizeLine,
-                     texts::Language language, const QPageSize& paper = QPageSize(QPageSize::A4));
+                     texts::Language language, const analysis::MaterialSource& materials,
+                     const QPageSize& paper = QPageSize(QPageSize::A4));
 
 }  // namespace ui

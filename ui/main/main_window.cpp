@@ -97,8 +97,9 @@ QString MemberName(std::string_view name, std::size_t index) {
 
 }  // namespace
 
-MainWindow::MainWindow(const LanguageState& language, QWidget* parent)
-    : QMainWindow(parent), language_(language) {
+MainWindow::MainWindow(const LanguageState& language, const analysis::MaterialSource& materials,
+                       QWidget* parent)
+    : QMainWindow(parent), language_(language), materials_(materials) {
     setObjectName(QStringLiteral("Form1"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -482,7 +483,7 @@ void MainWindow::ShowChecks() {
     const texts::Language language = language_.TextLanguage();
     for (Tab tab : worksheet::kTabs) {
         const std::size_t t = worksheet::Index(tab);
-        const analysis::Result result = analysis::Analyse(book_[tab], tab);
+        const analysis::Result result = analysis::Analyse(book_[tab], tab, materials_);
         const QString text = FromUtf8(texts::IndicatorText(result, language));
         // The tool tip holds every warning and error; notes stay in the window.
         QStringList lines;

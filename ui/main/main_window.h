@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/materials.h"
 #include "ui/main/layout.h"
 #include "worksheet/workbook.h"
 
@@ -34,7 +35,9 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 
   public:
-    explicit MainWindow(const LanguageState& language, QWidget* parent = nullptr);
+    // The materials are the session's, for the analysis of both tabs.
+    MainWindow(const LanguageState& language, const analysis::MaterialSource& materials,
+               QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The load sequence: check marks, photograph position, language texts,
@@ -43,6 +46,8 @@ class MainWindow : public QMainWindow {
 
     // The controls the language texts and the other windows address.
     QLineEdit* Cell(worksheet::Tab tab, worksheet::Cell input) const;
+    // The materials the session works with (read when a material is first used).
+    const analysis::MaterialSource& Materials() const { return materials_; }
     // A result label's tool tip: the row's, and the kept mark's meaning when
     // the figure keeps an earlier value.
     QString ResultToolTip(worksheet::Tab tab, worksheet::Cell cell) const;  // C3_0 ... H17_1
@@ -139,6 +144,7 @@ class MainWindow : public QMainWindow {
     void ShowChecks();
 
     const LanguageState& language_;
+    const analysis::MaterialSource& materials_;
     worksheet::Workbook book_ = worksheet::NewWorkbook();
     std::array<std::array<InputCell*, worksheet::kInputCount>, worksheet::kTabCount> cells_{};
     std::array<QLabel*, kMaxResultLabels> resultLabels_{};
