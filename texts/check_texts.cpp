@@ -18,39 +18,42 @@ namespace {
 
 using worksheet::Pattern;
 
-// The templates of the checks, in the order of analysis::CheckId.
-constexpr auto kCheckTexts = std::to_array<std::pair<analysis::CheckId, TextId>>({
-    {analysis::CheckId::RippleAboveEntered, TextId::CheckRippleAboveEntered},
-    {analysis::CheckId::Discontinuous, TextId::CheckDiscontinuous},
-    {analysis::CheckId::NoRegulation, TextId::CheckNoRegulation},
-    {analysis::CheckId::FluxSwingTwoPoints, TextId::CheckFluxSwingTwoPoints},
-    {analysis::CheckId::RollOff, TextId::CheckRollOff},
-    {analysis::CheckId::Saturation, TextId::CheckSaturation},
-    {analysis::CheckId::FluxMargin, TextId::CheckFluxMargin},
-    {analysis::CheckId::TemperatureRise, TextId::CheckTemperatureRise},
-    {analysis::CheckId::Turns, TextId::CheckTurns},
-    {analysis::CheckId::MaterialPermeability, TextId::CheckMaterialPermeability},
-    {analysis::CheckId::NotChecked, TextId::CheckNotChecked},
+// Each check's texts: the sentence with its figures and the indicator's
+// short name, in the order of analysis::CheckId.
+struct CheckTextRow {
+    analysis::CheckId id;
+    TextId sentence;
+    TextId shortName;
+};
+constexpr auto kCheckTexts = std::to_array<CheckTextRow>({
+    {analysis::CheckId::RippleAboveEntered, TextId::CheckRippleAboveEntered,
+     TextId::ShortRippleAboveEntered},
+    {analysis::CheckId::Discontinuous, TextId::CheckDiscontinuous, TextId::ShortDiscontinuous},
+    {analysis::CheckId::NoRegulation, TextId::CheckNoRegulation, TextId::ShortNoRegulation},
+    {analysis::CheckId::FluxSwingTwoPoints, TextId::CheckFluxSwingTwoPoints,
+     TextId::ShortFluxSwingTwoPoints},
+    {analysis::CheckId::RollOff, TextId::CheckRollOff, TextId::ShortRollOff},
+    {analysis::CheckId::Saturation, TextId::CheckSaturation, TextId::ShortSaturation},
+    {analysis::CheckId::FluxMargin, TextId::CheckFluxMargin, TextId::ShortFluxMargin},
+    {analysis::CheckId::TemperatureRise, TextId::CheckTemperatureRise,
+     TextId::ShortTemperatureRise},
+    {analysis::CheckId::Turns, TextId::CheckTurns, TextId::ShortTurns},
+    {analysis::CheckId::MaterialPermeability, TextId::CheckMaterialPermeability,
+     TextId::ShortMaterialPermeability},
+    {analysis::CheckId::NotChecked, TextId::CheckNotChecked, TextId::ShortNotChecked},
 });
-static_assert(kCheckTexts.size() == analysis::kCheckCount, "one template per check");
-static_assert(worksheet::InEnumOrder(kCheckTexts), "row i holds the template of check i");
+static_assert(kCheckTexts.size() == analysis::kCheckCount, "one row per check");
+constexpr bool CheckTextsInOrder() {
+    for (std::size_t i = 0; i < kCheckTexts.size(); ++i) {
+        if (static_cast<std::size_t>(kCheckTexts[i].id) != i) return false;
+    }
+    return true;
+}
+static_assert(CheckTextsInOrder(), "row i holds the texts of check i");
 
-// The indicator's short names of the checks, in the order of analysis::CheckId.
-constexpr auto kShortNames = std::to_array<std::pair<analysis::CheckId, TextId>>({
-    {analysis::CheckId::RippleAboveEntered, TextId::ShortRippleAboveEntered},
-    {analysis::CheckId::Discontinuous, TextId::ShortDiscontinuous},
-    {analysis::CheckId::NoRegulation, TextId::ShortNoRegulation},
-    {analysis::CheckId::FluxSwingTwoPoints, TextId::ShortFluxSwingTwoPoints},
-    {analysis::CheckId::RollOff, TextId::ShortRollOff},
-    {analysis::CheckId::Saturation, TextId::ShortSaturation},
-    {analysis::CheckId::FluxMargin, TextId::ShortFluxMargin},
-    {analysis::CheckId::TemperatureRise, TextId::ShortTemperatureRise},
-    {analysis::CheckId::Turns, TextId::ShortTurns},
-    {analysis::CheckId::MaterialPermeability, TextId::ShortMaterialPermeability},
-    {analysis::CheckId::NotChecked, TextId::ShortNotChecked},
-});
-static_assert(kShortNames.size() == analysis::kCheckCount, "one short name per check");
-static_assert(worksheet::InEnumOrder(kShortNames), "row i holds the short name of check i");
+const CheckTextRow& TextsOf(analysis::CheckId id) {
+    return kCheckTexts[static_cast<std::size_t>(id)];
+}
 
 // The labels of the operating points in the window and the reports (their
 // JSON names are analysis::PointName), in the order of analysis::PointKind.
@@ -127,8 +130,7 @@ std::string Figure(double value, Pattern pattern) {
 }
 
 std::string CheckText(const analysis::Result& r, const analysis::Check& check, Language language) {
-    std::string_view pattern =
-        Text(kCheckTexts[static_cast<std::size_t>(check.id)].second, language);
+    std::string_view pattern = Text(TextsOf(check.id).sentence, language);
     const auto figure = [](const std::optional<double>& value, Rounding rounding) {
         return value ? Significant(*value, rounding) : std::string();
     };
@@ -221,7 +223,7 @@ std::string IndicatorText(const analysis::Result& r, Language language) {
         if (notChecked == r.checks.end()) return {};
         return std::string(Text(TextId::ShortNotChecked, language));
     }
-    const std::string name(Text(kShortNames[static_cast<std::size_t>(first->id)].second, language));
+    const std::string name(Text(TextsOf(first->id).shortName, language));
     if (count == 1) return name;
     return Fill(Text(TextId::IndicatorMore, language), {name, std::to_string(count - 1)});
 }

@@ -1,4 +1,5 @@
 #include "cli/chokecalc.h"
+#include "analysis/analysis.h"
 #include "cli/options.h"
 #include "cli/safe_text.h"
 #include "design/design_file.h"
@@ -16,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -215,39 +217,71 @@ TEST_P(CoreRegimeTest, FiguresAndTextsHold) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Regimes, CoreRegimeTest,
-    ::testing::Values(
-        RegimeCase{"LightLoadBoost",
-                   {"up.C4=5", "up.C5=12", "up.C6=15", "up.C7=0,05", "up.C8=0,5", "up.C11=200",
-                    "up.material=iron-powder-26", "up.area=23,1", "up.surface=16"},
-                   "discontinuous"},
-        RegimeCase{
-            "NoRegulation",
-            {"up.C4=10", "up.C5=30", "up.C6=24", "up.material=mpp-60", "up.H14=60", "up.area=23,1"},
-            "no-regulation"},
-        RegimeCase{"SaturatedPowder",
-                   {"down.material=iron-powder-26", "down.area=23,1", "down.surface=16"},
-                   "saturation"},
-        RegimeCase{
-            "FerriteNearSaturation", {"down.material=ferrite-n87", "down.H15=29"}, "flux-margin"},
-        RegimeCase{"FerriteAtAnEdge",
-                   {"down.material=ferrite-3c95", "down.C11=150", "down.area=23,1",
-                    "down.surface=16", "down.H15=10"},
-                   ""},
-        RegimeCase{"FrequencyWithoutALossRange",
-                   {"down.material=ferrite-3c95", "down.C11=600", "down.area=23,1"},
-                   "not-checked"},
-        RegimeCase{"UnusableTurns", {"down.material=iron-powder-26", "down.H15="}, "not-checked"},
-        RegimeCase{"MismatchedPermeability",
-                   {"up.material=sendust-60", "up.H14=55,2", "up.area=52,75"},
-                   "material-permeability"},
-        RegimeCase{"SendustBoost",
-                   {"up.C7=4,033", "up.C9=1,0", "up.C8=2,925", "up.C4=1,3", "up.C6=7", "up.C10=0,0",
-                    "up.H16=128", "up.C11=25", "up.H14=23", "up.H15=47", "up.C5=3",
-                    "up.material=sendust-60", "up.area=52,75", "up.surface=180,3"},
-                   "turns"}),
-    [](const auto& info) { return std::string(info.param.name); });
+const std::vector<RegimeCase> kRegimes{
+
+    RegimeCase{"LightLoadBoost",
+               {"up.C4=5", "up.C5=12", "up.C6=15", "up.C7=0,05", "up.C8=0,5", "up.C11=200",
+                "up.material=iron-powder-26", "up.area=23,1", "up.surface=16"},
+               "discontinuous"},
+    RegimeCase{
+        "NoRegulation",
+        {"up.C4=10", "up.C5=30", "up.C6=24", "up.material=mpp-60", "up.H14=60", "up.area=23,1"},
+        "no-regulation"},
+    RegimeCase{"SaturatedPowder",
+               {"down.material=iron-powder-26", "down.area=23,1", "down.surface=16"},
+               "saturation"},
+    RegimeCase{
+        "FerriteNearSaturation", {"down.material=ferrite-n87", "down.H15=29"}, "flux-margin"},
+    RegimeCase{"FerriteAtAnEdge",
+               {"down.material=ferrite-3c95", "down.C11=150", "down.area=23,1", "down.surface=16",
+                "down.H15=10"},
+               ""},
+    RegimeCase{"FrequencyWithoutALossRange",
+               {"down.material=ferrite-3c95", "down.C11=600", "down.area=23,1"},
+               "not-checked"},
+    RegimeCase{"UnusableTurns", {"down.material=iron-powder-26", "down.H15="}, "not-checked"},
+    RegimeCase{"MismatchedPermeability",
+               {"up.material=sendust-60", "up.H14=55,2", "up.area=52,75"},
+               "material-permeability"},
+    RegimeCase{"SendustBoost",
+               {"up.C7=4,033", "up.C9=1,0", "up.C8=2,925", "up.C4=1,3", "up.C6=7", "up.C10=0,0",
+                "up.H16=128", "up.C11=25", "up.H14=23", "up.H15=47", "up.C5=3",
+                "up.material=sendust-60", "up.area=52,75", "up.surface=180,3"},
+               "turns"},
+    RegimeCase{"RippleAboveEnteredInsideTheRange",
+               {"up.C4=8", "up.C5=20", "up.C6=24", "up.C7=1", "up.C8=0,5", "up.C9=0", "up.C10=0",
+                "up.C11=100"},
+               "ripple-above-entered"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Regimes, CoreRegimeTest, ::testing::ValuesIn(kRegimes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Over the regimes every check fires somewhere, in both languages, each with
+// a text of its own: a check added without its sentence, or with a figure its
+// sentence leaves unfilled, fails here.
+TEST(CoreRegimeTest, EveryCheckFiresWithItsText) {
+    std::set<std::string> fired;
+    for (const RegimeCase& c : kRegimes) {
+        for (const char* lang : {"cz", "en"}) {
+            std::vector<std::string> args{"--lang", lang, "--format", "json"};
+            args.insert(args.end(), c.edits.begin(), c.edits.end());
+            const auto document = nlohmann::ordered_json::parse(RunWith(args).out);
+            for (const char* tab : {"up", "down"}) {
+                for (const auto& check : document[tab]["analysis"]["checks"]) {
+                    const std::string text = check["text"];
+                    EXPECT_GT(text.size(), 10u) << check["id"];
+                    EXPECT_FALSE(std::regex_search(text, std::regex("%[1-9]"))) << text;
+                    fired.insert(check["id"].get<std::string>());
+                }
+            }
+        }
+    }
+    for (std::size_t i = 0; i < analysis::kCheckCount; ++i) {
+        const std::string id(analysis::CheckName(static_cast<analysis::CheckId>(i)));
+        EXPECT_TRUE(fired.count(id)) << id << " fired in no regime";
+    }
+}
 
 // H14 typed as 55,2 is read as a single-precision float: the texts show it as typed.
 TEST(ChokecalcTest, PermeabilityShownAsTyped) {
