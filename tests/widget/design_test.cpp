@@ -49,7 +49,13 @@ QStringList Everything(ui::MainWindow& w) {
     QStringList all;
     for (Tab tab : worksheet::kTabs) {
         for (Cell cell : worksheet::kInputCells) all << w.Cell(tab, cell)->text();
-        for (Cell cell : worksheet::kComputedCells) all << w.ResultLabel(tab, cell)->text();
+        for (Cell cell : worksheet::kComputedCells) {
+            if (!texts::ShownOn(cell, tab)) continue;
+            const QLabel* label = w.ResultLabel(tab, cell);
+            all << (label ? label->text()
+                          : QStringLiteral("(no label for %1)")
+                                .arg(QLatin1String(worksheet::CellName(cell))));
+        }
     }
     return all;
 }

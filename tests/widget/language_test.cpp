@@ -56,8 +56,13 @@ QStringList AllTexts(ui::MainWindow& w, ui::AboutController& about) {
                 texts << w.RowText(tab, row.cell, part);
         }
     }
-    for (int i = 0; i < int(ui::ResultLabelCount()); ++i)
-        texts << Member<QLabel>(w, "Label3", i)->toolTip();
+    for (Tab tab : worksheet::kTabs) {
+        for (Cell computed : worksheet::kComputedCells) {
+            if (!texts::ShownOn(computed, tab)) continue;
+            const QLabel* label = w.ResultLabel(tab, computed);
+            texts << (label ? label->toolTip() : QStringLiteral("(no label)"));
+        }
+    }
     return texts;
 }
 
@@ -266,8 +271,9 @@ void LanguageTest::englishTexts() {
              QStringLiteral("out"));
     QCOMPARE(w.RowText(Tab::Down, Cell::C19, ui::MainWindow::RowPart::Subscript),
              QStringLiteral("Lmax(Uinmin)"));
-    QCOMPARE(Member<QLabel>(w, "Label3", 31)->toolTip(), QStringLiteral("Recommended inductance"));
-    QCOMPARE(Member<QLabel>(w, "Label3", 17)->toolTip(), QStringLiteral("Induction change"));
+    QCOMPARE(w.ResultLabel(Tab::Down, Cell::C16)->toolTip(),
+             QStringLiteral("Recommended inductance"));
+    QCOMPARE(w.ResultLabel(Tab::Down, Cell::H26)->toolTip(), QStringLiteral("Induction change"));
     QCOMPARE(Named<QLabel>(w, QStringLiteral("velikost_0"))->text(),
              QStringLiteral("Recommended RILMO choke series size : 3-4"));
 }

@@ -1,6 +1,7 @@
 #include "main_window_test.h"
 
 #include "app/session.h"
+#include "texts/rows.h"
 #include "ui/main/input_cell.h"
 #include "ui/main/main_window.h"
 #include "worksheet/workbook.h"
@@ -174,9 +175,11 @@ void MainWindowTest::typingRecalculatesBothTabs() {
     const worksheet::Workbook expected = Replay(tab, cell, texts);
     for (Tab t : worksheet::kTabs) {
         for (Cell computed : worksheet::kComputedCells) {
-            const int index = ui::ResultLabelIndex(t, computed);
+            if (!texts::ShownOn(computed, t)) continue;
+            const QLabel* label = w.ResultLabel(t, computed);
+            QVERIFY2(label, worksheet::CellName(computed).data());
             // A figure kept from an earlier value carries the mark.
-            QCOMPARE(Member<QLabel>(w, "Label3", index)->text(),
+            QCOMPARE(label->text(),
                      QString::fromStdString(expected[t].Label(computed) +
                                             (expected[t].Kept(computed) ? "*" : "")));
         }
@@ -191,9 +194,9 @@ void MainWindowTest::textSetByTheProgramRecalculates() {
     ui::MainWindow& w = *session->MainWindow();
     w.Cell(Tab::Down, Cell::C7)->setText(QStringLiteral("3"));  // no keystroke: a paste, say
     const worksheet::Workbook expected = Replay(Tab::Down, Cell::C7, {QStringLiteral("3")});
-    QCOMPARE(Member<QLabel>(w, "Label3", 27)->text(),
+    QCOMPARE(w.ResultLabel(Tab::Down, Cell::C20)->text(),
              QString::fromStdString(expected[Tab::Down].Label(Cell::C20)));
-    QCOMPARE(Member<QLabel>(w, "Label3", 27)->text(), QStringLiteral("2,700"));
+    QCOMPARE(w.ResultLabel(Tab::Down, Cell::C20)->text(), QStringLiteral("2,700"));
 }
 
 void MainWindowTest::inputFilter_data() {
@@ -474,23 +477,32 @@ void MainWindowTest::everyBoxHasAnAccessibleName() {
              QStringLiteral("- it's low limit"));
     // A result's name holds its figure, which the name replaces for a screen
     // reader, and follows it.
-    QCOMPARE(Member<QLabel>(w, "Label3", 2)->accessibleName(), QStringLiteral("L max 334,89 µH"));
-    QCOMPARE(Member<QLabel>(w, "Label3", 2)->accessibleDescription(),
+    QCOMPARE(w.ResultLabel(Tab::Up, Cell::C16)->accessibleName(),
+             QStringLiteral("L max 334,89 µH"));
+    QCOMPARE(w.ResultLabel(Tab::Up, Cell::C16)->accessibleDescription(),
              QStringLiteral("Recommended inductance"));
-    QCOMPARE(Member<QLabel>(w, "Label3", 17)->accessibleName(), QStringLiteral("ΔB 97 mT"));
-    QCOMPARE(Member<QLabel>(w, "Label3", 0)->accessibleName(), QStringLiteral("δ max 0,64"));
+    QCOMPARE(w.ResultLabel(Tab::Down, Cell::H26)->accessibleName(), QStringLiteral("ΔB 97 mT"));
+    QCOMPARE(w.ResultLabel(Tab::Up, Cell::C14)->accessibleName(), QStringLiteral("δ max 0,64"));
     w.Cell(Tab::Up, Cell::C11)->setText(QStringLiteral("140"));
-    QCOMPARE(Member<QLabel>(w, "Label3", 2)->accessibleName(), QStringLiteral("L max 167,45 µH"));
+    QCOMPARE(w.ResultLabel(Tab::Up, Cell::C16)->accessibleName(),
+             QStringLiteral("L max 167,45 µH"));
     w.LanguageItem(texts::Language::Czech)->trigger();
-    QCOMPARE(Member<QLabel>(w, "Label3", 2)->accessibleName(), QStringLiteral("L max 167,45 µH"));
-    QCOMPARE(Member<QLabel>(w, "Label3", 4)->accessibleName(),
+    QCOMPARE(w.ResultLabel(Tab::Up, Cell::C16)->accessibleName(),
+             QStringLiteral("L max 167,45 µH"));
+    QCOMPARE(w.ResultLabel(Tab::Up, Cell::C18)->accessibleName(),
              QStringLiteral("ΔI výstmin 0,300 A"));
     for (Tab tab : worksheet::kTabs) {
         for (Cell input : worksheet::kInputCells)
             QVERIFY(!w.Cell(tab, input)->accessibleName().isEmpty());
     }
-    for (int i = 0; i < int(ui::ResultLabelCount()); ++i)
-        QVERIFY(!Member<QLabel>(w, "Label3", i)->accessibleName().isEmpty());
+    for (Tab tab : worksheet::kTabs) {
+        for (Cell computed : worksheet::kComputedCells) {
+            if (!texts::ShownOn(computed, tab)) continue;
+            const QLabel* label = w.ResultLabel(tab, computed);
+            QVERIFY2(label && !label->accessibleName().isEmpty(),
+                     worksheet::CellName(computed).data());
+        }
+    }
 }
 
 void MainWindowTest::frameOutlinesLieOnTheirEdges() {

@@ -3,6 +3,7 @@
 #include "app/session.h"
 #include "cli/chokecalc.h"
 #include "cli/report.h"
+#include "texts/rows.h"
 #include "ui/main/main_window.h"
 
 #include <QClipboard>
@@ -109,8 +110,10 @@ void RobustnessTest::randomKeysAcrossBothTabs() {
     for (Tab tab : worksheet::kTabs) {
         const auto& sheet = json[std::string(worksheet::TabName(tab))];
         for (Cell cell : worksheet::kComputedCells) {
-            const QString shown =
-                Member<QLabel>(w, "Label3", ui::ResultLabelIndex(tab, cell))->text();
+            if (!texts::ShownOn(cell, tab)) continue;
+            const QLabel* label = w.ResultLabel(tab, cell);
+            QVERIFY2(label, worksheet::CellName(cell).data());
+            const QString shown = label->text();
             QCOMPARE(
                 QString::fromStdString(sheet["labels"][std::string(worksheet::CellName(cell))]),
                 shown);

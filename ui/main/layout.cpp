@@ -93,19 +93,57 @@ constexpr std::size_t CountResultLabels() {
 }
 static_assert(CountResultLabels() <= kMaxResultLabels);
 
-// Label3 of every computed cell on every tab, numbered by the rows.
+// The result labels' object names (Label3_n) the window has always had:
+// screen-reader scripts and the end-to-end tests find the labels by them, so
+// they never change. Tab 0 counts up through Results, Field, Copper; tab 1
+// counts down from 33 through Results, Copper, Field.
+struct HistoricalLabel {
+    Tab tab;
+    worksheet::Cell cell;
+    int number;
+};
+// clang-format off
+constexpr auto kHistoricalLabels = std::to_array<HistoricalLabel>({
+    {Tab::Up, C14, 0},    {Tab::Up, C15, 1},    {Tab::Up, C16, 2},    {Tab::Up, C17, 3},
+    {Tab::Up, C18, 4},    {Tab::Up, C19, 5},    {Tab::Up, C20, 6},    {Tab::Up, C21, 7},
+    {Tab::Up, C22, 8},    {Tab::Up, C23, 9},    {Tab::Up, C24, 10},   {Tab::Up, H22, 11},
+    {Tab::Up, H23, 12},   {Tab::Up, H24, 13},   {Tab::Up, H25, 14},   {Tab::Up, H26, 15},
+    {Tab::Up, L22, 16},   {Tab::Down, C14, 33}, {Tab::Down, C15, 32}, {Tab::Down, C16, 31},
+    {Tab::Down, C17, 30}, {Tab::Down, C18, 29}, {Tab::Down, C19, 28}, {Tab::Down, C20, 27},
+    {Tab::Down, C21, 26}, {Tab::Down, C22, 25}, {Tab::Down, C23, 24}, {Tab::Down, C24, 23},
+    {Tab::Down, H22, 21}, {Tab::Down, H23, 20}, {Tab::Down, H24, 19}, {Tab::Down, H25, 18},
+    {Tab::Down, H26, 17}, {Tab::Down, L22, 22},
+});
+// clang-format on
+
+constexpr bool HistoricalLabelsShownAndDistinct() {
+    for (std::size_t i = 0; i < kHistoricalLabels.size(); ++i) {
+        if (!texts::ShownOn(kHistoricalLabels[i].cell, kHistoricalLabels[i].tab)) return false;
+        for (std::size_t j = 0; j < i; ++j) {
+            if (kHistoricalLabels[j].number == kHistoricalLabels[i].number) return false;
+        }
+    }
+    return true;
+}
+static_assert(HistoricalLabelsShownAndDistinct(), "a shown row's label, a number each");
+
+// Label3 of every computed cell on every tab: its historical number, and for
+// a row added since, the next free one after them (tab 0's first, in the
+// order of the rows), so that adding a row renames no other label.
 constexpr auto kLabel3ByCell = [] {
     std::array<std::array<int, worksheet::kCellCount>, worksheet::kTabCount> table{};
     for (auto& tab : table) tab.fill(-1);
-    const int last = static_cast<int>(CountResultLabels()) - 1;
+    int next = static_cast<int>(kHistoricalLabels.size());
     for (Tab tab : worksheet::kTabs) {
         const std::size_t t = worksheet::Index(tab);
-        int n = 0;
         for (FrameId frame : kResultNumbering[t]) {
             for (const texts::Row& row : texts::kRows) {
                 if (row.frame != frame || !texts::ShownOn(row.cell, tab)) continue;
-                table[t][worksheet::Index(row.cell)] = tab == Tab::Up ? n : last - n;
-                ++n;
+                int number = -1;
+                for (const HistoricalLabel& known : kHistoricalLabels) {
+                    if (known.tab == tab && known.cell == row.cell) number = known.number;
+                }
+                table[t][worksheet::Index(row.cell)] = number >= 0 ? number : next++;
             }
         }
     }
