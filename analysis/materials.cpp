@@ -115,27 +115,115 @@ CoreLoss LossOf(const json& loss, const std::string& where) {
     return out;
 }
 
+using OrderedJson = nlohmann::ordered_json;
+
+OrderedJson RollOffJson(const std::optional<RollOff>& fit) {
+    return fit ? OrderedJson{{"a", fit->a}, {"b", fit->b}, {"c", fit->c}} : OrderedJson(nullptr);
+}
+
+OrderedJson CoreLossJson(const CoreLoss& loss) {
+    switch (loss.form) {
+        case LossForm::Steinmetz:
+            return {
+                {"form", "steinmetz"}, {"k", loss.k}, {"alpha", loss.alpha}, {"beta", loss.beta}};
+        case LossForm::IronPowder:
+            return {{"form", "iron-powder"},
+                    {"a", loss.a},
+                    {"b", loss.b},
+                    {"c", loss.c},
+                    {"d", loss.d}};
+        case LossForm::SteinmetzRanges:
+        case LossForm::Count:
+            break;
+    }
+    OrderedJson ranges = OrderedJson::array();
+    for (const LossRange& r : loss.ranges) {
+        ranges.push_back({{"fMin", r.fMin},
+                          {"fMax", r.fMax},
+                          {"k", r.k},
+                          {"alpha", r.alpha},
+                          {"beta", r.beta},
+                          {"ct0", r.ct0},
+                          {"ct1", r.ct1},
+                          {"ct2", r.ct2}});
+    }
+    return {{"form", "steinmetz-ranges"}, {"ranges", ranges}};
+}
+
+// A row of the materials file: one description per key drives the reader and
+// the writer (and the README's list follows it). A key that is not required
+// keeps the Material's default when absent, so that a key added later leaves
+// the files written before it readable.
+struct MaterialKey {
+    const char* key;
+    bool required;
+    void (*read)(const json& row, const char* key, const std::string& where, Material& m);
+    OrderedJson (*write)(const Material& m);
+};
+
+// clang-format off
+constexpr MaterialKey kMaterialKeys[] = {
+    {"id", true,
+     [](const json& row, const char* key, const std::string& where, Material& m) {
+         m.id = Text(row, key, where);
+         if (m.id.empty()) Fail(MaterialProblem::OutOfRange, where + ".id"); },
+     [](const Material& m) { return OrderedJson(m.id); }},
+    {"name", true,
+     [](const json& row, const char* key, const std::string& where, Material& m) {
+         m.name = Text(row, key, where); },
+     [](const Material& m) { return OrderedJson(m.name); }},
+    {"maker", false,
+     [](const json& row, const char* key, const std::string& where, Material& m) {
+         m.maker = Text(row, key, where); },
+     [](const Material& m) { return OrderedJson(m.maker); }},
+    {"family", true,
+     [](const json& row, const char* key, const std::string& where, Material& m) {
+         m.family = Text(row, key, where);
+         if (m.family != "iron-powder" && m.family != "alloy-powder" && m.family != "ferrite")
+             Fail(MaterialProblem::OutOfRange, where + ".family"); },
+     [](const Material& m) { return OrderedJson(m.family); }},
+    {"initialPermeability", true,
+     [](const json& row, const char* key, const std::string& where, Material& m) {
+         m.initialPermeability = Number(row, key, where, Sign::Positive); },
+     [](const Material& m) { return OrderedJson(m.initialPermeability); }},
+    {"saturation100C", true,
+     [](const json& row, const char* key, const std::string& where, Material& m) {
+         m.saturation = Number(row, key, where, Sign::Positive); },
+     [](const Material& m) { return OrderedJson(m.saturation); }},
+    {"rollOff", false,
+     [](const json& row, const char* key, const std::string& where, Material& m) {
+         if (!row[key].is_null()) m.rollOff = RollOffOf(row[key], where + "." + key); },
+     [](const Material& m) { return RollOffJson(m.rollOff); }},
+    {"coreLoss", true,
+     [](const json& row, const char* key, const std::string& where, Material& m) {
+         m.coreLoss = LossOf(row[key], where + "." + key); },
+     [](const Material& m) { return CoreLossJson(m.coreLoss); }},
+    {"ages", false,
+     [](const json& row, const char* key, const std::string& where, Material& m) {
+         if (!row[key].is_boolean()) Fail(MaterialProblem::WrongType, where + "." + key);
+         m.ages = row[key].get<bool>(); },
+     [](const Material& m) { return OrderedJson(m.ages); }},
+    {"source", false,
+     [](const json& row, const char* key, const std::string& where, Material& m) {
+         m.source = Text(row, key, where); },
+     [](const Material& m) { return OrderedJson(m.source); }},
+    {"note", false,
+     [](const json& row, const char* key, const std::string& where, Material& m) {
+         m.note = Text(row, key, where); },
+     [](const Material& m) { return OrderedJson(m.note); }},
+};
+// clang-format on
+
 Material MaterialOf(const json& row, const std::string& where) {
     if (!row.is_object()) Fail(MaterialProblem::WrongType, where);
     Material m;
-    m.id = Text(row, "id", where);
-    if (m.id.empty()) Fail(MaterialProblem::OutOfRange, where + ".id");
-    m.name = Text(row, "name", where);
-    m.maker = Text(row, "maker", where);
-    m.family = Text(row, "family", where);
-    if (m.family != "iron-powder" && m.family != "alloy-powder" && m.family != "ferrite") {
-        Fail(MaterialProblem::OutOfRange, where + ".family");
+    for (const MaterialKey& key : kMaterialKeys) {
+        if (row.contains(key.key)) {
+            key.read(row, key.key, where, m);
+        } else if (key.required) {
+            Fail(MaterialProblem::MissingKey, where + "." + key.key);
+        }
     }
-    m.initialPermeability = Number(row, "initialPermeability", where, Sign::Positive);
-    m.saturation = Number(row, "saturation100C", where, Sign::Positive);
-    const json& rollOff = Member(row, "rollOff", where);
-    if (!rollOff.is_null()) m.rollOff = RollOffOf(rollOff, where + ".rollOff");
-    m.coreLoss = LossOf(Member(row, "coreLoss", where), where + ".coreLoss");
-    const json& ages = Member(row, "ages", where);
-    if (!ages.is_boolean()) Fail(MaterialProblem::WrongType, where + ".ages");
-    m.ages = ages.get<bool>();
-    m.source = Text(row, "source", where);
-    m.note = Text(row, "note", where);
     return m;
 }
 
@@ -289,51 +377,8 @@ std::string MaterialsJson(const MaterialLibrary& library) {
     using Json = nlohmann::ordered_json;
     Json rows = Json::array();
     for (const Material& m : library.materials) {
-        Json row = {{"id", m.id},
-                    {"name", m.name},
-                    {"maker", m.maker},
-                    {"family", m.family},
-                    {"initialPermeability", m.initialPermeability},
-                    {"saturation100C", m.saturation}};
-        row["rollOff"] = m.rollOff
-                             ? Json{{"a", m.rollOff->a}, {"b", m.rollOff->b}, {"c", m.rollOff->c}}
-                             : Json(nullptr);
-        const CoreLoss& loss = m.coreLoss;
-        Json coreLoss;
-        switch (loss.form) {
-            case LossForm::Steinmetz:
-                coreLoss = {{"form", "steinmetz"},
-                            {"k", loss.k},
-                            {"alpha", loss.alpha},
-                            {"beta", loss.beta}};
-                break;
-            case LossForm::IronPowder:
-                coreLoss = {{"form", "iron-powder"},
-                            {"a", loss.a},
-                            {"b", loss.b},
-                            {"c", loss.c},
-                            {"d", loss.d}};
-                break;
-            case LossForm::SteinmetzRanges:
-            case LossForm::Count: {
-                Json ranges = Json::array();
-                for (const LossRange& r : loss.ranges) {
-                    ranges.push_back({{"fMin", r.fMin},
-                                      {"fMax", r.fMax},
-                                      {"k", r.k},
-                                      {"alpha", r.alpha},
-                                      {"beta", r.beta},
-                                      {"ct0", r.ct0},
-                                      {"ct1", r.ct1},
-                                      {"ct2", r.ct2}});
-                }
-                coreLoss = {{"form", "steinmetz-ranges"}, {"ranges", ranges}};
-            }
-        }
-        row["coreLoss"] = coreLoss;
-        row["ages"] = m.ages;
-        row["source"] = m.source;
-        row["note"] = m.note;
+        Json row = Json::object();
+        for (const MaterialKey& key : kMaterialKeys) row[key.key] = key.write(m);
         row["user"] = m.user;
         rows.push_back(row);
     }

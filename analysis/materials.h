@@ -19,6 +19,7 @@ struct RollOff {
     double a;
     double b;
     double c;
+    bool operator==(const RollOff&) const = default;
 };
 
 enum class LossForm {
@@ -32,6 +33,7 @@ struct LossRange {
     double fMin, fMax;  // Hz
     double k, alpha, beta;
     double ct0, ct1, ct2;
+    bool operator==(const LossRange&) const = default;
 };
 
 // Core loss density (W/m³) against frequency f (Hz) and peak AC flux density
@@ -41,8 +43,12 @@ struct CoreLoss {
     double k = 0, alpha = 0, beta = 0;  // Steinmetz
     double a = 0, b = 0, c = 0, d = 0;  // IronPowder
     std::vector<LossRange> ranges;      // SteinmetzRanges, in rising frequency
+    bool operator==(const CoreLoss&) const = default;
 };
 
+// A row of the materials file. The keys id, name, family,
+// initialPermeability, saturation100C and coreLoss are required; maker,
+// rollOff (null: none), ages (false), source and note ("") may be left out.
 struct Material {
     std::string id;
     std::string name;
@@ -58,6 +64,7 @@ struct Material {
     bool user = false;  // from the user's file
 
     bool Powder() const { return family != "ferrite"; }
+    bool operator==(const Material&) const = default;
 };
 
 // The share (0 to 1) of the initial permeability left at field strength H (A/m).

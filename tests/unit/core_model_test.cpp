@@ -627,6 +627,30 @@ TEST(CoreModelTest, NoMaterialNoCore) {
     EXPECT_TRUE(r.checks.empty());
 }
 
+// The writer and the reader follow one description of the file: what is
+// written reads back as the same materials.
+TEST(MaterialLibraryTest, WrittenTableReadsBackTheSame) {
+    const MaterialLibrary shipped = MergedLibrary(std::nullopt);
+    const auto reread = ParseMaterials(MaterialsJson(shipped));
+    ASSERT_TRUE(std::holds_alternative<std::vector<Material>>(reread));
+    EXPECT_EQ(std::get<std::vector<Material>>(reread), shipped.materials);
+}
+
+// A user's row may leave out the keys that have a default: a key added to the
+// schema later does not break the files written before it.
+TEST(MaterialLibraryTest, OptionalKeysTakeTheirDefaults) {
+    const auto read = ParseMaterials(R"({"materials": [
+      {"id": "bare", "name": "Bare", "family": "alloy-powder", "initialPermeability": 60,
+       "saturation100C": 1, "coreLoss": {"form": "steinmetz", "k": 1, "alpha": 1, "beta": 2}}]})");
+    ASSERT_TRUE(std::holds_alternative<std::vector<Material>>(read));
+    const Material& m = std::get<std::vector<Material>>(read).front();
+    EXPECT_EQ(m.maker, "");
+    EXPECT_FALSE(m.rollOff);
+    EXPECT_FALSE(m.ages);
+    EXPECT_EQ(m.source, "");
+    EXPECT_EQ(m.note, "");
+}
+
 TEST(MaterialLibraryTest, UserRowsAddAndReplaceByIdAndABadFileChangesNothing) {
     const std::string user = R"({"materials": [
       {"id": "iron-powder-26", "name": "Mix 26, measured", "maker": "Lab", "family": "iron-powder",
@@ -667,8 +691,8 @@ TEST(MaterialLibraryTest, UserRowsAddAndReplaceByIdAndABadFileChangesNothing) {
     for (const Bad& bad : {
              Bad{"not json", MaterialProblem::NotJson, ""},
              Bad{R"({"materials": {}})", MaterialProblem::NotJson, ""},
-             Bad{with(R"("note": "n")", R"("notes": "n")"), MaterialProblem::MissingKey,
-                 "materials[0].note"},
+             Bad{with(R"("name": "X")", R"("names": "X")"), MaterialProblem::MissingKey,
+                 "materials[0].name"},
              Bad{with(R"("initialPermeability": 60)", R"("initialPermeability": "60")"),
                  MaterialProblem::WrongType, "materials[0].initialPermeability"},
              Bad{with(R"("initialPermeability": 60)", R"("initialPermeability": -60)"),
