@@ -184,7 +184,7 @@ void WriteTextTab(std::ostream& out, const Sheet& sheet, Tab tab, Language lang,
         for (std::size_t c = 0; c < row.size(); ++c) {
             out << ' ';
             // Names and modes to the left, figures to the right.
-            Pad(out, row[c], widths[c], c != 0 && c != 3);
+            Pad(out, row[c], widths[c], !texts::PointColumnIsText(c));
         }
         out << '\n';
     }

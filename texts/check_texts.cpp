@@ -228,36 +228,65 @@ std::string IndicatorText(const analysis::Result& r, Language language) {
     return Fill(Text(TextId::IndicatorMore, language), {name, std::to_string(count - 1)});
 }
 
+namespace {
+
+// The operating-point table's columns: heading, whether the column holds text
+// (set flush left) or figures (flush right), whether it needs the core, and
+// its value.
+struct PointColumn {
+    TextId heading;
+    bool text;
+    bool needsCore;
+    std::string (*value)(const analysis::OperatingPoint& p, Language language);
+};
+// clang-format off
+constexpr auto kPointColumns = std::to_array<PointColumn>({
+    {TextId::ColumnPoint, true, false, [](const analysis::OperatingPoint& p, Language language) {
+         return std::string(Text(kPointLabels[static_cast<std::size_t>(p.kind)].second, language)); }},
+    {TextId::ColumnInput, false, false, [](const analysis::OperatingPoint& p, Language) {
+         return Figure(p.input, Pattern::TwoDecimals); }},
+    {TextId::ColumnDuty, false, false, [](const analysis::OperatingPoint& p, Language) {
+         return Figure(p.duty, Pattern::ThreeDecimals); }},
+    {TextId::ColumnMode, true, false, [](const analysis::OperatingPoint& p, Language language) {
+         return std::string(Text(p.continuous ? TextId::ModeContinuous : TextId::ModeDiscontinuous,
+                                 language)); }},
+    {TextId::ColumnCurrent, false, false, [](const analysis::OperatingPoint& p, Language) {
+         return Figure(p.current, Pattern::ThreeDecimals); }},
+    {TextId::ColumnRipple, false, false, [](const analysis::OperatingPoint& p, Language) {
+         return Figure(p.ripple, Pattern::ThreeDecimals); }},
+    {TextId::ColumnPeak, false, false, [](const analysis::OperatingPoint& p, Language) {
+         return Figure(p.peak, Pattern::ThreeDecimals); }},
+    {TextId::ColumnValley, false, false, [](const analysis::OperatingPoint& p, Language) {
+         return Figure(p.valley, Pattern::ThreeDecimals); }},
+    {TextId::ColumnFluxPeak, false, true, [](const analysis::OperatingPoint& p, Language) {
+         return p.fluxPeak ? Figure(*p.fluxPeak, Pattern::Whole) : std::string(); }},
+    {TextId::ColumnFluxSwing, false, true, [](const analysis::OperatingPoint& p, Language) {
+         return p.fluxSwing ? Figure(*p.fluxSwing, Pattern::Whole) : std::string(); }},
+});
+// clang-format on
+
+}  // namespace
+
+bool PointColumnIsText(std::size_t column) {
+    return column < kPointColumns.size() && kPointColumns[column].text;
+}
+
 std::vector<std::vector<std::string>> OperatingPointTable(const analysis::Result& r,
                                                           Language language) {
     std::vector<std::vector<std::string>> table;
     if (r.operatingPoints.empty()) return table;
     const bool flux = r.operatingPoints.front().fluxPeak.has_value();
     std::vector<std::string> header;
-    for (TextId id :
-         {TextId::ColumnPoint, TextId::ColumnInput, TextId::ColumnDuty, TextId::ColumnMode,
-          TextId::ColumnCurrent, TextId::ColumnRipple, TextId::ColumnPeak, TextId::ColumnValley}) {
-        header.emplace_back(Text(id, language));
-    }
-    if (flux) {
-        header.emplace_back(Text(TextId::ColumnFluxPeak, language));
-        header.emplace_back(Text(TextId::ColumnFluxSwing, language));
+    for (const PointColumn& column : kPointColumns) {
+        if (column.needsCore && !flux) continue;
+        header.emplace_back(Text(column.heading, language));
     }
     table.push_back(std::move(header));
     for (const analysis::OperatingPoint& p : r.operatingPoints) {
-        std::vector<std::string> row{
-            std::string(Text(kPointLabels[static_cast<std::size_t>(p.kind)].second, language)),
-            Figure(p.input, Pattern::TwoDecimals),
-            Figure(p.duty, Pattern::ThreeDecimals),
-            std::string(
-                Text(p.continuous ? TextId::ModeContinuous : TextId::ModeDiscontinuous, language)),
-            Figure(p.current, Pattern::ThreeDecimals),
-            Figure(p.ripple, Pattern::ThreeDecimals),
-            Figure(p.peak, Pattern::ThreeDecimals),
-            Figure(p.valley, Pattern::ThreeDecimals)};
-        if (flux) {
-            row.push_back(p.fluxPeak ? Figure(*p.fluxPeak, Pattern::Whole) : std::string());
-            row.push_back(p.fluxSwing ? Figure(*p.fluxSwing, Pattern::Whole) : std::string());
+        std::vector<std::string> row;
+        for (const PointColumn& column : kPointColumns) {
+            if (column.needsCore && !flux) continue;
+            row.push_back(column.value(p, language));
         }
         table.push_back(std::move(row));
     }

@@ -41,6 +41,9 @@ std::string Significant(double value, Rounding rounding);
 // the figures.
 std::vector<std::vector<std::string>> OperatingPointTable(const analysis::Result& result,
                                                           Language language);
+// Whether a column of that table holds text (set flush left) rather than
+// figures (flush right).
+bool PointColumnIsText(std::size_t column);
 
 // The lines below the table: the inductance the entered ripple needs (where
 // and how much, rounded up), and the critical current.

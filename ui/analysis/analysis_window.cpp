@@ -143,7 +143,7 @@ void AnalysisWindow::Show(const worksheet::Sheet& sheet, worksheet::Tab tab,
             }
             auto* item = new QTableWidgetItem(text);
             // Names and modes to the left, figures to the right.
-            item->setTextAlignment((c == 0 || c == 3 ? Qt::AlignLeft : Qt::AlignRight) |
+            item->setTextAlignment((texts::PointColumnIsText(c) ? Qt::AlignLeft : Qt::AlignRight) |
                                    Qt::AlignVCenter);
             points_->setItem(static_cast<int>(r) - 1, static_cast<int>(c), item);
         }

@@ -187,7 +187,7 @@ void PaintReport(QPainter& painter, const QRectF& page, const worksheet::Sheet& 
             double x = area.left() + 8;
             for (std::size_t c = 0; c < table[r].size(); ++c) {
                 // Names and modes to the left, figures to the right.
-                const auto align = (c == 0 || c == 3 ? Qt::AlignLeft : Qt::AlignRight);
+                const auto align = texts::PointColumnIsText(c) ? Qt::AlignLeft : Qt::AlignRight;
                 painter.drawText(QRectF(x, y, widths[c] + 2, 10), align | Qt::AlignVCenter,
                                  FromUtf8(table[r][c]));
                 x += widths[c] + gap;
