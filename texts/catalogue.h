@@ -84,6 +84,11 @@ enum class TextId : std::size_t {
     UnitAmperePerMetre,
     UnitMilliTesla,
     UnitWatt,
+    UnitSquareMillimetre,
+    UnitPercent,
+    UnitOersted,
+    UnitMilliWattPerCubicCentimetre,
+    UnitKelvin,
     // Tool tips of the input cells and of five results.
     ToolTipRatedInput,
     ToolTipLowLimit,

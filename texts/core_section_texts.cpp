@@ -22,9 +22,9 @@ std::string Sig(const Value& value, Rounding rounding = Rounding::Nearest) {
     return value ? Significant(*value, rounding) : std::string();
 }
 
-std::string WithUnit(const Value& value, std::string_view unit,
-                     Rounding rounding = Rounding::Nearest) {
-    return value ? Sig(value, rounding) + " " + std::string(unit) : std::string();
+// A figure and its unit, the unit from the catalogue.
+std::string WithUnit(const Value& value, TextId unit, Language language) {
+    return value ? Sig(value) + " " + std::string(Text(unit, language)) : std::string();
 }
 
 // A number as typed: its shortest text, decimal comma.
@@ -41,11 +41,14 @@ std::string Single(const Value& value) {
     return Plain(std::strtod(buffer, nullptr));
 }
 
-// Flux densities and fields in whole units, as the worksheet shows B and H.
-std::string Whole(const Value& value, std::string_view unit) {
-    return value ? Figure(*value, worksheet::Pattern::Whole) + (unit.empty() ? "" : " ") +
-                       std::string(unit)
-                 : std::string();
+// Flux densities and fields in whole units, as the worksheet shows B and H;
+// TextId::None for the figure alone.
+std::string Whole(const Value& value, TextId unit = TextId::None,
+                  Language language = Language::English) {
+    if (!value) return {};
+    std::string text = Figure(*value, worksheet::Pattern::Whole);
+    if (unit != TextId::None) text.append(" ").append(Text(unit, language));
+    return text;
 }
 
 // Turns with a tenth. Which whole count to wind is not always the next one up
@@ -69,7 +72,7 @@ std::string Rise(const Value& rise, Language language) {
     if (*rise > analysis::kRiseRuleLimit) {
         return Fill(Text(TextId::CoreOverRule, language), {Plain(analysis::kRiseRuleLimit)});
     }
-    return Sig(rise) + " K";
+    return WithUnit(rise, TextId::UnitKelvin, language);
 }
 
 using Formatter = std::string (*)(const CoreResult&, Language);
@@ -81,55 +84,55 @@ struct FigureRow {
 
 // clang-format off
 constexpr auto kFigureRows = std::to_array<FigureRow>({
-    {TextId::CoreInductanceNoLoad, [](const CoreResult& c, Language) {
-        return WithUnit(c.inductanceNoLoad, "µH"); }},
-    {TextId::CoreAreaImplied, [](const CoreResult& c, Language) {
-        return WithUnit(c.areaImplied, "mm²"); }},
+    {TextId::CoreInductanceNoLoad, [](const CoreResult& c, Language language) {
+        return WithUnit(c.inductanceNoLoad, TextId::UnitMicroHenry, language); }},
+    {TextId::CoreAreaImplied, [](const CoreResult& c, Language language) {
+        return WithUnit(c.areaImplied, TextId::UnitSquareMillimetre, language); }},
     {TextId::CoreTurnsNoLoad, [](const CoreResult& c, Language) {
         return c.turnsNoLoad ? Turns(*c.turnsNoLoad) : std::string(); }},
     {TextId::CoreTurnsAtLoad, [](const CoreResult& c, Language language) {
         if (c.turnsAtLoadReason == analysis::TurnsReason::BeyondFloor)
             return std::string(Text(TextId::CoreTurnsNone, language));
         return c.turnsAtLoad ? Turns(*c.turnsAtLoad) : std::string(); }},
-    {TextId::CoreBestAtLoad, [](const CoreResult& c, Language) {
+    {TextId::CoreBestAtLoad, [](const CoreResult& c, Language language) {
         if (!c.inductanceAtLoadBest || !c.turnsAtLoadBest) return std::string();
-        return WithUnit(c.inductanceAtLoadBest, "µH") + ", N = " + Turns(*c.turnsAtLoadBest); }},
-    {TextId::CorePermeabilityAtLoad, [](const CoreResult& c, Language) {
+        return WithUnit(c.inductanceAtLoadBest, TextId::UnitMicroHenry, language) + ", N = " + Turns(*c.turnsAtLoadBest); }},
+    {TextId::CorePermeabilityAtLoad, [](const CoreResult& c, Language language) {
         // A core without a roll-off fit keeps H14: no share is modelled.
         if (!c.data || !c.data->rollOff) return std::string();
-        return WithUnit(c.permeabilityAtLoad, "%"); }},
-    {TextId::CoreInductanceAtLoad, [](const CoreResult& c, Language) {
-        return WithUnit(c.inductanceAtLoad, "µH"); }},
-    {TextId::CoreRippleAtLoad, [](const CoreResult& c, Language) {
+        return WithUnit(c.permeabilityAtLoad, TextId::UnitPercent, language); }},
+    {TextId::CoreInductanceAtLoad, [](const CoreResult& c, Language language) {
+        return WithUnit(c.inductanceAtLoad, TextId::UnitMicroHenry, language); }},
+    {TextId::CoreRippleAtLoad, [](const CoreResult& c, Language language) {
         if (!c.rippleMaxAtLoad || !c.rippleInputAtLoad) return std::string();
-        return WithUnit(c.rippleMaxAtLoad, "A") + " (" + WithUnit(c.rippleInputAtLoad, "V") + ")"; }},
-    {TextId::CorePeakAtLoad, [](const CoreResult& c, Language) {
-        return WithUnit(c.peakCurrentMaxAtLoad, "A"); }},
-    {TextId::CoreFieldPeak, [](const CoreResult& c, Language) {
+        return WithUnit(c.rippleMaxAtLoad, TextId::UnitAmpere, language) + " (" + WithUnit(c.rippleInputAtLoad, TextId::UnitVolt, language) + ")"; }},
+    {TextId::CorePeakAtLoad, [](const CoreResult& c, Language language) {
+        return WithUnit(c.peakCurrentMaxAtLoad, TextId::UnitAmpere, language); }},
+    {TextId::CoreFieldPeak, [](const CoreResult& c, Language language) {
         if (!c.fieldPeak) return std::string();
         // Powder-core catalogues give the field in oersted: 1 Oe = 1000/(4π) A/m.
-        return Whole(c.fieldPeak, "A/m") + " (" + WithUnit(*c.fieldPeak * 4E-3 * kPi, "Oe") + ")"; }},
+        return Whole(c.fieldPeak, TextId::UnitAmperePerMetre, language) + " (" + WithUnit(*c.fieldPeak * 4E-3 * kPi, TextId::UnitOersted, language) + ")"; }},
     {TextId::CorePermeabilityAtPeak, [](const CoreResult& c, Language language) {
         // The powders' criterion: the share at the peak against its floor.
         if (!c.data || !c.data->rollOff || !c.permeabilityAtPeak) return std::string();
         return Fill(Text(TextId::CoreShareWithFloor, language),
                     {Sig(c.permeabilityAtPeak), Plain(analysis::kSaturationShare)}); }},
-    {TextId::CoreFluxPeak, [](const CoreResult& c, Language) {
-        return Whole(c.fluxPeakMax, "mT"); }},
-    {TextId::CoreSaturationLevel, [](const CoreResult& c, Language) {
+    {TextId::CoreFluxPeak, [](const CoreResult& c, Language language) {
+        return Whole(c.fluxPeakMax, TextId::UnitMilliTesla, language); }},
+    {TextId::CoreSaturationLevel, [](const CoreResult& c, Language language) {
         if (!c.data || !c.data->Powder() || !c.fluxPeakMax) return std::string();
-        return Whole(c.saturation, "mT"); }},
-    {TextId::CoreSaturationFlux, [](const CoreResult& c, Language) {
+        return Whole(c.saturation, TextId::UnitMilliTesla, language); }},
+    {TextId::CoreSaturationFlux, [](const CoreResult& c, Language language) {
         if (!c.data || c.data->Powder() || !c.fluxPeakMax) return std::string();
-        return Whole(c.saturation, "mT"); }},
-    {TextId::CoreFluxSwing, [](const CoreResult& c, Language) {
-        return Whole(c.fluxSwingMaxAtLoad, "mT"); }},
-    {TextId::CoreLossDensity, [](const CoreResult& c, Language) {
-        return WithUnit(c.lossDensity, "mW/cm³"); }},
-    {TextId::CoreLoss, [](const CoreResult& c, Language) {
-        return WithUnit(c.coreLossMax, "W"); }},
-    {TextId::CoreCopperLoss, [](const CoreResult& c, Language) {
-        return WithUnit(c.copperLoss, "W"); }},
+        return Whole(c.saturation, TextId::UnitMilliTesla, language); }},
+    {TextId::CoreFluxSwing, [](const CoreResult& c, Language language) {
+        return Whole(c.fluxSwingMaxAtLoad, TextId::UnitMilliTesla, language); }},
+    {TextId::CoreLossDensity, [](const CoreResult& c, Language language) {
+        return WithUnit(c.lossDensity, TextId::UnitMilliWattPerCubicCentimetre, language); }},
+    {TextId::CoreLoss, [](const CoreResult& c, Language language) {
+        return WithUnit(c.coreLossMax, TextId::UnitWatt, language); }},
+    {TextId::CoreCopperLoss, [](const CoreResult& c, Language language) {
+        return WithUnit(c.copperLoss, TextId::UnitWatt, language); }},
     {TextId::CoreTemperatureRise, [](const CoreResult& c, Language language) {
         return Rise(c.temperatureRise, language); }},
 });
@@ -269,21 +272,21 @@ std::string CoreCheckText(const CoreResult& c, double entered, analysis::CheckId
         case analysis::CheckId::Saturation:
             if (c.data && !c.data->rollOff) {
                 return Fill(Text(TextId::CheckSaturationGapped, language),
-                            {Whole(c.fluxPeakMax, ""), Whole(c.saturation, "")});
+                            {Whole(c.fluxPeakMax), Whole(c.saturation)});
             }
             // A powder below its floor, else at its saturation level.
             if (!c.permeabilityAtPeak || *c.permeabilityAtPeak >= analysis::kSaturationShare) {
                 return Fill(Text(TextId::CheckSaturationLevel, language),
-                            {Whole(c.fluxPeakMax, ""), Whole(c.saturation, "")});
+                            {Whole(c.fluxPeakMax), Whole(c.saturation)});
             }
-            return Fill(pattern, {Sig(c.peakCurrentMaxAtLoad), Whole(c.fieldPeak, ""),
+            return Fill(pattern, {Sig(c.peakCurrentMaxAtLoad), Whole(c.fieldPeak),
                                   Sig(c.permeabilityAtPeak), Plain(analysis::kSaturationShare)});
         case analysis::CheckId::FluxMargin:
             return Fill(pattern,
-                        {Whole(c.fluxPeakMax, ""),
+                        {Whole(c.fluxPeakMax),
                          c.fluxPeakMax && c.saturation ? Sig(*c.fluxPeakMax / *c.saturation * 100)
                                                        : std::string(),
-                         Whole(c.saturation, "")});
+                         Whole(c.saturation)});
         case analysis::CheckId::TemperatureRise: {
             const bool over = c.temperatureRise && *c.temperatureRise > analysis::kRiseRuleLimit;
             return Fill(
