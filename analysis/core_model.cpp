@@ -302,12 +302,21 @@ void WholeTurnChoices(const ChokeOnCore& choke, const Material& material, double
     }
 }
 
-// The figures of a tab's core of a known material, and the checks they fire.
-void CoreFigures(const worksheet::Sheet& sheet, const Result& result, const Material& material,
-                 CoreResult& core, std::vector<Check>& checks) {
+// The inputs of a tab's core as read: H14 to H16, C16 and the texts typed
+// beside the worksheet. The first that keeps figures out is named in the
+// core's result.
+struct CoreInputs {
+    std::optional<double> permeability, turns, length;  // H14, H15, H16 (mm)
+    bool areaUsable = true;                             // none typed, or a usable A_e
+    std::optional<double> recommended;                  // µH: C16, when usable
+};
+
+CoreInputs ReadCoreInputs(const worksheet::Sheet& sheet, const Result& result,
+                          const Material& material, CoreResult& core) {
     const auto missing = [&core](std::string what) {
         if (!core.unavailable) core.unavailable = std::move(what);
     };
+    CoreInputs in;
     core.saturation = material.saturation * 1000;
     if (const auto copper = worksheet::ReadDouble(sheet[Cell::L22]))
         core.copperLoss = Finite(*copper);
@@ -315,9 +324,8 @@ void CoreFigures(const worksheet::Sheet& sheet, const Result& result, const Mate
     if (result.model) core.frequency = result.model->frequency / 1000;
 
     // The core: H14 to H16 above zero.
-    std::optional<double> mu, turns, length;
-    for (auto [cell, value] :
-         {std::pair{Cell::H14, &mu}, std::pair{Cell::H15, &turns}, std::pair{Cell::H16, &length}}) {
+    for (auto [cell, value] : {std::pair{Cell::H14, &in.permeability},
+                               std::pair{Cell::H15, &in.turns}, std::pair{Cell::H16, &in.length}}) {
         const auto read = worksheet::ReadSingle(sheet[cell]);
         if (read && std::isfinite(*read) && *read > 0) {
             *value = *read;
@@ -325,19 +333,12 @@ void CoreFigures(const worksheet::Sheet& sheet, const Result& result, const Mate
             missing(std::string(worksheet::CellName(cell)));
         }
     }
-    // The permeability the choke is given, against the material's.
-    if (mu && material.Powder() &&
-        std::fabs(*mu - material.initialPermeability) >
-            kPermeabilityTolerance * material.initialPermeability) {
-        checks.push_back(
-            {CheckId::MaterialPermeability, SeverityOf(CheckId::MaterialPermeability)});
-    }
 
     const auto area = Typed(sheet, CoreField::Area);
     const auto surface = Typed(sheet, CoreField::Surface);
     const auto riseLimit = Typed(sheet, CoreField::RiseLimit);
-    const bool areaUsable = !area || !std::isnan(*area);
-    if (!areaUsable) missing(std::string(worksheet::CoreFieldKey(CoreField::Area)));
+    in.areaUsable = !area || !std::isnan(*area);
+    if (!in.areaUsable) missing(std::string(worksheet::CoreFieldKey(CoreField::Area)));
     // Typed figures beyond any core's (the figures would overflow or vanish)
     // are named as such, and nothing is computed from them.
     const auto beyondCores = [&](const std::optional<double>& typed, CoreField field,
@@ -347,18 +348,17 @@ void CoreFigures(const worksheet::Sheet& sheet, const Result& result, const Mate
         missing(std::string(worksheet::CoreFieldKey(field)));
         return true;
     };
-    const bool areaInRange = !beyondCores(area, CoreField::Area, kAreaRange[0], kAreaRange[1]);
+    if (beyondCores(area, CoreField::Area, kAreaRange[0], kAreaRange[1])) in.areaUsable = false;
     const bool surfaceInRange =
         !beyondCores(surface, CoreField::Surface, kSurfaceRange[0], kSurfaceRange[1]);
-    if (area && areaUsable && areaInRange) core.area = area;
+    if (area && in.areaUsable) core.area = area;
     const auto recommended = worksheet::ReadDouble(sheet[Cell::C16]);
-    const bool recommendedUsable = recommended && std::isfinite(*recommended) && *recommended > 0;
-    if (recommendedUsable) {
-        core.recommended = recommended;
+    if (recommended && std::isfinite(*recommended) && *recommended > 0) {
+        in.recommended = core.recommended = recommended;
     } else {
         missing(std::string(worksheet::CellName(Cell::C16)));
     }
-    core.permeability = mu;
+    core.permeability = in.permeability;
     if (surface && std::isnan(*surface)) {
         missing(std::string(worksheet::CoreFieldKey(CoreField::Surface)));
     } else if (surfaceInRange) {
@@ -369,35 +369,24 @@ void CoreFigures(const worksheet::Sheet& sheet, const Result& result, const Mate
     } else {
         core.riseLimit = riseLimit.value_or(worksheet::kDefaultRiseLimit);
     }
-    if (!mu || !turns || !length || !areaUsable || !areaInRange) return;
+    return in;
+}
 
-    // The choke as wound (SI units from here on: H, m, m², A/m).
-    const double n = *turns, le = *length * 1E-3;
-    const double perTurnSquared = kMu0 * *mu / le;  // L / (N²·A_e)
-    double chokeL = 0;
-    if (core.area) {
-        const double ae = *core.area * 1E-6;
-        chokeL = perTurnSquared * n * n * ae;
-        if (recommendedUsable) {
-            core.turnsNoLoad = Finite(std::sqrt(*recommended * 1E-6 / (perTurnSquared * ae)));
-        }
-    } else if (recommendedUsable) {
-        chokeL = *recommended * 1E-6;
-        core.areaImplied = Finite(chokeL / (perTurnSquared * n * n) * 1E6);
-    } else {
-        return;
+// The permeability the choke is given, against a powder material's.
+void CheckPermeability(const CoreInputs& in, const Material& material, std::vector<Check>& checks) {
+    if (in.permeability && material.Powder() &&
+        std::fabs(*in.permeability - material.initialPermeability) >
+            kPermeabilityTolerance * material.initialPermeability) {
+        checks.push_back(
+            {CheckId::MaterialPermeability, SeverityOf(CheckId::MaterialPermeability)});
     }
-    core.inductanceNoLoad = Finite(chokeL * 1E6);
+}
 
-    // Over the input range: the analysis's model with L(V).
-    if (!result.model || !result.worstInput || !(chokeL > 0)) return;
-    const Model& m = *result.model;
-    const std::optional<RollOff>& fit = material.rollOff;
-    const ChokeOnCore choke{m, fit, *mu, le, material.saturation};
-    const Loaded wound = choke.Under(n, chokeL);
-    core.choke = ChokeUnderLoad{chokeL, n, le, *mu, fit};
-    core.fieldDcLow = Finite(n * m.Current(m.high) / le);
-    core.fieldDcHigh = Finite(n * m.Current(m.low) / le);
+// The choke under load over the range, as the figures of the core's result.
+void ShowUnderLoad(const Loaded& wound, const Model& m, double turns, double length,
+                   CoreResult& core) {
+    core.fieldDcLow = Finite(turns * m.Current(m.high) / length);
+    core.fieldDcHigh = Finite(turns * m.Current(m.low) / length);
     core.permeabilityAtLoad = Finite(wound.lowestShare * 100);
     core.inductanceAtLoad = Finite(wound.inductanceAtLoad * 1E6);
     core.rippleMaxAtLoad = Finite(wound.rippleMax);
@@ -411,31 +400,21 @@ void CoreFigures(const worksheet::Sheet& sheet, const Result& result, const Mate
     core.fluxPeakMax = Finite(wound.fluxPeak * 1000);
     core.fluxSwingMaxAtLoad = Finite(wound.swing * 1000);
     core.swingInputAtLoad = Finite(wound.swingInput);
+}
 
-    if (core.rippleMaxAtLoad && *core.rippleMaxAtLoad > m.ripple * (1 + kRollOffTolerance)) {
-        checks.push_back({CheckId::RollOff, SeverityOf(CheckId::RollOff)});
-    }
-    CheckSaturation(material, core, checks);
-
-    if (!core.area) {
-        if (!recommendedUsable) return;
-        core.turnsAtLoadReason = TurnsReason::NoArea;
-        // The choke wound for C16 misses it under load: A_e gives the turns.
-        if (core.inductanceAtLoad &&
-            std::fabs(*core.inductanceAtLoad - *recommended) > kTurnsTolerance * *recommended) {
-            checks.push_back({CheckId::Turns, SeverityOf(CheckId::Turns)});
-        }
-        return;
-    }
+// With A_e: the core loss at the largest swing, and with A_s the temperature
+// rise, and the check it fires.
+void LossesAndRise(const Material& material, const Loaded& wound, double frequency, double length,
+                   CoreResult& core, std::vector<Check>& checks) {
     const double ae = *core.area * 1E-6;
     // The loss density rises with the flux density: its largest value is at
     // the largest swing.
-    if (const auto density = LossDensity(material.coreLoss, m.frequency, wound.swing / 2)) {
+    if (const auto density = LossDensity(material.coreLoss, frequency, wound.swing / 2)) {
         core.lossDensity = Finite(*density / 1000);  // W/m³ = 1/1000 mW/cm³
-        core.coreLossMax = Finite(*density * ae * le);
+        core.coreLossMax = Finite(*density * ae * length);
     } else {
         core.noLossRange = true;
-        missing(std::string(worksheet::CellName(Cell::C11)));
+        if (!core.unavailable) core.unavailable = std::string(worksheet::CellName(Cell::C11));
     }
     if (core.coreLossMax && core.copperLoss && core.surface) {
         const double milliwatts = (*core.copperLoss + *core.coreLossMax) * 1000;
@@ -444,16 +423,73 @@ void CoreFigures(const worksheet::Sheet& sheet, const Result& result, const Mate
     if (core.temperatureRise && core.riseLimit && *core.temperatureRise > *core.riseLimit) {
         checks.push_back({CheckId::TemperatureRise, SeverityOf(CheckId::TemperatureRise)});
     }
+}
 
-    if (!recommendedUsable) return;
-    AdviseTurns(choke, perTurnSquared * ae, *recommended * 1E-6, core);
+// Whether the choke under load misses C16 by more than the tolerance.
+bool MissesRecommended(const CoreResult& core, double recommended) {
+    return core.inductanceAtLoad &&
+           std::fabs(*core.inductanceAtLoad - recommended) > kTurnsTolerance * recommended;
+}
+
+// The figures of a tab's core of a known material, and the checks they fire:
+// the inputs, the choke as wound, under load over the range, its losses, and
+// the turns to advise.
+void CoreFigures(const worksheet::Sheet& sheet, const Result& result, const Material& material,
+                 CoreResult& core, std::vector<Check>& checks) {
+    const CoreInputs in = ReadCoreInputs(sheet, result, material, core);
+    CheckPermeability(in, material, checks);
+    if (!in.permeability || !in.turns || !in.length || !in.areaUsable) return;
+
+    // The choke as wound (SI units from here on: H, m, m², A/m).
+    const double mu = *in.permeability, n = *in.turns, le = *in.length * 1E-3;
+    const double perTurnSquared = kMu0 * mu / le;  // L / (N²·A_e)
+    double chokeL = 0;
+    if (core.area) {
+        const double ae = *core.area * 1E-6;
+        chokeL = perTurnSquared * n * n * ae;
+        if (in.recommended) {
+            core.turnsNoLoad = Finite(std::sqrt(*in.recommended * 1E-6 / (perTurnSquared * ae)));
+        }
+    } else if (in.recommended) {
+        chokeL = *in.recommended * 1E-6;
+        core.areaImplied = Finite(chokeL / (perTurnSquared * n * n) * 1E6);
+    } else {
+        return;
+    }
+    core.inductanceNoLoad = Finite(chokeL * 1E6);
+
+    // Over the input range: the analysis's model with L(V).
+    if (!result.model || !result.worstInput || !(chokeL > 0)) return;
+    const Model& m = *result.model;
+    const ChokeOnCore choke{m, material.rollOff, mu, le, material.saturation};
+    const Loaded wound = choke.Under(n, chokeL);
+    core.choke = ChokeUnderLoad{chokeL, n, le, mu, material.rollOff};
+    ShowUnderLoad(wound, m, n, le, core);
+    if (core.rippleMaxAtLoad && *core.rippleMaxAtLoad > m.ripple * (1 + kRollOffTolerance)) {
+        checks.push_back({CheckId::RollOff, SeverityOf(CheckId::RollOff)});
+    }
+    CheckSaturation(material, core, checks);
+
+    if (!core.area) {
+        if (!in.recommended) return;
+        core.turnsAtLoadReason = TurnsReason::NoArea;
+        // The choke wound for C16 misses it under load: A_e gives the turns.
+        if (MissesRecommended(core, *in.recommended)) {
+            checks.push_back({CheckId::Turns, SeverityOf(CheckId::Turns)});
+        }
+        return;
+    }
+    LossesAndRise(material, wound, m.frequency, le, core, checks);
+
+    if (!in.recommended) return;
+    const double perTurn = perTurnSquared * *core.area * 1E-6;
+    AdviseTurns(choke, perTurn, *in.recommended * 1E-6, core);
     if (core.turnsNoLoad || core.turnsAtLoad || core.turnsAtLoadBest) {
-        WholeTurnChoices(choke, material, perTurnSquared * ae, n, core);
+        WholeTurnChoices(choke, material, perTurn, n, core);
     }
     // Named where the choke under load misses C16, and where no count can be
-    // advised within the floor.
-    if ((core.inductanceAtLoad &&
-         std::fabs(*core.inductanceAtLoad - *recommended) > kTurnsTolerance * *recommended) ||
+    // advised within the core's limits.
+    if (MissesRecommended(core, *in.recommended) ||
         core.turnsAtLoadReason == TurnsReason::BeyondFloor) {
         checks.push_back({CheckId::Turns, SeverityOf(CheckId::Turns)});
     }
