@@ -163,6 +163,56 @@ std::variant<std::vector<std::string>, UsageError> SweepValues(std::string_view 
     return values;
 }
 
+namespace {
+
+// TAB.CELL=TEXT (an input cell) or TAB.KEY=TEXT (a core text beside the
+// worksheet), its text as typing it enters it; or why not.
+std::optional<UsageError> ReadAssignment(std::string_view arg, Options& options) {
+    const auto equals = arg.find('=');
+    if (equals == std::string_view::npos) {
+        return UsageError{"missing '=' in " + Quoted(arg) + " (expected TAB.CELL=TEXT)"};
+    }
+    const std::string_view text = arg.substr(equals + 1);
+    if (text.size() > worksheet::kMaxInputLength) {
+        return UsageError{"the text for " + Quoted(arg.substr(0, equals)) + " is longer than the " +
+                          std::to_string(worksheet::kMaxInputLength) + " characters a cell holds"};
+    }
+    // TAB.material=ID, TAB.area=TEXT...: the core beside the worksheet.
+    const std::string_view name = arg.substr(0, equals);
+    const auto dot = name.find('.');
+    const auto field = dot == std::string_view::npos
+                           ? std::nullopt
+                           : worksheet::CoreFieldByKey(name.substr(dot + 1));
+    if (field && worksheet::TabByName(name.substr(0, dot))) {
+        std::string fieldText(text);
+        if (worksheet::IsNumberField(*field)) {
+            auto typed = worksheet::TypedText(text);
+            if (!typed) {
+                return UsageError{"a number field cannot be typed to hold the text of " +
+                                  Quoted(arg) + " (digits and the decimal comma only)"};
+            }
+            fieldText = std::move(*typed);
+        }
+        options.coreAssignments.push_back(
+            {*worksheet::TabByName(name.substr(0, dot)), *field, std::move(fieldText)});
+        return std::nullopt;
+    }
+    auto target = ParseTarget(name, arg, true);
+    if (auto* error = std::get_if<UsageError>(&target)) return *error;
+    const auto [tab, cell] = std::get<std::pair<Tab, Cell>>(target);
+    // The text as typing it into the cell enters it: a point becomes the
+    // decimal comma, and a character the cell refuses is refused.
+    auto typed = worksheet::TypedText(text);
+    if (!typed) {
+        return UsageError{"a cell cannot be typed to hold the text of " + Quoted(arg) +
+                          " (digits and the decimal comma only)"};
+    }
+    options.assignments.push_back({tab, cell, std::move(*typed)});
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::variant<Options, UsageError> ParseArguments(const std::vector<std::string_view>& args) {
     Options options;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -227,48 +277,8 @@ std::variant<Options, UsageError> ParseArguments(const std::vector<std::string_v
             options.sweep = std::move(std::get<Sweep>(sweep));
         } else if (arg.size() > 1 && arg.front() == '-') {
             return UsageError{"unknown option " + Quoted(arg)};
-        } else {
-            const auto equals = arg.find('=');
-            if (equals == std::string_view::npos) {
-                return UsageError{"missing '=' in " + Quoted(arg) + " (expected TAB.CELL=TEXT)"};
-            }
-            const std::string_view text = arg.substr(equals + 1);
-            if (text.size() > worksheet::kMaxInputLength) {
-                return UsageError{
-                    "the text for " + Quoted(arg.substr(0, equals)) + " is longer than the " +
-                    std::to_string(worksheet::kMaxInputLength) + " characters a cell holds"};
-            }
-            // TAB.material=ID, TAB.area=TEXT...: the core beside the worksheet.
-            const std::string_view name = arg.substr(0, equals);
-            const auto dot = name.find('.');
-            const auto field = dot == std::string_view::npos
-                                   ? std::nullopt
-                                   : worksheet::CoreFieldByKey(name.substr(dot + 1));
-            if (field && worksheet::TabByName(name.substr(0, dot))) {
-                std::string fieldText(text);
-                if (worksheet::IsNumberField(*field)) {
-                    auto typed = worksheet::TypedText(text);
-                    if (!typed) {
-                        return UsageError{"a number field cannot be typed to hold the text of " +
-                                          Quoted(arg) + " (digits and the decimal comma only)"};
-                    }
-                    fieldText = std::move(*typed);
-                }
-                options.coreAssignments.push_back(
-                    {*worksheet::TabByName(name.substr(0, dot)), *field, std::move(fieldText)});
-                continue;
-            }
-            auto target = ParseTarget(name, arg, true);
-            if (auto* error = std::get_if<UsageError>(&target)) return *error;
-            const auto [tab, cell] = std::get<std::pair<Tab, Cell>>(target);
-            // The text as typing it into the cell enters it: a point becomes
-            // the decimal comma, and a character the cell refuses is refused.
-            auto typed = worksheet::TypedText(text);
-            if (!typed) {
-                return UsageError{"a cell cannot be typed to hold the text of " + Quoted(arg) +
-                                  " (digits and the decimal comma only)"};
-            }
-            options.assignments.push_back({tab, cell, std::move(*typed)});
+        } else if (auto error = ReadAssignment(arg, options)) {
+            return *error;
         }
     }
     if (options.materials && options.format == Format::Csv) {
