@@ -200,38 +200,140 @@ Extremes ExtremesOf(const Model& m) {
 
 namespace {
 
-// The analysis over the input range, without the core.
-Result AnalyseRange(const worksheet::Sheet& sheet, Tab tab) {
-    Result result;
+// The converter of a tab from C4 to C11, or the first cell that keeps it out
+// (a ripple or frequency of zero leaves nothing to compute; a negative one,
+// which no cell can be typed to hold but a file or the command line can,
+// would turn every maximum into a minimum).
+std::variant<Model, Cell> ReadModel(const worksheet::Sheet& sheet, Tab tab) {
     constexpr std::array kInputs{Cell::C4, Cell::C5, Cell::C6,  Cell::C7,
                                  Cell::C8, Cell::C9, Cell::C10, Cell::C11};
     std::array<double, kInputs.size()> in{};
     for (std::size_t i = 0; i < kInputs.size(); ++i) {
         const auto value = worksheet::ReadSingle(sheet[kInputs[i]]);
-        // A ripple or frequency of zero leaves nothing to compute; a negative
-        // one (which no cell can be typed to hold, but a file or the command
-        // line can) would turn every maximum into a minimum.
         const bool mustBePositive = kInputs[i] == Cell::C8 || kInputs[i] == Cell::C11;
-        if (!value || (mustBePositive && !(*value > 0))) {
-            result.unavailable = kInputs[i];
-            return result;
-        }
+        if (!value || (mustBePositive && !(*value > 0))) return kInputs[i];
         in[i] = *value;
     }
-    Model m{tab,
-            std::min(in[0], in[1]),
-            std::max(in[0], in[1]),
-            in[2],
-            in[3],
-            in[4],
-            in[5],
-            in[6],
-            in[7] * 1000,
-            0,
-            std::nullopt};  // C11 is in kHz
+    return Model{tab,
+                 std::min(in[0], in[1]),
+                 std::max(in[0], in[1]),
+                 in[2],
+                 in[3],
+                 in[4],
+                 in[5],
+                 in[6],
+                 in[7] * 1000 /* C11 is in kHz */,
+                 0,
+                 std::nullopt};
+}
+
+// Where the current stops each period at the entered load (Up: between the
+// boundaries ExtremesOf found; Down: from the voltage where the ripple reaches
+// twice the load, where it does).
+std::optional<std::pair<double, double>> DiscontinuousSpan(const Model& m,
+                                                           const std::vector<double>& boundaries) {
+    const double s = m.OutputSide();
+    if (m.tab == Tab::Up) {
+        if (boundaries.size() != 2) return std::nullopt;
+        const double from = std::max(boundaries[0], m.low), to = std::min(boundaries[1], m.high);
+        if (from <= to) return std::pair{from, to};
+        return std::nullopt;
+    }
+    // (A buck with s ≤ 2LfI: its continuous ripple never reaches twice the
+    // load, so the current never stops.)
+    if (!(s > 2 * m.inductance * m.frequency * m.current)) return std::nullopt;
+    const double from =
+        std::max(m.dropT + s * s / (s - 2 * m.inductance * m.frequency * m.current), m.low);
+    if (from <= m.high) return std::pair{from, m.high};
+    return std::nullopt;
+}
+
+// The operating points, each in the mode that holds there: the low limit, the
+// worst point, the largest peak (where it differs) and the high limit.
+std::vector<OperatingPoint> OperatingPoints(const Model& m, double worst, double peakV) {
+    const auto point = [&m](PointKind kind, double v) {
+        OperatingPoint p{kind,        v,         m.Duty(v),   m.Continuous(v), m.Current(v),
+                         m.Ripple(v), m.Peak(v), m.Valley(v), std::nullopt,    std::nullopt};
+        if (m.core) {
+            p.fluxPeak = m.Flux(p.peak);
+            p.fluxSwing = m.Flux(p.ripple);
+        }
+        return p;
+    };
+    std::vector<OperatingPoint> points{point(PointKind::Low, m.low),
+                                       point(PointKind::Worst, worst)};
+    if (peakV != m.low && peakV != m.high && peakV != worst) {
+        points.push_back(point(PointKind::Peak, peakV));
+    }
+    if (m.high != m.low) points.push_back(point(PointKind::High, m.high));
+    return points;
+}
+
+// The figures over the range with the recommended inductance, and the checks
+// they fire.
+void FiguresOverRange(const Model& m, Result& result) {
+    const double s = m.OutputSide();
+    // The needed inductance and the critical current, exactly as the ripple
+    // and peak in ExtremesOf: Up, the needed inductance is largest at x = s / 2
+    // or where its form changes; Down, every figure grows with the input.
+    std::vector<double> neededAt;
+    double critical = m.ContinuousRipple(m.high) / 2;
+    if (m.tab == Tab::Up) {
+        const double twoThirds[] = {m.dropT + 2 * s / 3};
+        const double criticalAt = ArgMax(m.low, m.high, twoThirds, [&](double v) {
+            return m.ContinuousRipple(v) * (v - m.dropT) / (2 * s);
+        });
+        critical = m.ContinuousRipple(criticalAt) * (criticalAt - m.dropT) / (2 * s);
+        // The needed inductance changes form where C8 = 2 I s / x.
+        neededAt = {m.dropT + s / 2};
+        if (m.ripple > 0) neededAt.push_back(m.dropT + 2 * m.current * s / m.ripple);
+    }
+    const double worst = ArgMax(m.low, m.high, neededAt, [&m](double v) { return m.Needed(v); });
+    const Extremes extremes = ExtremesOf(m);
+
+    // Every figure of the result leaves the analysis through this one check: a
+    // figure that overflowed or lost its meaning (an infinity, a NaN) is null.
+    // (The operating points, the span and the regulation limit are computed
+    // from finite figures; JSON checks them again.)
+    result.worstInput = Finite(worst);
+    result.inductanceNeeded = Finite(m.Needed(worst));
+    result.rippleInput = Finite(extremes.rippleInput);
+    result.rippleMax = Finite(m.Ripple(extremes.rippleInput));
+    result.peakInput = Finite(extremes.peakInput);
+    result.peakCurrentMax = Finite(m.Peak(extremes.peakInput));
+    result.criticalCurrent = Finite(critical);
+    if (m.core && result.rippleMax) result.fluxSwingMax = Finite(m.Flux(*result.rippleMax));
+
+    if (result.rippleMax && *result.rippleMax > m.ripple * (1 + kRippleTolerance)) {
+        result.checks.push_back(
+            {CheckId::RippleAboveEntered, SeverityOf(CheckId::RippleAboveEntered)});
+    }
+    if (result.criticalCurrent && m.current < *result.criticalCurrent) {
+        result.checks.push_back({CheckId::Discontinuous, SeverityOf(CheckId::Discontinuous)});
+    }
+    result.discontinuousSpan = DiscontinuousSpan(m, extremes.boundaries);
+    if (result.worstInput && result.peakInput) {
+        result.operatingPoints = OperatingPoints(m, *result.worstInput, *result.peakInput);
+    }
+    if (m.tab == Tab::Up && m.low != m.high && result.fluxSwingMax) {
+        result.checks.push_back(
+            {CheckId::FluxSwingTwoPoints, SeverityOf(CheckId::FluxSwingTwoPoints)});
+    }
+}
+
+// The analysis over the input range, without the core: the converter, whether
+// it regulates, the recommended inductance, then the figures over the range.
+Result AnalyseRange(const worksheet::Sheet& sheet, Tab tab) {
+    Result result;
+    auto read = ReadModel(sheet, tab);
+    if (const Cell* unusable = std::get_if<Cell>(&read)) {
+        result.unavailable = *unusable;
+        return result;
+    }
+    Model m = std::get<Model>(read);
 
     // Regulation: the duty cycle strictly between 0 and 1 over the whole range.
-    const double s = m.output + m.dropD;
+    const double s = m.OutputSide();
     const double xLow = m.low - m.dropT, xHigh = m.high - m.dropT;
     const bool regulates = tab == Tab::Up ? s > 0 && xLow > 0 && xHigh < s : s > 0 && xLow > s;
     // Where the converter regulates at all, the plots still show it.
@@ -250,91 +352,13 @@ Result AnalyseRange(const worksheet::Sheet& sheet, Tab tab) {
         return result;
     }
     m.inductance = *recommended * 1E-6;
-
     // The flux density of a current, as the worksheet computes B from H.
     const auto mu = worksheet::ReadSingle(sheet[Cell::H14]);
     const auto turns = worksheet::ReadSingle(sheet[Cell::H15]);
     const auto length = worksheet::ReadSingle(sheet[Cell::H16]);
     if (mu && turns && length && *length != 0) m.core = Model::Core{*mu, *turns, *length};
 
-    // The needed inductance and the critical current, exactly as the ripple
-    // and peak in ExtremesOf: Up, the needed inductance is largest at x = s / 2
-    // or where its form changes; Down, every figure grows with the input.
-    std::vector<double> neededAt;
-    double critical = m.ContinuousRipple(m.high) / 2;
-    if (tab == Tab::Up) {
-        const double twoThirds[] = {m.dropT + 2 * s / 3};
-        const double criticalAt = ArgMax(m.low, m.high, twoThirds, [&](double v) {
-            return m.ContinuousRipple(v) * (v - m.dropT) / (2 * s);
-        });
-        critical = m.ContinuousRipple(criticalAt) * (criticalAt - m.dropT) / (2 * s);
-        // The needed inductance changes form where C8 = 2 I s / x.
-        neededAt = {m.dropT + s / 2};
-        if (m.ripple > 0) neededAt.push_back(m.dropT + 2 * m.current * s / m.ripple);
-    }
-    const double worst = ArgMax(m.low, m.high, neededAt, [&m](double v) { return m.Needed(v); });
-    const Extremes extremes = ExtremesOf(m);
-    const std::vector<double>& boundaries = extremes.boundaries;
-    const double rippleInput = extremes.rippleInput;
-    const double peakInput = extremes.peakInput;
-
-    // Every figure of the result leaves the analysis through this one check: a
-    // figure that overflowed or lost its meaning (an infinity, a NaN) is null.
-    // (The operating points, the span and the regulation limit are computed
-    // from finite figures; JSON checks them again.)
-    result.worstInput = Finite(worst);
-    result.inductanceNeeded = Finite(m.Needed(worst));
-    result.rippleInput = Finite(rippleInput);
-    result.rippleMax = Finite(m.Ripple(rippleInput));
-    result.peakInput = Finite(peakInput);
-    result.peakCurrentMax = Finite(m.Peak(peakInput));
-    result.criticalCurrent = Finite(critical);
-    if (m.core && result.rippleMax) result.fluxSwingMax = Finite(m.Flux(*result.rippleMax));
-
-    if (result.rippleMax && *result.rippleMax > m.ripple * (1 + kRippleTolerance)) {
-        result.checks.push_back(
-            {CheckId::RippleAboveEntered, SeverityOf(CheckId::RippleAboveEntered)});
-    }
-    if (result.criticalCurrent && m.current < *result.criticalCurrent) {
-        result.checks.push_back({CheckId::Discontinuous, SeverityOf(CheckId::Discontinuous)});
-    }
-    // Where the current stops each period at the entered load.
-    if (tab == Tab::Up) {
-        if (boundaries.size() == 2) {
-            const double from = std::max(boundaries[0], m.low),
-                         to = std::min(boundaries[1], m.high);
-            if (from <= to) result.discontinuousSpan = std::pair{from, to};
-        }
-    } else if (s > 2 * m.inductance * m.frequency * m.current) {
-        const double from =
-            std::max(m.dropT + s * s / (s - 2 * m.inductance * m.frequency * m.current), m.low);
-        if (from <= m.high) result.discontinuousSpan = std::pair{from, m.high};
-    }
-    // (A buck with s ≤ 2LfI: its continuous ripple never reaches twice the
-    // load, so the current never stops.)
-    // The operating points, each in the mode that holds there.
-    const auto point = [&m](PointKind kind, double v) {
-        OperatingPoint p{kind,        v,         m.Duty(v),   m.Continuous(v), m.Current(v),
-                         m.Ripple(v), m.Peak(v), m.Valley(v), std::nullopt,    std::nullopt};
-        if (m.core) {
-            p.fluxPeak = m.Flux(p.peak);
-            p.fluxSwing = m.Flux(p.ripple);
-        }
-        return p;
-    };
-    if (result.worstInput && result.peakInput) {
-        result.operatingPoints.push_back(point(PointKind::Low, m.low));
-        result.operatingPoints.push_back(point(PointKind::Worst, *result.worstInput));
-        const double peakV = *result.peakInput;
-        if (peakV != m.low && peakV != m.high && peakV != *result.worstInput) {
-            result.operatingPoints.push_back(point(PointKind::Peak, peakV));
-        }
-        if (m.high != m.low) result.operatingPoints.push_back(point(PointKind::High, m.high));
-    }
-    if (tab == Tab::Up && m.low != m.high && result.fluxSwingMax) {
-        result.checks.push_back(
-            {CheckId::FluxSwingTwoPoints, SeverityOf(CheckId::FluxSwingTwoPoints)});
-    }
+    FiguresOverRange(m, result);
     result.model = m;
     return result;
 }
