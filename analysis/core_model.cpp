@@ -482,7 +482,8 @@ void CoreFigures(const worksheet::Sheet& sheet, const Result& result, const Mate
     LossesAndRise(material, wound, m.frequency, le, core, checks);
 
     if (!in.recommended) return;
-    const double perTurn = perTurnSquared * *core.area * 1E-6;
+    const double ae = *core.area * 1E-6;
+    const double perTurn = perTurnSquared * ae;  // L / N², as turnsNoLoad takes it
     AdviseTurns(choke, perTurn, *in.recommended * 1E-6, core);
     if (core.turnsNoLoad || core.turnsAtLoad || core.turnsAtLoadBest) {
         WholeTurnChoices(choke, material, perTurn, n, core);

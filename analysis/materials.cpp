@@ -224,6 +224,12 @@ Material MaterialOf(const json& row, const std::string& where) {
             Fail(MaterialProblem::MissingKey, where + "." + key.key);
         }
     }
+    // A powder's roll-off is what its checks judge it by: it may not be left
+    // out (a misspelt key would otherwise make it a gapped ferrite).
+    if (m.Powder() && !m.rollOff) {
+        Fail(row.contains("rollOff") ? MaterialProblem::OutOfRange : MaterialProblem::MissingKey,
+             where + ".rollOff");
+    }
     return m;
 }
 

@@ -47,8 +47,9 @@ struct CoreLoss {
 };
 
 // A row of the materials file. The keys id, name, family,
-// initialPermeability, saturation100C and coreLoss are required; maker,
-// rollOff (null: none), ages (false), source and note ("") may be left out.
+// initialPermeability, saturation100C and coreLoss are required, and rollOff
+// for the powders; maker, a ferrite's rollOff (null: none), ages (false),
+// source and note ("") may be left out.
 struct Material {
     std::string id;
     std::string name;

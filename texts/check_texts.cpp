@@ -267,6 +267,18 @@ constexpr auto kPointColumns = std::to_array<PointColumn>({
 
 }  // namespace
 
+// The columns that need the core come last: leaving them out without a core
+// moves no other column's place (PointColumnIsText counts on it).
+constexpr bool CoreColumnsLast() {
+    bool core = false;
+    for (const PointColumn& column : kPointColumns) {
+        if (core && !column.needsCore) return false;
+        core = core || column.needsCore;
+    }
+    return true;
+}
+static_assert(CoreColumnsLast(), "the core's columns after all others");
+
 bool PointColumnIsText(std::size_t column) {
     return column < kPointColumns.size() && kPointColumns[column].text;
 }

@@ -640,8 +640,8 @@ TEST(MaterialLibraryTest, WrittenTableReadsBackTheSame) {
 // schema later does not break the files written before it.
 TEST(MaterialLibraryTest, OptionalKeysTakeTheirDefaults) {
     const auto read = ParseMaterials(R"({"materials": [
-      {"id": "bare", "name": "Bare", "family": "alloy-powder", "initialPermeability": 60,
-       "saturation100C": 1, "coreLoss": {"form": "steinmetz", "k": 1, "alpha": 1, "beta": 2}}]})");
+      {"id": "bare", "name": "Bare", "family": "ferrite", "initialPermeability": 2000,
+       "saturation100C": 0.4, "coreLoss": {"form": "steinmetz", "k": 1, "alpha": 1, "beta": 2}}]})");
     ASSERT_TRUE(std::holds_alternative<std::vector<Material>>(read));
     const Material& m = std::get<std::vector<Material>>(read).front();
     EXPECT_EQ(m.maker, "");
@@ -693,6 +693,11 @@ TEST(MaterialLibraryTest, UserRowsAddAndReplaceByIdAndABadFileChangesNothing) {
              Bad{R"({"materials": {}})", MaterialProblem::NotJson, ""},
              Bad{with(R"("name": "X")", R"("names": "X")"), MaterialProblem::MissingKey,
                  "materials[0].name"},
+             // A powder is judged by its roll-off: it may not be left out or null.
+             Bad{with(R"("rollOff": {"a": 0.01, "b": 1e-9, "c": 2},)", ""),
+                 MaterialProblem::MissingKey, "materials[0].rollOff"},
+             Bad{with(R"("rollOff": {"a": 0.01, "b": 1e-9, "c": 2})", R"("rollOff": null)"),
+                 MaterialProblem::OutOfRange, "materials[0].rollOff"},
              Bad{with(R"("initialPermeability": 60)", R"("initialPermeability": "60")"),
                  MaterialProblem::WrongType, "materials[0].initialPermeability"},
              Bad{with(R"("initialPermeability": 60)", R"("initialPermeability": -60)"),

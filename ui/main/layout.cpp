@@ -118,14 +118,21 @@ constexpr auto kHistoricalLabels = std::to_array<HistoricalLabel>({
 
 constexpr bool HistoricalLabelsShownAndDistinct() {
     for (std::size_t i = 0; i < kHistoricalLabels.size(); ++i) {
-        if (!texts::ShownOn(kHistoricalLabels[i].cell, kHistoricalLabels[i].tab)) return false;
+        const HistoricalLabel& label = kHistoricalLabels[i];
+        if (worksheet::IsInput(label.cell) || !texts::ShownOn(label.cell, label.tab) ||
+            label.number < 0 || static_cast<std::size_t>(label.number) >= kMaxResultLabels) {
+            return false;
+        }
         for (std::size_t j = 0; j < i; ++j) {
-            if (kHistoricalLabels[j].number == kHistoricalLabels[i].number) return false;
+            if (kHistoricalLabels[j].number == label.number) return false;
+            if (kHistoricalLabels[j].tab == label.tab && kHistoricalLabels[j].cell == label.cell)
+                return false;
         }
     }
     return true;
 }
-static_assert(HistoricalLabelsShownAndDistinct(), "a shown row's label, a number each");
+static_assert(HistoricalLabelsShownAndDistinct(),
+              "a shown computed row's label, each row once, a number each within the labels");
 
 // Label3 of every computed cell on every tab: its historical number, and for
 // a row added since, the next free one after them (tab 0's first, in the

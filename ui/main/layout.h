@@ -70,10 +70,11 @@ std::size_t ResultLabelCount();
 inline constexpr std::size_t kMaxResultLabels = 2 * worksheet::kComputedCount;
 
 // The result label (member of Label3) that shows a computed cell on a tab, or
-// -1 where the tab does not show the row. Tab 0 counts up from 0 through its
-// result frames Results, Field, Copper; tab 1 counts down from the last
-// through Results, Copper, Field: the numbering the result labels' object
-// names (Label3_n) have always had, which tests and screen readers rely on.
+// -1 where the tab does not show the row. The rows the window has always had
+// keep their historical numbers (tab 0 counting up from 0 through Results,
+// Field, Copper; tab 1 down from 33 through Results, Copper, Field), by which
+// tests and screen readers find them; a row added later takes the next free
+// number after them, so that no existing label is renamed.
 int ResultLabelIndex(worksheet::Tab tab, worksheet::Cell computed);
 
 // Boxes and the parts of a row, in twips.
