@@ -84,6 +84,18 @@ double SharedField(const RollOff& fit, double field) {
 
 namespace {
 
+// The peak flux density (T) at a DC field (A/m, not negative): µ0·µ·∫₀^H p(h) dh,
+// or µ0·µ·H without a roll-off fit.
+double FluxAtField(const std::optional<RollOff>& fit, double permeability, double field) {
+    return kMu0 * permeability * (fit ? SharedField(*fit, field) : field);
+}
+
+// The flux swing (T) of a ripple ΔI with N turns on l_e, where the bias
+// leaves the share p: ΔB = µ0·µ·p·N·ΔI/l_e, the incremental permeability.
+double SwingOf(double permeability, double share, double turns, double ripple, double length) {
+    return kMu0 * permeability * turns * share * ripple / length;
+}
+
 // The choke of a material's core, over the converter's input range, with
 // the DC field N·I(V)/l_e rolling its permeability off: L(V) = L·p(V).
 struct Loaded {
@@ -146,13 +158,9 @@ struct ChokeOnCore {
         out.peakInput = peakInput;
         out.fieldPeak = n * out.peakMax / le;
         out.shareAtPeak = ShareAt(out.fieldPeak);
-        if (withFlux) {
-            const double sharedField = fit ? SharedField(*fit, out.fieldPeak) : out.fieldPeak;
-            out.fluxPeak = kMu0 * permeability * sharedField;
-        }
-        // ΔB = µ0·µ·p·N·ΔI/l_e, the incremental permeability at the bias.
-        out.swing = kMu0 * permeability * n * dcShare(swingInput) *
-                    atInput(swingInput).Ripple(swingInput) / le;
+        if (withFlux) out.fluxPeak = FluxAtField(fit, permeability, out.fieldPeak);
+        out.swing = SwingOf(permeability, dcShare(swingInput), n,
+                            atInput(swingInput).Ripple(swingInput), le);
         out.swingInput = swingInput;
         return out;
     }
@@ -201,9 +209,12 @@ void CheckSaturation(const Material& material, const CoreResult& core, std::vect
 // its saturation level, a gapped ferrite below kFluxMargin of its saturation
 // flux density (where no check fires).
 bool WithinLimits(const ChokeOnCore& choke, double fieldPeak) {
-    if (!choke.fit) return kMu0 * choke.permeability * fieldPeak < kFluxMargin * choke.saturation;
+    if (!choke.fit) {
+        return FluxAtField(choke.fit, choke.permeability, fieldPeak) <
+               kFluxMargin * choke.saturation;
+    }
     return PermeabilityShare(*choke.fit, fieldPeak) * 100 >= kSaturationShare &&
-           kMu0 * choke.permeability * SharedField(*choke.fit, fieldPeak) < choke.saturation;
+           FluxAtField(choke.fit, choke.permeability, fieldPeak) < choke.saturation;
 }
 bool WithinLimits(const ChokeOnCore& choke, double turns, double perTurn) {
     return WithinLimits(choke, choke.FieldAtPeak(turns, perTurn * turns * turns));
@@ -559,10 +570,10 @@ void FollowCore(Result& result) {
                          loaded.Valley(v),
                          choke.FluxOf(loaded.Peak(v)),
                          std::nullopt};
-        // ΔB = µ0·µ·p·N·ΔI/l_e: the incremental permeability at the bias.
-        p.fluxSwing = kMu0 * choke.permeability *
-                      choke.Share(choke.turns * p.current / choke.length) * choke.turns * p.ripple /
-                      choke.length * 1000;
+        p.fluxSwing =
+            SwingOf(choke.permeability, choke.Share(choke.turns * p.current / choke.length),
+                    choke.turns, p.ripple, choke.length) *
+            1000;
         return p;
     };
     result.peakCurrentMax = result.core->peakCurrentMaxAtLoad;
@@ -595,9 +606,8 @@ double ChokeUnderLoad::InductanceAt(double meanCurrent) const {
 }
 
 double ChokeUnderLoad::FluxOf(double amps) const {
-    const double field = turns * std::fabs(amps) / length;
-    const double shared = fit ? SharedField(*fit, field) : field;
-    return std::copysign(kMu0 * permeability * shared * 1000, amps);
+    return std::copysign(FluxAtField(fit, permeability, turns * std::fabs(amps) / length) * 1000,
+                         amps);
 }
 
 std::string_view TurnsReasonName(TurnsReason reason) {

@@ -9,7 +9,6 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <utility>
 
 namespace texts {
@@ -35,10 +34,7 @@ std::string Plain(const Value& value) {
 // A number read as a single-precision float (H14 to H16), shown with the
 // digits it was typed with: 55,2 rather than 55,2000007629395.
 std::string Single(const Value& value) {
-    if (!value) return {};
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.7g", *value);
-    return Plain(std::strtod(buffer, nullptr));
+    return value ? worksheet::WriteSingle(*value).value_or("") : std::string();
 }
 
 // Flux densities and fields in whole units, as the worksheet shows B and H;
@@ -236,18 +232,18 @@ std::vector<std::string> CoreAboutLines(const CoreResult& core, Language languag
 }
 
 std::string NotCheckedText(const CoreResult& c, Language language) {
+    constexpr auto kReasons = std::to_array<std::pair<analysis::NotJudged, TextId>>({
+        {analysis::NotJudged::Everything, TextId::NotJudgedEverything},
+        {analysis::NotJudged::LossNoArea, TextId::NotJudgedLossNoArea},
+        {analysis::NotJudged::LossNoRange, TextId::NotJudgedLossNoRange},
+        {analysis::NotJudged::RiseNoLoss, TextId::NotJudgedRiseNoLoss},
+        {analysis::NotJudged::RiseNoSurface, TextId::NotJudgedRiseNoSurface},
+        {analysis::NotJudged::RiseNoCopperLoss, TextId::NotJudgedRiseNoCopperLoss},
+    });
+    static_assert(kReasons.size() == static_cast<std::size_t>(analysis::NotJudged::Count));
+    static_assert(worksheet::InEnumOrder(kReasons), "row i words reason i");
     std::string parts;
     for (const analysis::NotJudged what : c.notChecked) {
-        constexpr auto kReasons = std::to_array<std::pair<analysis::NotJudged, TextId>>({
-            {analysis::NotJudged::Everything, TextId::NotJudgedEverything},
-            {analysis::NotJudged::LossNoArea, TextId::NotJudgedLossNoArea},
-            {analysis::NotJudged::LossNoRange, TextId::NotJudgedLossNoRange},
-            {analysis::NotJudged::RiseNoLoss, TextId::NotJudgedRiseNoLoss},
-            {analysis::NotJudged::RiseNoSurface, TextId::NotJudgedRiseNoSurface},
-            {analysis::NotJudged::RiseNoCopperLoss, TextId::NotJudgedRiseNoCopperLoss},
-        });
-        static_assert(kReasons.size() == static_cast<std::size_t>(analysis::NotJudged::Count));
-        static_assert(worksheet::InEnumOrder(kReasons), "row i words reason i");
         if (!parts.empty()) parts += "; ";
         parts += Fill(Text(kReasons[static_cast<std::size_t>(what)].second, language),
                       {Plain(c.frequency)});
