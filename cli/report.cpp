@@ -5,6 +5,7 @@
 #include "texts/catalogue.h"
 #include "texts/check_texts.h"
 #include "texts/core_section_texts.h"
+#include "texts/figures.h"
 #include "texts/results_table.h"
 #include "texts/rows.h"
 #include "texts/spreadsheet_field.h"
@@ -63,21 +64,6 @@ std::string CsvField(std::string_view raw) {
     return quoted + "\"";
 }
 
-// The figures of the analysis over the range, in their output order.
-struct Figure {
-    std::string_view name;
-    std::optional<double> analysis::Result::*value;
-};
-
-constexpr auto kFigures = std::to_array<Figure>({
-    {"worstInput", &analysis::Result::worstInput},
-    {"inductanceNeeded", &analysis::Result::inductanceNeeded},
-    {"rippleMax", &analysis::Result::rippleMax},
-    {"peakCurrentMax", &analysis::Result::peakCurrentMax},
-    {"criticalCurrent", &analysis::Result::criticalCurrent},
-    {"fluxSwingMax", &analysis::Result::fluxSwingMax},
-});
-
 // The severities' names, in the order of analysis::Severity.
 constexpr auto kSeverityNames = std::to_array<std::pair<analysis::Severity, std::string_view>>({
     {analysis::Severity::Info, "info"},
@@ -86,34 +72,6 @@ constexpr auto kSeverityNames = std::to_array<std::pair<analysis::Severity, std:
 });
 static_assert(kSeverityNames.size() == analysis::kSeverityCount, "one name per severity");
 static_assert(worksheet::InEnumOrder(kSeverityNames), "row i names severity i");
-
-// The core figures in JSON, in their output order (units in chokecalc(1)).
-struct CoreFigure {
-    std::string_view name;
-    std::optional<double> analysis::CoreResult::*value;
-};
-
-constexpr auto kCoreFigures = std::to_array<CoreFigure>({
-    {"inductanceNoLoad", &analysis::CoreResult::inductanceNoLoad},
-    {"turnsNoLoad", &analysis::CoreResult::turnsNoLoad},
-    {"turnsAtLoad", &analysis::CoreResult::turnsAtLoad},
-    {"inductanceAtLoadBest", &analysis::CoreResult::inductanceAtLoadBest},
-    {"turnsAtLoadBest", &analysis::CoreResult::turnsAtLoadBest},
-    {"permeabilityAtLoad", &analysis::CoreResult::permeabilityAtLoad},
-    {"permeabilityAtPeak", &analysis::CoreResult::permeabilityAtPeak},
-    {"inductanceAtLoad", &analysis::CoreResult::inductanceAtLoad},
-    {"rippleMaxAtLoad", &analysis::CoreResult::rippleMaxAtLoad},
-    {"rippleMaxAtLoadInput", &analysis::CoreResult::rippleInputAtLoad},
-    {"peakCurrentMaxAtLoad", &analysis::CoreResult::peakCurrentMaxAtLoad},
-    {"fieldPeak", &analysis::CoreResult::fieldPeak},
-    {"fluxPeakMax", &analysis::CoreResult::fluxPeakMax},
-    {"fluxSwingAtLoad", &analysis::CoreResult::fluxSwingMaxAtLoad},
-    {"lossDensity", &analysis::CoreResult::lossDensity},
-    {"saturation", &analysis::CoreResult::saturation},
-    {"coreLossMax", &analysis::CoreResult::coreLossMax},
-    {"copperLoss", &analysis::CoreResult::copperLoss},
-    {"temperatureRise", &analysis::CoreResult::temperatureRise},
-});
 
 // The core section of the text report: the inputs, the figures, the
 // material and why figures are missing, and what the figures assume.
@@ -217,10 +175,10 @@ nlohmann::ordered_json JsonTab(const Sheet& sheet, Tab tab, Language lang,
     }
     const analysis::Result result = analysis::Analyse(sheet, tab, materials);
     nlohmann::ordered_json analysis = nlohmann::ordered_json::object();
-    for (const Figure& figure : kFigures) {
+    for (const texts::RangeFigure& figure : texts::RangeFigures()) {
         const auto& value = result.*figure.value;
         // JSON has no infinity: a figure that is not finite is null.
-        analysis[std::string(figure.name)] =
+        analysis[std::string(figure.key)] =
             value && std::isfinite(*value) ? nlohmann::ordered_json(*value) : nullptr;
     }
     analysis["unavailable"] = result.unavailable
@@ -240,16 +198,19 @@ nlohmann::ordered_json JsonTab(const Sheet& sheet, Tab tab, Language lang,
         return value && std::isfinite(*value) ? nlohmann::ordered_json(*value) : nullptr;
     };
     for (const analysis::OperatingPoint& p : result.operatingPoints) {
-        points.push_back({{"point", analysis::PointName(p.kind)},
-                          {"input", number(p.input)},
-                          {"duty", number(p.duty)},
-                          {"continuous", p.continuous},
-                          {"current", number(p.current)},
-                          {"ripple", number(p.ripple)},
-                          {"peak", number(p.peak)},
-                          {"valley", number(p.valley)},
-                          {"fluxPeak", number(p.fluxPeak)},
-                          {"fluxSwing", number(p.fluxSwing)}});
+        nlohmann::ordered_json point = nlohmann::ordered_json::object();
+        for (const auto& [key, datum] : texts::PointData(p)) {
+            point[std::string(key)] = std::visit(
+                [&](const auto& value) -> nlohmann::ordered_json {
+                    using T = std::decay_t<decltype(value)>;
+                    if constexpr (std::is_same_v<T, std::optional<double>>)
+                        return number(value);
+                    else
+                        return value;
+                },
+                datum);
+        }
+        points.push_back(std::move(point));
     }
     analysis["operatingPoints"] = points;
     // With a material chosen: the core figures in full precision, null where missing.
@@ -258,8 +219,8 @@ nlohmann::ordered_json JsonTab(const Sheet& sheet, Tab tab, Language lang,
         nlohmann::ordered_json core = {
             {"material", Json(c.material)},
             {"unavailable", c.unavailable ? Json(*c.unavailable) : nullptr}};
-        for (const CoreFigure& figure : kCoreFigures)
-            core[std::string(figure.name)] = number(c.*figure.value);
+        for (const texts::CoreFigure& figure : texts::CoreFigures())
+            core[std::string(figure.key)] = number(c.*figure.value);
         core["turnsAtLoadReason"] =
             c.turnsAtLoadReason ? Json(analysis::TurnsReasonName(*c.turnsAtLoadReason)) : nullptr;
         nlohmann::ordered_json choices = nlohmann::ordered_json::array();
@@ -319,7 +280,7 @@ void WriteCsvHeader(std::ostream& out) {
     }
     for (Cell cell : worksheet::kComputedCells) out << ";label " << worksheet::CellName(cell);
     out << ";sizeClass;sizeLine";
-    for (const Figure& figure : kFigures) out << ';' << figure.name;
+    for (const texts::RangeFigure& figure : texts::RangeFigures()) out << ';' << figure.key;
     out << ";checks\n";
 }
 
@@ -338,7 +299,7 @@ void WriteCsvRow(std::ostream& out, const Sheet& sheet, Tab tab, Language lang,
     out << ';' << CsvField(sheet.sizeClass) << ';' << CsvField(SizeLine(sheet, lang));
     // The figures as the cells write numbers (decimal comma), empty when null.
     const analysis::Result result = analysis::Analyse(sheet, tab, materials);
-    for (const Figure& figure : kFigures) {
+    for (const texts::RangeFigure& figure : texts::RangeFigures()) {
         const auto& value = result.*figure.value;
         out << ';' << (value ? worksheet::WriteDouble(*value).value_or("") : std::string());
     }

@@ -2,6 +2,7 @@
 
 #include "texts/check_texts.h"
 #include "texts/design_texts.h"
+#include "texts/figures.h"
 #include "texts/rows.h"
 #include "worksheet/conversions.h"
 #include "worksheet/table_order.h"
@@ -72,67 +73,113 @@ std::string Rise(const Value& rise, Language language) {
 }
 
 using Formatter = std::string (*)(const CoreResult&, Language);
+using CoreValue = Value CoreResult::*;
 
+// Every core figure, a row each in the order the window, the PDF and the text
+// report list them: its key and place among the keys of JSON (which keeps the
+// order it was first published in; none for a figure only shown), the member
+// it reads, its label, and its text with unit and rounding. A figure shown
+// within the row before it has no label of its own.
+constexpr int kNotInJson = -1;
 struct FigureRow {
+    std::string_view key;
+    int jsonPlace;
+    CoreValue value;
     TextId label;
-    Formatter value;  // empty: the row is left out
+    Formatter text;
 };
 
 // clang-format off
 constexpr auto kFigureRows = std::to_array<FigureRow>({
-    {TextId::CoreInductanceNoLoad, [](const CoreResult& c, Language language) {
+    {"inductanceNoLoad", 0, &CoreResult::inductanceNoLoad, TextId::CoreInductanceNoLoad, [](const CoreResult& c, Language language) {
         return WithUnit(c.inductanceNoLoad, TextId::UnitMicroHenry, language); }},
-    {TextId::CoreAreaImplied, [](const CoreResult& c, Language language) {
+    {"", kNotInJson, &CoreResult::areaImplied, TextId::CoreAreaImplied, [](const CoreResult& c, Language language) {
         return WithUnit(c.areaImplied, TextId::UnitSquareMillimetre, language); }},
-    {TextId::CoreTurnsNoLoad, [](const CoreResult& c, Language) {
+    {"turnsNoLoad", 1, &CoreResult::turnsNoLoad, TextId::CoreTurnsNoLoad, [](const CoreResult& c, Language) {
         return c.turnsNoLoad ? Turns(*c.turnsNoLoad) : std::string(); }},
-    {TextId::CoreTurnsAtLoad, [](const CoreResult& c, Language language) {
+    {"turnsAtLoad", 2, &CoreResult::turnsAtLoad, TextId::CoreTurnsAtLoad, [](const CoreResult& c, Language language) {
         if (c.turnsAtLoadReason == analysis::TurnsReason::BeyondFloor)
             return std::string(Text(TextId::CoreTurnsNone, language));
         return c.turnsAtLoad ? Turns(*c.turnsAtLoad) : std::string(); }},
-    {TextId::CoreBestAtLoad, [](const CoreResult& c, Language language) {
+    {"inductanceAtLoadBest", 3, &CoreResult::inductanceAtLoadBest, TextId::CoreBestAtLoad, [](const CoreResult& c, Language language) {
         if (!c.inductanceAtLoadBest || !c.turnsAtLoadBest) return std::string();
         return WithUnit(c.inductanceAtLoadBest, TextId::UnitMicroHenry, language) + ", N = " + Turns(*c.turnsAtLoadBest); }},
-    {TextId::CorePermeabilityAtLoad, [](const CoreResult& c, Language language) {
+    {"turnsAtLoadBest", 4, &CoreResult::turnsAtLoadBest, TextId::None, nullptr},
+    {"permeabilityAtLoad", 5, &CoreResult::permeabilityAtLoad, TextId::CorePermeabilityAtLoad, [](const CoreResult& c, Language language) {
         // A core without a roll-off fit keeps H14: no share is modelled.
         if (!c.data || !c.data->rollOff) return std::string();
         return WithUnit(c.permeabilityAtLoad, TextId::UnitPercent, language); }},
-    {TextId::CoreInductanceAtLoad, [](const CoreResult& c, Language language) {
+    {"inductanceAtLoad", 7, &CoreResult::inductanceAtLoad, TextId::CoreInductanceAtLoad, [](const CoreResult& c, Language language) {
         return WithUnit(c.inductanceAtLoad, TextId::UnitMicroHenry, language); }},
-    {TextId::CoreRippleAtLoad, [](const CoreResult& c, Language language) {
+    {"rippleMaxAtLoad", 8, &CoreResult::rippleMaxAtLoad, TextId::CoreRippleAtLoad, [](const CoreResult& c, Language language) {
         if (!c.rippleMaxAtLoad || !c.rippleInputAtLoad) return std::string();
         return WithUnit(c.rippleMaxAtLoad, TextId::UnitAmpere, language) + " (" + WithUnit(c.rippleInputAtLoad, TextId::UnitVolt, language) + ")"; }},
-    {TextId::CorePeakAtLoad, [](const CoreResult& c, Language language) {
+    {"rippleMaxAtLoadInput", 9, &CoreResult::rippleInputAtLoad, TextId::None, nullptr},
+    {"peakCurrentMaxAtLoad", 10, &CoreResult::peakCurrentMaxAtLoad, TextId::CorePeakAtLoad, [](const CoreResult& c, Language language) {
         return WithUnit(c.peakCurrentMaxAtLoad, TextId::UnitAmpere, language); }},
-    {TextId::CoreFieldPeak, [](const CoreResult& c, Language language) {
+    {"fieldPeak", 11, &CoreResult::fieldPeak, TextId::CoreFieldPeak, [](const CoreResult& c, Language language) {
         if (!c.fieldPeak) return std::string();
         // Powder-core catalogues give the field in oersted: 1 Oe = 1000/(4π) A/m.
         return Whole(c.fieldPeak, TextId::UnitAmperePerMetre, language) + " (" + WithUnit(*c.fieldPeak * 4E-3 * kPi, TextId::UnitOersted, language) + ")"; }},
-    {TextId::CorePermeabilityAtPeak, [](const CoreResult& c, Language language) {
+    {"permeabilityAtPeak", 6, &CoreResult::permeabilityAtPeak, TextId::CorePermeabilityAtPeak, [](const CoreResult& c, Language language) {
         // The powders' criterion: the share at the peak against its floor.
         if (!c.data || !c.data->rollOff || !c.permeabilityAtPeak) return std::string();
         return Fill(Text(TextId::CoreShareWithFloor, language),
                     {Sig(c.permeabilityAtPeak), Plain(analysis::kSaturationShare)}); }},
-    {TextId::CoreFluxPeak, [](const CoreResult& c, Language language) {
+    {"fluxPeakMax", 12, &CoreResult::fluxPeakMax, TextId::CoreFluxPeak, [](const CoreResult& c, Language language) {
         return Whole(c.fluxPeakMax, TextId::UnitMilliTesla, language); }},
-    {TextId::CoreSaturationLevel, [](const CoreResult& c, Language language) {
+    // One figure, named by what it means for the material: a powder's
+    // saturation level, a ferrite's saturation flux density.
+    {"saturation", 15, &CoreResult::saturation, TextId::CoreSaturationLevel, [](const CoreResult& c, Language language) {
         if (!c.data || !c.data->Powder() || !c.fluxPeakMax) return std::string();
         return Whole(c.saturation, TextId::UnitMilliTesla, language); }},
-    {TextId::CoreSaturationFlux, [](const CoreResult& c, Language language) {
+    {"", kNotInJson, &CoreResult::saturation, TextId::CoreSaturationFlux, [](const CoreResult& c, Language language) {
         if (!c.data || c.data->Powder() || !c.fluxPeakMax) return std::string();
         return Whole(c.saturation, TextId::UnitMilliTesla, language); }},
-    {TextId::CoreFluxSwing, [](const CoreResult& c, Language language) {
+    {"fluxSwingAtLoad", 13, &CoreResult::fluxSwingMaxAtLoad, TextId::CoreFluxSwing, [](const CoreResult& c, Language language) {
         return Whole(c.fluxSwingMaxAtLoad, TextId::UnitMilliTesla, language); }},
-    {TextId::CoreLossDensity, [](const CoreResult& c, Language language) {
+    {"lossDensity", 14, &CoreResult::lossDensity, TextId::CoreLossDensity, [](const CoreResult& c, Language language) {
         return WithUnit(c.lossDensity, TextId::UnitMilliWattPerCubicCentimetre, language); }},
-    {TextId::CoreLoss, [](const CoreResult& c, Language language) {
+    {"coreLossMax", 16, &CoreResult::coreLossMax, TextId::CoreLoss, [](const CoreResult& c, Language language) {
         return WithUnit(c.coreLossMax, TextId::UnitWatt, language); }},
-    {TextId::CoreCopperLoss, [](const CoreResult& c, Language language) {
+    {"copperLoss", 17, &CoreResult::copperLoss, TextId::CoreCopperLoss, [](const CoreResult& c, Language language) {
         return WithUnit(c.copperLoss, TextId::UnitWatt, language); }},
-    {TextId::CoreTemperatureRise, [](const CoreResult& c, Language language) {
+    {"temperatureRise", 18, &CoreResult::temperatureRise, TextId::CoreTemperatureRise, [](const CoreResult& c, Language language) {
         return Rise(c.temperatureRise, language); }},
 });
 // clang-format on
+
+// A row has a key exactly when it has a place in JSON, and a label exactly
+// when it has a text.
+constexpr bool RowsConsistent() {
+    for (const FigureRow& row : kFigureRows) {
+        if (row.key.empty() != (row.jsonPlace == kNotInJson)) return false;
+        if ((row.label == TextId::None) != (row.text == nullptr)) return false;
+    }
+    return true;
+}
+static_assert(RowsConsistent(), "a key with a place, a label with a text");
+
+constexpr std::size_t CountInJson() {
+    std::size_t n = 0;
+    for (const FigureRow& row : kFigureRows) n += row.jsonPlace != kNotInJson;
+    return n;
+}
+
+// The figures of JSON in their places: each place taken by exactly one row.
+constexpr std::array<CoreFigure, CountInJson()> JsonOrder() {
+    std::array<CoreFigure, CountInJson()> figures{};
+    std::array<bool, CountInJson()> taken{};
+    for (const FigureRow& row : kFigureRows) {
+        if (row.jsonPlace == kNotInJson) continue;
+        const auto place = static_cast<std::size_t>(row.jsonPlace);
+        if (place >= figures.size() || taken[place]) throw "each JSON place once";
+        taken[place] = true;
+        figures[place] = {row.key, row.value};
+    }
+    return figures;
+}
+constexpr auto kJsonFigures = JsonOrder();
 
 // The labels of the texts typed beside the worksheet, in the order of CoreField.
 constexpr auto kFieldLabels = std::to_array<std::pair<worksheet::CoreField, TextId>>({
@@ -173,10 +220,13 @@ std::vector<CoreLine> CoreInputLines(const CoreResult& core, Language language) 
     return lines;
 }
 
+std::span<const CoreFigure> CoreFigures() { return kJsonFigures; }
+
 std::vector<CoreLine> CoreFigureLines(const CoreResult& core, Language language) {
     std::vector<CoreLine> lines;
     for (const FigureRow& row : kFigureRows) {
-        std::string value = row.value(core, language);
+        if (!row.text) continue;
+        std::string value = row.text(core, language);
         if (!value.empty())
             lines.push_back({std::string(Text(row.label, language)), std::move(value)});
         // The whole counts beside the advised ones follow the advice.

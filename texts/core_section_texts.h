@@ -4,14 +4,16 @@
 #include "texts/catalogue.h"
 #include "texts/language.h"
 
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace texts {
 
-// The core section's texts: one table of figure rows for every view (the
-// analysis window, the PDF, chokecalc's text report).
+// The core section's texts: one table of figures for every view (the
+// analysis window, the PDF, chokecalc's text report and JSON).
 
 struct CoreLine {
     std::string label;
@@ -20,6 +22,14 @@ struct CoreLine {
 
 // The inputs beside the worksheet as they are read: material, A_e, A_s, limit.
 std::vector<CoreLine> CoreInputLines(const analysis::CoreResult& core, Language language);
+
+// The core figures data carries (JSON), in their order: key and value. The
+// same table gives the rows of CoreFigureLines.
+struct CoreFigure {
+    std::string_view key;
+    std::optional<double> analysis::CoreResult::*value = nullptr;
+};
+std::span<const CoreFigure> CoreFigures();
 
 // The figures that could be computed, a row each, with their units.
 std::vector<CoreLine> CoreFigureLines(const analysis::CoreResult& core, Language language);

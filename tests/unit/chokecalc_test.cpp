@@ -5,6 +5,7 @@
 #include "design/design_file.h"
 #include "project_version.h"
 #include "texts/check_texts.h"
+#include "texts/figures.h"
 #include "texts/language.h"
 #include "texts/rows.h"
 #include "worksheet/cells.h"

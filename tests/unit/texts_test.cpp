@@ -1,5 +1,6 @@
 #include "texts/check_texts.h"
 #include "texts/design_texts.h"
+#include "texts/figures.h"
 #include "texts/results_table.h"
 #include "texts/spreadsheet_field.h"
 #include "worksheet/workbook.h"

@@ -3,6 +3,7 @@
 #include "analysis/waveforms.h"
 #include "texts/catalogue.h"
 #include "texts/check_texts.h"
+#include "texts/figures.h"
 #include "ui/common/utf8.h"
 
 #include <algorithm>

@@ -3,6 +3,7 @@
 #include "analysis/analysis.h"
 #include "texts/catalogue.h"
 #include "texts/check_texts.h"
+#include "texts/figures.h"
 #include "ui/analysis/analysis_plots.h"
 #include "ui/analysis/core_section.h"
 #include "ui/common/utf8.h"

@@ -4,6 +4,7 @@
 #include "texts/catalogue.h"
 #include "texts/check_texts.h"
 #include "texts/core_section_texts.h"
+#include "texts/figures.h"
 #include "texts/rows.h"
 #include "ui/analysis/analysis_plots.h"
 #include "ui/common/artwork.h"
