@@ -72,17 +72,16 @@ std::vector<double> NiceTicks(double from, double to, int count) {
     return ticks;
 }
 
-void PaintPlot(QPainter& painter, const QRectF& area, const Plot& plot) {
-    painter.save();
-    // Whatever the figures (a tick label of ten digits), nothing leaves the area.
-    painter.setClipRect(area, Qt::IntersectClip);
-    painter.setRenderHint(QPainter::Antialiasing);
-    // Measured on the device painted on: a report page in points measures as
-    // it prints, whatever the device's resolution.
-    const QFontMetricsF metrics(painter.font(), painter.device());
-    const double line = metrics.height();
+namespace {
 
-    // The ranges of both axes.
+// The plot's three axes: the data's ranges widened to whole ticks.
+struct Axes {
+    Range x;
+    Range left;
+    Range right;
+};
+
+Axes AxesOf(const Plot& plot) {
     Range x, left, right;
     for (const PlotSeries& s : plot.series) {
         for (const QPointF& p : s.points) {
@@ -106,234 +105,260 @@ void PaintPlot(QPainter& painter, const QRectF& area, const Plot& plot) {
         const double pad = std::max(1.0, std::abs(x.to) * 1E-3);
         x = {x.from - pad, x.to + pad};
     }
-    const Range xs = x.Empty() ? Range{0, 1} : x;
-    Range ys = left.Nice(5);
+    Axes axes;
+    axes.x = x.Empty() ? Range{0, 1} : x;
+    axes.left = left.Nice(5);
     // A quantity with a ceiling (a share of 100 %) gets no axis beyond it.
-    if (plot.leftCeiling && ys.to > *plot.leftCeiling) ys.to = *plot.leftCeiling;
-    const bool hasRight = !plot.rightLabel.isEmpty();
-    const Range rs = plot.rightPerLeft
-                         ? Range{ys.from * *plot.rightPerLeft, ys.to * *plot.rightPerLeft}
-                     : plot.rightOfLeft ? Range{plot.rightOfLeft(ys.from), plot.rightOfLeft(ys.to)}
-                                        : right.Nice(5);
+    if (plot.leftCeiling && axes.left.to > *plot.leftCeiling) axes.left.to = *plot.leftCeiling;
+    const Range& ys = axes.left;
+    axes.right = plot.rightPerLeft ? Range{ys.from * *plot.rightPerLeft, ys.to * *plot.rightPerLeft}
+                 : plot.rightOfLeft ? Range{plot.rightOfLeft(ys.from), plot.rightOfLeft(ys.to)}
+                                    : right.Nice(5);
+    return axes;
+}
 
-    const QColor ink = painter.pen().color();
+// What every step of the painting shares: the painter, the whole area, the
+// frame the axes enclose, the axes, and the text line's height.
+struct Canvas {
+    QPainter& painter;
+    const QRectF& area;
+    QRectF frame;
+    Axes axes;
+    QFontMetricsF metrics;
+    double line;
+    QColor ink;
+    double leftMargin;
+    double rightMargin;
+
+    double X(double v) const {
+        return frame.left() + (v - axes.x.from) / (axes.x.to - axes.x.from) * frame.width();
+    }
+    double Y(double v, bool onRight = false) const {
+        const Range& r = onRight ? axes.right : axes.left;
+        return frame.bottom() - (v - r.from) / (r.to - r.from) * frame.height();
+    }
+};
+
+const QColor kGrid(215, 215, 215);
+
+QBrush BandBrush(const PlotBand& b) {
+    return b.hatched ? QBrush(QColor(90, 90, 90, 120), Qt::BDiagPattern)
+                     : QBrush(QColor(255, 215, 110, 170));
+}
+
+void PaintTitle(QPainter& painter, const QRectF& area, double line, const QString& title) {
     QFont titleFont = painter.font();
     titleFont.setBold(true);
-    const auto drawTitle = [&] {
-        painter.save();
-        painter.setFont(titleFont);
-        painter.drawText(QRectF(area.left(), area.top(), area.width(), line * 1.4),
-                         Qt::AlignHCenter | Qt::AlignVCenter, plot.title);
-        painter.restore();
-    };
-    // Nothing to draw: the title and one line saying why, no empty axes.
-    if (plot.series.empty()) {
-        drawTitle();
-        painter.drawText(area.adjusted(0, line * 1.6, 0, 0), Qt::AlignCenter | Qt::TextWordWrap,
-                         plot.emptyMessage);
-        painter.restore();
-        return;
-    }
+    painter.save();
+    painter.setFont(titleFont);
+    painter.drawText(QRectF(area.left(), area.top(), area.width(), line * 1.4),
+                     Qt::AlignHCenter | Qt::AlignVCenter, title);
+    painter.restore();
+}
 
-    // The legend's entries (curves, then shaded spans), laid out in rows
-    // below the axes.
-    struct Entry {
-        QString name;
-        const PlotSeries* series;
-        const PlotBand* band;
-        double width;
-    };
-    std::vector<Entry> entries;
+// The legend's entries (curves, then shaded spans), laid out in rows below
+// the axes.
+struct LegendEntry {
+    QString name;
+    const PlotSeries* series;
+    const PlotBand* band;
+    double width;
+};
+
+struct Legend {
+    std::vector<LegendEntry> entries;
+    double width = 0;
+    int rows = 1;
+};
+
+Legend LegendOf(const Plot& plot, const QFontMetricsF& metrics, double line, double areaWidth) {
+    Legend legend;
     for (const PlotSeries& s : plot.series) {
-        entries.push_back({s.name, &s, nullptr, line * 1.9 + metrics.horizontalAdvance(s.name)});
+        legend.entries.push_back(
+            {s.name, &s, nullptr, line * 1.9 + metrics.horizontalAdvance(s.name)});
     }
     for (const PlotBand& b : plot.bands) {
         if (b.label.isEmpty()) continue;  // named by an earlier one
-        entries.push_back({b.label, nullptr, &b, line * 1.9 + metrics.horizontalAdvance(b.label)});
+        legend.entries.push_back(
+            {b.label, nullptr, &b, line * 1.9 + metrics.horizontalAdvance(b.label)});
     }
-    const double legendWidth = area.width() - line;
-    int legendRows = 1;
-    for (double used = 0; const Entry& e : entries) {
-        if (used > 0 && used + e.width > legendWidth) {
-            ++legendRows;
+    legend.width = areaWidth - line;
+    for (double used = 0; const LegendEntry& e : legend.entries) {
+        if (used > 0 && used + e.width > legend.width) {
+            ++legend.rows;
             used = 0;
         }
         used += e.width + line;
     }
+    return legend;
+}
 
-    // The frame: title on top, axis labels outside, ticks inside the margins,
-    // the legend under the x axis label.
-    const double leftMargin = metrics.horizontalAdvance(QStringLiteral("00000")) + line * 1.6;
-    const double rightMargin =
-        hasRight ? metrics.horizontalAdvance(QStringLiteral("00000")) + line * 1.6 : line;
-    const QRectF frame(area.left() + leftMargin, area.top() + line * 1.6,
-                       area.width() - leftMargin - rightMargin,
-                       area.height() - line * (4.4 + legendRows));
-    if (frame.width() < 10 || frame.height() < 10) {
-        painter.restore();
-        return;
-    }
-    auto px = [&](double v) {
-        return frame.left() + (v - xs.from) / (xs.to - xs.from) * frame.width();
-    };
-    auto py = [&](double v, bool onRight = false) {
-        const Range& r = onRight ? rs : ys;
-        return frame.bottom() - (v - r.from) / (r.to - r.from) * frame.height();
-    };
-
-    painter.setPen(ink);
-    drawTitle();
-
-    // Shaded spans, under everything else; their names are in the legend.
-    const auto bandBrush = [](const PlotBand& b) {
-        return b.hatched ? QBrush(QColor(90, 90, 90, 120), Qt::BDiagPattern)
-                         : QBrush(QColor(255, 215, 110, 170));
-    };
+// Shaded spans, under everything else; their names are in the legend.
+void PaintBands(Canvas& c, const Plot& plot) {
     for (const PlotBand& b : plot.bands) {
-        QRectF band = QRectF(QPointF(px(b.from), frame.top()), QPointF(px(b.to), frame.bottom()))
-                          .normalized()
-                          .intersected(frame);
+        QRectF band =
+            QRectF(QPointF(c.X(b.from), c.frame.top()), QPointF(c.X(b.to), c.frame.bottom()))
+                .normalized()
+                .intersected(c.frame);
         if (band.width() < 3) {
             // A range of one voltage: a line of the band's colour.
             band.adjust(-1.5, 0, 1.5, 0);
         }
-        painter.fillRect(band, bandBrush(b));
+        c.painter.fillRect(band, BandBrush(b));
     }
+}
 
-    // Grid and ticks.
-    const QColor grid(215, 215, 215);
-    const auto xTicks = NiceTicks(xs.from, xs.to, 6);
-    const auto yTicks = NiceTicks(ys.from, ys.to, 5);
+// The right axis's labels: its value and where it stands.
+std::vector<std::pair<double, double>> RightTicks(const Canvas& c, const Plot& plot) {
+    const Range& rs = c.axes.right;
+    const Range& ys = c.axes.left;
+    std::vector<std::pair<double, double>> labels;  // right value, its y
+    if (plot.rightOfLeft) {
+        // Nice values of its own, each where the left axis has the value
+        // that gives it (found by halving: the function rises).
+        for (double t : NiceTicks(std::min(rs.from, rs.to), std::max(rs.from, rs.to), 5)) {
+            double a = ys.from, b = ys.to;
+            for (int i = 0; i < 60; ++i) {
+                const double mid = (a + b) / 2;
+                (plot.rightOfLeft(mid) < t ? a : b) = mid;
+            }
+            labels.emplace_back(t, c.Y((a + b) / 2));
+        }
+    } else if (plot.rightPerLeft) {
+        // Nice values of its own, placed where the left axis has them.
+        const double perLeft = *plot.rightPerLeft;
+        for (double t : NiceTicks(std::min(rs.from, rs.to), std::max(rs.from, rs.to), 5)) {
+            labels.emplace_back(t, c.Y(t / perLeft));
+        }
+    } else {
+        for (double t : NiceTicks(rs.from, rs.to, 5)) labels.emplace_back(t, c.Y(t, true));
+    }
+    return labels;
+}
+
+// Grid, ticks and their values, the frame, the zero line and the axis labels.
+void PaintAxes(Canvas& c, const Plot& plot) {
+    QPainter& painter = c.painter;
+    const bool hasRight = !plot.rightLabel.isEmpty();
+    const auto xTicks = NiceTicks(c.axes.x.from, c.axes.x.to, 6);
+    const auto yTicks = NiceTicks(c.axes.left.from, c.axes.left.to, 5);
     const double xStep = xTicks.size() > 1 ? xTicks[1] - xTicks[0] : 1;
     const double yStep = yTicks.size() > 1 ? yTicks[1] - yTicks[0] : 1;
     for (double t : xTicks) {
-        painter.setPen(grid);
-        painter.drawLine(QPointF(px(t), frame.top()), QPointF(px(t), frame.bottom()));
-        painter.setPen(ink);
-        painter.drawText(QRectF(px(t) - 40, frame.bottom() + 2, 80, line),
+        painter.setPen(kGrid);
+        painter.drawLine(QPointF(c.X(t), c.frame.top()), QPointF(c.X(t), c.frame.bottom()));
+        painter.setPen(c.ink);
+        painter.drawText(QRectF(c.X(t) - 40, c.frame.bottom() + 2, 80, c.line),
                          Qt::AlignHCenter | Qt::AlignTop, TickText(t, xStep));
     }
     for (double t : yTicks) {
-        painter.setPen(grid);
-        painter.drawLine(QPointF(frame.left(), py(t)), QPointF(frame.right(), py(t)));
-        painter.setPen(ink);
-        painter.drawText(QRectF(area.left(), py(t) - line / 2, leftMargin - 4, line),
+        painter.setPen(kGrid);
+        painter.drawLine(QPointF(c.frame.left(), c.Y(t)), QPointF(c.frame.right(), c.Y(t)));
+        painter.setPen(c.ink);
+        painter.drawText(QRectF(c.area.left(), c.Y(t) - c.line / 2, c.leftMargin - 4, c.line),
                          Qt::AlignRight | Qt::AlignVCenter, TickText(t, yStep));
     }
     if (hasRight) {
-        const bool tiedToLeft = plot.rightPerLeft || plot.rightOfLeft;
-        const auto rTicks = tiedToLeft ? std::vector<double>() : NiceTicks(rs.from, rs.to, 5);
-        std::vector<std::pair<double, double>> labels;  // right value, its y
-        if (plot.rightOfLeft) {
-            // Nice values of its own, each where the left axis has the value
-            // that gives it (found by halving: the function rises).
-            for (double t : NiceTicks(std::min(rs.from, rs.to), std::max(rs.from, rs.to), 5)) {
-                double a = ys.from, b = ys.to;
-                for (int i = 0; i < 60; ++i) {
-                    const double mid = (a + b) / 2;
-                    (plot.rightOfLeft(mid) < t ? a : b) = mid;
-                }
-                labels.emplace_back(t, py((a + b) / 2));
-            }
-        } else if (plot.rightPerLeft) {
-            // Nice values of its own, placed where the left axis has them.
-            const double perLeft = *plot.rightPerLeft;
-            for (double t : NiceTicks(std::min(rs.from, rs.to), std::max(rs.from, rs.to), 5)) {
-                labels.emplace_back(t, py(t / perLeft));
-            }
-        } else {
-            for (double t : rTicks) labels.emplace_back(t, py(t, true));
-        }
+        const auto labels = RightTicks(c, plot);
         const double rStep = labels.size() > 1 ? std::abs(labels[1].first - labels[0].first) : 1;
         for (const auto& [value, y] : labels) {
-            painter.drawLine(QPointF(frame.right(), y), QPointF(frame.right() + 3, y));
-            painter.drawText(QRectF(frame.right() + 4, y - line / 2, rightMargin - 4, line),
+            painter.drawLine(QPointF(c.frame.right(), y), QPointF(c.frame.right() + 3, y));
+            painter.drawText(QRectF(c.frame.right() + 4, y - c.line / 2, c.rightMargin - 4, c.line),
                              Qt::AlignLeft | Qt::AlignVCenter, TickText(value, rStep));
         }
     }
-    painter.setPen(QPen(ink, 1));
+    painter.setPen(QPen(c.ink, 1));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(frame);
-    if (plot.zeroLine && ys.from < 0 && ys.to > 0) {
-        painter.setPen(QPen(ink, 1, Qt::DashLine));
-        painter.drawLine(QPointF(frame.left(), py(0)), QPointF(frame.right(), py(0)));
+    painter.drawRect(c.frame);
+    if (plot.zeroLine && c.axes.left.from < 0 && c.axes.left.to > 0) {
+        painter.setPen(QPen(c.ink, 1, Qt::DashLine));
+        painter.drawLine(QPointF(c.frame.left(), c.Y(0)), QPointF(c.frame.right(), c.Y(0)));
     }
 
-    // Axis labels.
-    painter.setPen(ink);
-    painter.drawText(QRectF(frame.left(), frame.bottom() + line, frame.width(), line * 1.2),
-                     Qt::AlignHCenter | Qt::AlignTop, plot.xLabel);
-    painter.save();
-    painter.translate(area.left() + line * 0.2, frame.center().y());
-    painter.rotate(-90);
-    painter.drawText(QRectF(-frame.height() / 2, 0, frame.height(), line),
-                     Qt::AlignHCenter | Qt::AlignTop, plot.yLabel);
-    painter.restore();
-    if (hasRight) {
+    painter.setPen(c.ink);
+    painter.drawText(
+        QRectF(c.frame.left(), c.frame.bottom() + c.line, c.frame.width(), c.line * 1.2),
+        Qt::AlignHCenter | Qt::AlignTop, plot.xLabel);
+    const auto sideways = [&](double x, double degrees, const QString& label) {
         painter.save();
-        painter.translate(area.right() - line * 0.2, frame.center().y());
-        painter.rotate(90);
-        painter.drawText(QRectF(-frame.height() / 2, 0, frame.height(), line),
-                         Qt::AlignHCenter | Qt::AlignTop, plot.rightLabel);
+        painter.translate(x, c.frame.center().y());
+        painter.rotate(degrees);
+        painter.drawText(QRectF(-c.frame.height() / 2, 0, c.frame.height(), c.line),
+                         Qt::AlignHCenter | Qt::AlignTop, label);
         painter.restore();
-    }
+    };
+    sideways(c.area.left() + c.line * 0.2, -90, plot.yLabel);
+    if (hasRight) sideways(c.area.right() - c.line * 0.2, 90, plot.rightLabel);
+}
 
-    // The curves, clipped to the frame; their paths, in device terms, for
-    // placing the labels off them.
+// What is drawn inside the frame, in device terms, for placing the labels off
+// it: the curves' paths and the markers.
+struct Drawn {
     std::vector<std::vector<QPointF>> paths;
+    std::vector<QPointF> markers;
+};
+
+// The curves and the markers, clipped to the frame.
+Drawn PaintCurves(Canvas& c, const Plot& plot) {
+    QPainter& painter = c.painter;
+    Drawn drawn;
     painter.save();
-    painter.setClipRect(frame, Qt::IntersectClip);
+    painter.setClipRect(c.frame, Qt::IntersectClip);
     for (const PlotSeries& s : plot.series) {
         if (s.points.empty()) continue;
         std::vector<QPointF> path;
-        for (const QPointF& p : s.points) path.emplace_back(px(p.x()), py(p.y(), s.rightAxis));
-        QPainterPath drawn;
-        drawn.moveTo(path.front());
-        for (const QPointF& p : path) drawn.lineTo(p);
+        for (const QPointF& p : s.points) path.emplace_back(c.X(p.x()), c.Y(p.y(), s.rightAxis));
+        QPainterPath curve;
+        curve.moveTo(path.front());
+        for (const QPointF& p : path) curve.lineTo(p);
         painter.setPen(QPen(s.colour, 2, s.rightAxis ? Qt::DashLine : Qt::SolidLine));
-        painter.drawPath(drawn);
-        paths.push_back(std::move(path));
+        painter.drawPath(curve);
+        drawn.paths.push_back(std::move(path));
     }
-    std::vector<QPointF> markers;
     for (const PlotMarker& m : plot.markers) {
-        const QPointF at(px(m.at.x()), py(m.at.y(), m.rightAxis));
-        markers.push_back(at);
+        const QPointF at(c.X(m.at.x()), c.Y(m.at.y(), m.rightAxis));
+        drawn.markers.push_back(at);
         painter.setPen(QPen(m.colour, 1.5));
         painter.setBrush(Qt::white);
         painter.drawEllipse(at, 4, 4);
     }
     painter.restore();
+    return drawn;
+}
 
-    // A place is free when it lies in the frame and covers no curve, marker
-    // or label placed before.
-    std::vector<QRectF> taken;
-    const auto covers = [&](const QRectF& r) {
-        int count = 0;
-        for (const QRectF& t : taken) count += r.intersects(t);
-        for (const QPointF& p : markers) count += r.adjusted(-5, -5, 5, 5).contains(p);
-        for (const auto& path : paths) {
-            for (std::size_t i = 1; i < path.size(); ++i) {
-                // The segment, in steps of about two pixels, where it can meet r.
-                const QPointF a = path[i - 1], b = path[i];
-                if (!QRectF(a, b).normalized().adjusted(-1, -1, 1, 1).intersects(r)) continue;
-                const double length = std::min(QLineF(a, b).length(), 1E5);
-                if (!std::isfinite(length)) continue;
-                const int steps = std::max(1, static_cast<int>(length / 2));
-                for (int k = 0; k <= steps; ++k) {
-                    if (r.contains(a + (b - a) * (double(k) / steps))) {
-                        ++count;
-                        break;
-                    }
+// How many curves, markers and earlier labels a place would cover.
+int Covers(const QRectF& r, const Drawn& drawn, const std::vector<QRectF>& taken) {
+    int count = 0;
+    for (const QRectF& t : taken) count += r.intersects(t);
+    for (const QPointF& p : drawn.markers) count += r.adjusted(-5, -5, 5, 5).contains(p);
+    for (const auto& path : drawn.paths) {
+        for (std::size_t i = 1; i < path.size(); ++i) {
+            // The segment, in steps of about two pixels, where it can meet r.
+            const QPointF a = path[i - 1], b = path[i];
+            if (!QRectF(a, b).normalized().adjusted(-1, -1, 1, 1).intersects(r)) continue;
+            const double length = std::min(QLineF(a, b).length(), 1E5);
+            if (!std::isfinite(length)) continue;
+            const int steps = std::max(1, static_cast<int>(length / 2));
+            for (int k = 0; k <= steps; ++k) {
+                if (r.contains(a + (b - a) * (double(k) / steps))) {
+                    ++count;
+                    break;
                 }
             }
         }
-        return count;
-    };
-    painter.setPen(ink);
+    }
+    return count;
+}
+
+// Each marker's label in the first free place beside it: in the frame,
+// covering no curve, marker or label placed before.
+void PaintMarkerLabels(Canvas& c, const Plot& plot, const Drawn& drawn) {
+    std::vector<QRectF> taken;
+    c.painter.setPen(c.ink);
     for (std::size_t i = 0; i < plot.markers.size(); ++i) {
         const QString& label = plot.markers[i].label;
-        const QSizeF size(metrics.horizontalAdvance(label) + 4, line);
-        const QPointF at = markers[i];
+        const QSizeF size(c.metrics.horizontalAdvance(label) + 4, c.line);
+        const QPointF at = drawn.markers[i];
         // Beside the marker: right, left, above, below, and the four corners.
         const QPointF offsets[] = {{8, -size.height() / 2},
                                    {-8 - size.width(), -size.height() / 2},
@@ -347,19 +372,23 @@ void PaintPlot(QPainter& painter, const QRectF& area, const Plot& plot) {
         // out rather than cover anything; the table holds the value.
         for (const QPointF& offset : offsets) {
             const QRectF r(at + offset, size);
-            if (!frame.contains(r) || covers(r) != 0) continue;
+            if (!c.frame.contains(r) || Covers(r, drawn, taken) != 0) continue;
             taken.push_back(r);
-            painter.drawText(r, Qt::AlignCenter, label);
+            c.painter.drawText(r, Qt::AlignCenter, label);
             break;
         }
     }
+}
 
-    // The legend, below the x axis label: a line or a swatch, then the name.
-    double entryX = area.left() + line / 2;
-    double entryY = frame.bottom() + line * 2.4;
-    for (const Entry& e : entries) {
-        if (entryX > area.left() + line / 2 && entryX + e.width > area.left() + legendWidth) {
-            entryX = area.left() + line / 2;
+// The legend, below the x axis label: a line or a swatch, then the name.
+void PaintLegend(Canvas& c, const Legend& legend) {
+    QPainter& painter = c.painter;
+    const double line = c.line;
+    double entryX = c.area.left() + line / 2;
+    double entryY = c.frame.bottom() + line * 2.4;
+    for (const LegendEntry& e : legend.entries) {
+        if (entryX > c.area.left() + line / 2 && entryX + e.width > c.area.left() + legend.width) {
+            entryX = c.area.left() + line / 2;
             entryY += line;
         }
         if (e.series) {
@@ -369,15 +398,62 @@ void PaintPlot(QPainter& painter, const QRectF& area, const Plot& plot) {
                              QPointF(entryX + line * 1.4, entryY + line / 2));
         } else {
             const QRectF swatch(entryX, entryY + line * 0.2, line * 1.4, line * 0.6);
-            painter.fillRect(swatch, bandBrush(*e.band));
-            painter.setPen(QPen(grid, 1));
+            painter.fillRect(swatch, BandBrush(*e.band));
+            painter.setPen(QPen(kGrid, 1));
             painter.drawRect(swatch);
         }
-        painter.setPen(ink);
+        painter.setPen(c.ink);
         painter.drawText(QRectF(entryX + line * 1.7, entryY, e.width, line),
                          Qt::AlignLeft | Qt::AlignVCenter, e.name);
         entryX += e.width + line;
     }
+}
+
+}  // namespace
+
+void PaintPlot(QPainter& painter, const QRectF& area, const Plot& plot) {
+    painter.save();
+    // Whatever the figures (a tick label of ten digits), nothing leaves the area.
+    painter.setClipRect(area, Qt::IntersectClip);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // Measured on the device painted on: a report page in points measures as
+    // it prints, whatever the device's resolution.
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    const double line = metrics.height();
+    const QColor ink = painter.pen().color();
+
+    // Nothing to draw: the title and one line saying why, no empty axes.
+    if (plot.series.empty()) {
+        PaintTitle(painter, area, line, plot.title);
+        painter.drawText(area.adjusted(0, line * 1.6, 0, 0), Qt::AlignCenter | Qt::TextWordWrap,
+                         plot.emptyMessage);
+        painter.restore();
+        return;
+    }
+
+    // The frame: title on top, axis labels outside, ticks inside the margins,
+    // the legend under the x axis label.
+    const Legend legend = LegendOf(plot, metrics, line, area.width());
+    const bool hasRight = !plot.rightLabel.isEmpty();
+    const double leftMargin = metrics.horizontalAdvance(QStringLiteral("00000")) + line * 1.6;
+    const double rightMargin =
+        hasRight ? metrics.horizontalAdvance(QStringLiteral("00000")) + line * 1.6 : line;
+    const QRectF frame(area.left() + leftMargin, area.top() + line * 1.6,
+                       area.width() - leftMargin - rightMargin,
+                       area.height() - line * (4.4 + legend.rows));
+    if (frame.width() < 10 || frame.height() < 10) {
+        painter.restore();
+        return;
+    }
+    Canvas canvas{painter, area, frame, AxesOf(plot), metrics, line, ink, leftMargin, rightMargin};
+
+    painter.setPen(ink);
+    PaintTitle(painter, area, line, plot.title);
+    PaintBands(canvas, plot);
+    PaintAxes(canvas, plot);
+    const Drawn drawn = PaintCurves(canvas, plot);
+    PaintMarkerLabels(canvas, plot, drawn);
+    PaintLegend(canvas, legend);
     painter.restore();
 }
 
