@@ -43,74 +43,85 @@ double DrawWrapped(QPainter& painter, const QRectF& box, const QString& text) {
     return used.height();
 }
 
-}  // namespace
+// A report page being laid out from the top: the painter, the area within
+// the margins, and how far down the page is used.
+struct PageCursor {
+    QPainter& painter;
+    QRectF area;
+    double y;
 
-void PaintReport(QPainter& painter, const QRectF& page, const worksheet::Sheet& sheet,
-                 const analysis::Result& result, worksheet::Tab tab, const QString& sizeLine,
-                 texts::Language language, QDate date) {
-    painter.save();
-    painter.setPen(Qt::black);
-    const auto Font = [&painter](double points, bool bold = false) {
-        return ReportFont(painter, points, bold);
-    };
-    const QRectF area = page.adjusted(40, 40, -40, -40);
-    double y = area.top();
+    QFont Font(double points, bool bold = false) const { return ReportFont(painter, points, bold); }
+    // A line of text the area's width, left aligned.
+    void Line(double height, const QString& text) {
+        painter.drawText(QRectF(area.left(), y, area.width(), height),
+                         Qt::AlignLeft | Qt::AlignVCenter, text);
+    }
+};
 
-    // Title, tab and date.
-    painter.setFont(Font(15, true));
-    painter.drawText(QRectF(area.left(), y, area.width(), 22), Qt::AlignLeft | Qt::AlignVCenter,
-                     Tr(TextId::Title, language));
-    painter.setFont(Font(9));
+// Title, date and tab.
+void PaintTitle(PageCursor& page, worksheet::Tab tab, texts::Language language, QDate date) {
+    QPainter& painter = page.painter;
+    const QRectF& area = page.area;
+    painter.setFont(page.Font(15, true));
+    page.Line(22, Tr(TextId::Title, language));
+    painter.setFont(page.Font(9));
     painter.drawText(
-        QRectF(area.left(), y, area.width(), 22), Qt::AlignRight | Qt::AlignVCenter,
+        QRectF(area.left(), page.y, area.width(), 22), Qt::AlignRight | Qt::AlignVCenter,
         QLocale(FromUtf8(texts::InfoOf(language).locale)).toString(date, QLocale::LongFormat));
-    y += 26;
-    painter.setFont(Font(12, true));
-    painter.drawText(QRectF(area.left(), y, area.width(), 18), Qt::AlignLeft | Qt::AlignVCenter,
-                     Tr(tab == worksheet::Tab::Up ? TextId::TabUp : TextId::TabDown, language));
-    y += 22;
+    page.y += 26;
+    painter.setFont(page.Font(12, true));
+    page.Line(18, Tr(tab == worksheet::Tab::Up ? TextId::TabUp : TextId::TabDown, language));
+    page.y += 22;
+}
 
-    // Inputs and results: symbol with subscript, value, unit, in two columns.
-    const double rowHeight = 12.5;
-    const double columnWidth = 175;
-    const auto drawRow = [&](double x, double top, worksheet::Cell cell) {
-        QString value = FromUtf8(worksheet::IsInput(cell) ? sheet[cell] : sheet.Label(cell));
-        // A figure kept from an earlier value is marked, and the mark explained below.
-        if (!worksheet::IsInput(cell) && sheet.Kept(cell)) value += u'*';
-        // A value too long for its column ends in "…": cut off, it would read
-        // as another, plausible number.
-        const QFontMetricsF metrics(painter.font(), painter.device());
-        value = metrics.elidedText(value, Qt::ElideRight, 50);
-        // The symbol, and its subscript set as a subscript: smaller and lower.
-        const texts::Row& row = texts::RowFor(cell);
-        const QString mainSymbol = FromUtf8(texts::Text(row.symbol, language));
-        painter.drawText(QRectF(x, top, 95, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                         mainSymbol);
-        if (row.subscript != TextId::None) {
-            const QFont font = painter.font();
-            painter.setFont(Font(6));
-            painter.drawText(
-                QRectF(x + metrics.horizontalAdvance(mainSymbol) + 0.5, top + 3, 95, rowHeight),
-                Qt::AlignLeft | Qt::AlignVCenter, FromUtf8(texts::Text(row.subscript, language)));
-            painter.setFont(font);
-        }
-        painter.drawText(QRectF(x + 95, top, 50, rowHeight), Qt::AlignRight | Qt::AlignVCenter,
-                         value);
-        painter.drawText(QRectF(x + 150, top, 30, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                         FromUtf8(texts::Text(texts::RowFor(cell).unit, language)));
-    };
+constexpr double kRowHeight = 12.5;
+constexpr double kColumnWidth = 175;
+
+// One worksheet row: symbol with subscript, value, unit.
+void PaintSheetRow(PageCursor& page, double x, double top, const worksheet::Sheet& sheet,
+                   worksheet::Cell cell, texts::Language language) {
+    QPainter& painter = page.painter;
+    QString value = FromUtf8(worksheet::IsInput(cell) ? sheet[cell] : sheet.Label(cell));
+    // A figure kept from an earlier value is marked, and the mark explained below.
+    if (!worksheet::IsInput(cell) && sheet.Kept(cell)) value += u'*';
+    // A value too long for its column ends in "…": cut off, it would read
+    // as another, plausible number.
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    value = metrics.elidedText(value, Qt::ElideRight, 50);
+    // The symbol, and its subscript set as a subscript: smaller and lower.
+    const texts::Row& row = texts::RowFor(cell);
+    const QString mainSymbol = FromUtf8(texts::Text(row.symbol, language));
+    painter.drawText(QRectF(x, top, 95, kRowHeight), Qt::AlignLeft | Qt::AlignVCenter, mainSymbol);
+    if (row.subscript != TextId::None) {
+        const QFont font = painter.font();
+        painter.setFont(page.Font(6));
+        painter.drawText(
+            QRectF(x + metrics.horizontalAdvance(mainSymbol) + 0.5, top + 3, 95, kRowHeight),
+            Qt::AlignLeft | Qt::AlignVCenter, FromUtf8(texts::Text(row.subscript, language)));
+        painter.setFont(font);
+    }
+    painter.drawText(QRectF(x + 95, top, 50, kRowHeight), Qt::AlignRight | Qt::AlignVCenter, value);
+    painter.drawText(QRectF(x + 150, top, 30, kRowHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                     FromUtf8(texts::Text(row.unit, language)));
+}
+
+// The worksheet: the input frames in the left column, each under its
+// caption; every result in the middle column under the caption of the first
+// result frame; the schematic on the right.
+void PaintSheet(PageCursor& page, const worksheet::Sheet& sheet, worksheet::Tab tab,
+                texts::Language language) {
+    QPainter& painter = page.painter;
+    const QRectF& area = page.area;
     const auto heading = [&](double x, double top, TextId id) {
-        painter.setFont(Font(9, true));
+        painter.setFont(page.Font(9, true));
         QString text = Tr(id, language).trimmed();
-        painter.drawText(QRectF(x, top, columnWidth, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
+        painter.drawText(QRectF(x, top, kColumnWidth, kRowHeight), Qt::AlignLeft | Qt::AlignVCenter,
                          text);
-        painter.setFont(Font(8.5));
+        painter.setFont(page.Font(8.5));
     };
-    // The input frames in the left column, each under its caption; every
-    // result in the middle column under the caption of the first result frame.
-    double left = y;
-    double middle = y;
-    const double middleX = area.left() + columnWidth + 10;
+    double left = page.y;
+    double middle = page.y;
+    const double middleX = area.left() + kColumnWidth + 10;
     bool firstInputFrame = true;
     bool resultsHeading = false;
     for (const texts::FrameTexts& frame : texts::kFrames) {
@@ -123,98 +134,125 @@ void PaintReport(QPainter& painter, const QRectF& page, const worksheet::Sheet& 
             if (!firstInputFrame) left += 6;
             firstInputFrame = false;
             heading(area.left(), left, frame.caption);
-            left += rowHeight + 2;
+            left += kRowHeight + 2;
         } else if (!resultsHeading) {
             resultsHeading = true;
             heading(middleX, middle, frame.caption);
-            middle += rowHeight + 2;
+            middle += kRowHeight + 2;
         }
         for (const texts::Row& row : texts::kRows) {
             if (row.frame != frame.id || !texts::ShownOn(row.cell, tab)) continue;
             double& top = inputs ? left : middle;
-            drawRow(inputs ? area.left() : middleX, top, row.cell);
-            top += rowHeight;
+            PaintSheetRow(page, inputs ? area.left() : middleX, top, sheet, row.cell, language);
+            top += kRowHeight;
         }
     }
     // The schematic, drawn from the finest artwork.
     const QPixmap schematic =
         ArtworkFile(QLatin1String(tab == worksheet::Tab::Up ? "boost@3x.png" : "buck@3x.png"), 3);
-    const QRectF picture(area.right() - 128, y, 128, 145);
+    const QRectF picture(area.right() - 128, page.y, 128, 145);
     painter.drawPixmap(picture, schematic, QRectF(schematic.rect()));
-    y = std::max({left, middle, picture.bottom()}) + 8;
+    page.y = std::max({left, middle, picture.bottom()}) + 8;
+}
 
-    painter.setFont(Font(9, true));
-    painter.drawText(QRectF(area.left(), y, area.width(), 14), Qt::AlignLeft | Qt::AlignVCenter,
-                     sizeLine);
-    y += 20;
+// The size line, and the note on figures kept from earlier values.
+void PaintSizeLine(PageCursor& page, const worksheet::Sheet& sheet, const QString& sizeLine,
+                   texts::Language language) {
+    page.painter.setFont(page.Font(9, true));
+    page.Line(14, sizeLine);
+    page.y += 20;
     if (sheet.kept.any()) {
-        painter.setFont(Font(8.5));
-        painter.drawText(QRectF(area.left(), y - 4, area.width(), 12),
-                         Qt::AlignLeft | Qt::AlignVCenter, Tr(TextId::ReportKeptNote, language));
-        y += 12;
+        page.painter.setFont(page.Font(8.5));
+        page.painter.drawText(QRectF(page.area.left(), page.y - 4, page.area.width(), 12),
+                              Qt::AlignLeft | Qt::AlignVCenter,
+                              Tr(TextId::ReportKeptNote, language));
+        page.y += 12;
     }
+}
 
-    // The checks.
-    painter.setFont(Font(9, true));
-    painter.drawText(QRectF(area.left(), y, area.width(), 14), Qt::AlignLeft | Qt::AlignVCenter,
-                     Tr(TextId::ChecksHeading, language));
-    y += 15;
-    painter.setFont(Font(8.5));
+// The checks over the range, a bullet each.
+void PaintChecks(PageCursor& page, const analysis::Result& result, texts::Language language) {
+    page.painter.setFont(page.Font(9, true));
+    page.Line(14, Tr(TextId::ChecksHeading, language));
+    page.y += 15;
+    page.painter.setFont(page.Font(8.5));
     for (const std::string& line : texts::CheckLines(result, language)) {
-        y += DrawWrapped(painter, QRectF(area.left() + 8, y, area.width() - 8, 200),
-                         QStringLiteral("• ") + FromUtf8(line)) +
-             3;
+        page.y += DrawWrapped(page.painter,
+                              QRectF(page.area.left() + 8, page.y, page.area.width() - 8, 200),
+                              QStringLiteral("• ") + FromUtf8(line)) +
+                  3;
     }
-    y += 4;
+    page.y += 4;
+}
 
-    // The operating points: a table whose columns are as wide as their texts.
+// The operating points: a table whose columns are as wide as their texts,
+// then the notes below it.
+void PaintOperatingPoints(PageCursor& page, const analysis::Result& result,
+                          texts::Language language) {
     const auto table = texts::OperatingPointTable(result, language);
-    if (!table.empty()) {
-        painter.setFont(Font(9, true));
-        painter.drawText(QRectF(area.left(), y, area.width(), 14), Qt::AlignLeft | Qt::AlignVCenter,
-                         Tr(TextId::OperatingPoints, language));
-        y += 15;
-        painter.setFont(Font(7.5));
-        const QFontMetricsF metrics(painter.font(), painter.device());
-        std::vector<double> widths(table.front().size(), 0);
-        for (const auto& line : table) {
-            for (std::size_t c = 0; c < line.size(); ++c) {
-                widths[c] = std::max(widths[c], metrics.horizontalAdvance(FromUtf8(line[c])));
-            }
+    if (table.empty()) return;
+    QPainter& painter = page.painter;
+    const QRectF& area = page.area;
+    painter.setFont(page.Font(9, true));
+    page.Line(14, Tr(TextId::OperatingPoints, language));
+    page.y += 15;
+    painter.setFont(page.Font(7.5));
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    std::vector<double> widths(table.front().size(), 0);
+    for (const auto& line : table) {
+        for (std::size_t c = 0; c < line.size(); ++c) {
+            widths[c] = std::max(widths[c], metrics.horizontalAdvance(FromUtf8(line[c])));
         }
-        const double gap = 8;
-        for (std::size_t r = 0; r < table.size(); ++r) {
-            painter.setFont(Font(7.5, r == 0));
-            double x = area.left() + 8;
-            for (std::size_t c = 0; c < table[r].size(); ++c) {
-                // Names and modes to the left, figures to the right.
-                const auto align = texts::PointColumnIsText(c) ? Qt::AlignLeft : Qt::AlignRight;
-                painter.drawText(QRectF(x, y, widths[c] + 2, 10), align | Qt::AlignVCenter,
-                                 FromUtf8(table[r][c]));
-                x += widths[c] + gap;
-            }
-            y += 10.5;
-        }
-        painter.setFont(Font(7.5));
-        for (const std::string& line : texts::OperatingPointNotes(result, language)) {
-            painter.drawText(QRectF(area.left() + 8, y, area.width() - 8, 10),
-                             Qt::AlignLeft | Qt::AlignVCenter, FromUtf8(line));
-            y += 10.5;
-        }
-        y += 3;
     }
+    const double gap = 8;
+    for (std::size_t r = 0; r < table.size(); ++r) {
+        painter.setFont(page.Font(7.5, r == 0));
+        double x = area.left() + 8;
+        for (std::size_t c = 0; c < table[r].size(); ++c) {
+            // Names and modes to the left, figures to the right.
+            const auto align = texts::PointColumnIsText(c) ? Qt::AlignLeft : Qt::AlignRight;
+            painter.drawText(QRectF(x, page.y, widths[c] + 2, 10), align | Qt::AlignVCenter,
+                             FromUtf8(table[r][c]));
+            x += widths[c] + gap;
+        }
+        page.y += 10.5;
+    }
+    painter.setFont(page.Font(7.5));
+    for (const std::string& line : texts::OperatingPointNotes(result, language)) {
+        painter.drawText(QRectF(area.left() + 8, page.y, area.width() - 8, 10),
+                         Qt::AlignLeft | Qt::AlignVCenter, FromUtf8(line));
+        page.y += 10.5;
+    }
+    page.y += 3;
+}
+
+}  // namespace
+
+void PaintReport(QPainter& painter, const QRectF& page, const worksheet::Sheet& sheet,
+                 const analysis::Result& result, worksheet::Tab tab, const QString& sizeLine,
+                 texts::Language language, QDate date) {
+    painter.save();
+    painter.setPen(Qt::black);
+    PageCursor cursor{painter, page.adjusted(40, 40, -40, -40), 0};
+    cursor.y = cursor.area.top();
+    const QRectF& area = cursor.area;
+    PaintTitle(cursor, tab, language, date);
+    PaintSheet(cursor, sheet, tab, language);
+    PaintSizeLine(cursor, sheet, sizeLine, language);
+    PaintChecks(cursor, result, language);
+    PaintOperatingPoints(cursor, result, language);
     // What the analysis assumes.
-    painter.setFont(Font(7));
-    y += DrawWrapped(painter, QRectF(area.left(), y, area.width(), 60),
-                     Tr(TextId::AnalysisNotes, language)) +
-         6;
+    painter.setFont(cursor.Font(7));
+    cursor.y += DrawWrapped(painter, QRectF(area.left(), cursor.y, area.width(), 60),
+                            Tr(TextId::AnalysisNotes, language)) +
+                6;
 
     // The analysis plots, painted as in the window.
-    painter.setFont(Font(7.5));
-    const double plotHeight = (area.bottom() - y - 8) / 2;
-    PaintPlot(painter, QRectF(area.left(), y, area.width(), plotHeight),
+    painter.setFont(cursor.Font(7.5));
+    const double plotHeight = (area.bottom() - cursor.y - 8) / 2;
+    PaintPlot(painter, QRectF(area.left(), cursor.y, area.width(), plotHeight),
               WaveformPlot(result, language));
-    PaintPlot(painter, QRectF(area.left(), y + plotHeight + 8, area.width(), plotHeight),
+    PaintPlot(painter, QRectF(area.left(), cursor.y + plotHeight + 8, area.width(), plotHeight),
               RangePlot(result, language));
     painter.restore();
 }
