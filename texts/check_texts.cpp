@@ -19,29 +19,23 @@ namespace {
 
 using worksheet::Pattern;
 
-// Each check's texts: the sentence with its figures and the indicator's
-// short name, in the order of analysis::CheckId.
-struct CheckTextRow {
-    analysis::CheckId id;
-    TextId sentence;
-    TextId shortName;
-};
-constexpr auto kCheckTexts = std::to_array<CheckTextRow>({
-    {analysis::CheckId::RippleAboveEntered, TextId::CheckRippleAboveEntered,
+// Each check's texts, in the order of analysis::CheckId.
+constexpr auto kCheckTexts = std::to_array<CheckTexts>({
+    {analysis::CheckId::RippleAboveEntered, TextId::CheckRippleAboveEntered, 5,
      TextId::ShortRippleAboveEntered},
-    {analysis::CheckId::Discontinuous, TextId::CheckDiscontinuous, TextId::ShortDiscontinuous},
-    {analysis::CheckId::NoRegulation, TextId::CheckNoRegulation, TextId::ShortNoRegulation},
-    {analysis::CheckId::FluxSwingTwoPoints, TextId::CheckFluxSwingTwoPoints,
+    {analysis::CheckId::Discontinuous, TextId::CheckDiscontinuous, 4, TextId::ShortDiscontinuous},
+    {analysis::CheckId::NoRegulation, TextId::CheckNoRegulation, 0, TextId::ShortNoRegulation},
+    {analysis::CheckId::FluxSwingTwoPoints, TextId::CheckFluxSwingTwoPoints, 1,
      TextId::ShortFluxSwingTwoPoints},
-    {analysis::CheckId::RollOff, TextId::CheckRollOff, TextId::ShortRollOff},
-    {analysis::CheckId::Saturation, TextId::CheckSaturation, TextId::ShortSaturation},
-    {analysis::CheckId::FluxMargin, TextId::CheckFluxMargin, TextId::ShortFluxMargin},
-    {analysis::CheckId::TemperatureRise, TextId::CheckTemperatureRise,
+    {analysis::CheckId::RollOff, TextId::CheckRollOff, 5, TextId::ShortRollOff},
+    {analysis::CheckId::Saturation, TextId::CheckSaturation, 4, TextId::ShortSaturation},
+    {analysis::CheckId::FluxMargin, TextId::CheckFluxMargin, 3, TextId::ShortFluxMargin},
+    {analysis::CheckId::TemperatureRise, TextId::CheckTemperatureRise, 5,
      TextId::ShortTemperatureRise},
-    {analysis::CheckId::Turns, TextId::CheckTurns, TextId::ShortTurns},
-    {analysis::CheckId::MaterialPermeability, TextId::CheckMaterialPermeability,
+    {analysis::CheckId::Turns, TextId::CheckTurns, 3, TextId::ShortTurns},
+    {analysis::CheckId::MaterialPermeability, TextId::CheckMaterialPermeability, 3,
      TextId::ShortMaterialPermeability},
-    {analysis::CheckId::NotChecked, TextId::CheckNotChecked, TextId::ShortNotChecked},
+    {analysis::CheckId::NotChecked, TextId::CheckNotChecked, 1, TextId::ShortNotChecked},
 });
 static_assert(kCheckTexts.size() == analysis::kCheckCount, "one row per check");
 constexpr bool CheckTextsInOrder() {
@@ -52,11 +46,11 @@ constexpr bool CheckTextsInOrder() {
 }
 static_assert(CheckTextsInOrder(), "row i holds the texts of check i");
 
-const CheckTextRow& TextsOf(analysis::CheckId id) {
+}  // namespace
+
+const CheckTexts& TextsOf(analysis::CheckId id) {
     return kCheckTexts[static_cast<std::size_t>(id)];
 }
-
-}  // namespace
 
 std::string CheckText(const analysis::Result& r, const analysis::Check& check, Language language) {
     std::string_view pattern = Text(TextsOf(check.id).sentence, language);

@@ -1,12 +1,24 @@
 #pragma once
 
 #include "analysis/analysis.h"
+#include "texts/catalogue.h"
 #include "texts/language.h"
 
 #include <string>
 #include <vector>
 
 namespace texts {
+
+// A check's texts: its sentence, how many figures the sentence takes (%1 to
+// %n), and the indicator's short name. Where a check's sentence has variants
+// (the same finding in other circumstances), the row names the main one.
+struct CheckTexts {
+    analysis::CheckId id;
+    TextId sentence;
+    int figures;
+    TextId shortName;
+};
+const CheckTexts& TextsOf(analysis::CheckId id);
 
 // The sentence of a range check, with its figures, in a language.
 std::string CheckText(const analysis::Result& result, const analysis::Check& check,

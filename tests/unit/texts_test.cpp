@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <set>
 #include <string>
 
 namespace texts {
@@ -127,3 +128,42 @@ TEST(IndicatorTest, NotCheckedIsInformationNotSilence) {
 
 }  // namespace
 }  // namespace texts
+
+// The figures a text takes (%1 to %9), as a set of their numbers.
+std::set<int> Placeholders(std::string_view text) {
+    std::set<int> numbers;
+    for (std::size_t at = text.find('%'); at != std::string_view::npos && at + 1 < text.size();
+         at = text.find('%', at + 1)) {
+        if (text[at + 1] >= '1' && text[at + 1] <= '9') numbers.insert(text[at + 1] - '0');
+    }
+    return numbers;
+}
+
+// A translation that leaves out a figure, or names one the others lack, would
+// show a wrong or a missing value in that language only.
+TEST(CatalogueTest, EveryLanguageTakesTheSameFigures) {
+    for (std::size_t i = 0; i < texts::kTextCount; ++i) {
+        const auto id = static_cast<texts::TextId>(i);
+        const std::set<int> first = Placeholders(texts::Text(id, texts::kLanguages.front()));
+        for (texts::Language language : texts::kLanguages) {
+            EXPECT_EQ(Placeholders(texts::Text(id, language)), first)
+                << "text " << i << ": " << texts::Text(id, language);
+        }
+    }
+}
+
+// Each check's sentence takes exactly the figures its row says, numbered from
+// one, and has a short name, in every language.
+TEST(CheckTextsTest, SentenceTakesTheFiguresItsRowNames) {
+    for (std::size_t i = 0; i < analysis::kCheckCount; ++i) {
+        const texts::CheckTexts& row = texts::TextsOf(static_cast<analysis::CheckId>(i));
+        std::set<int> expected;
+        for (int n = 1; n <= row.figures; ++n) expected.insert(n);
+        for (texts::Language language : texts::kLanguages) {
+            EXPECT_EQ(Placeholders(texts::Text(row.sentence, language)), expected)
+                << analysis::CheckName(row.id);
+            EXPECT_FALSE(texts::Text(row.shortName, language).empty())
+                << analysis::CheckName(row.id);
+        }
+    }
+}
