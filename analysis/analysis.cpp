@@ -367,6 +367,10 @@ Result AnalyseRange(const worksheet::Sheet& sheet, Tab tab) {
 
 Result Analyse(const worksheet::Sheet& sheet, Tab tab, const MaterialSource& materials) {
     Result result = AnalyseRange(sheet, tab);
+    const bool regulates =
+        std::none_of(result.checks.begin(), result.checks.end(),
+                     [](const Check& c) { return c.id == CheckId::NoRegulation; });
+    result.invalid = InvalidFigures(sheet, regulates);
     // The material table is parsed when a material is first named.
     if (!sheet.Core(worksheet::CoreField::Material).empty()) {
         AnalyseCore(sheet, result, materials.Library());

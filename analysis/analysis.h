@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/core_model.h"
+#include "analysis/validity.h"
 #include "worksheet/workbook.h"
 
 #include <optional>
@@ -154,6 +155,8 @@ struct Result {
     // those of the choke under load (L(V) rolled off by the DC field, B from
     // the integral of the incremental permeability), not of C16.
     bool followsCore = false;
+    // The worksheet's figures outside their physical meaning, in cell order.
+    std::vector<InvalidFigure> invalid;
 };
 
 // The analysis of one tab after a Recalculate, with the core checks of the

@@ -243,11 +243,18 @@ nlohmann::ordered_json JsonTab(const Sheet& sheet, Tab tab, Language lang,
         if (sheet.Kept(cell) && texts::ShownOn(cell, tab))
             kept.push_back(worksheet::CellName(cell));
     }
+    // The computed cells whose figures have no physical meaning (their values
+    // stay in cells and labels, as the worksheet computes them).
+    nlohmann::ordered_json invalid = nlohmann::ordered_json::array();
+    for (const analysis::InvalidFigure& figure : result.invalid) {
+        if (texts::ShownOn(figure.cell, tab)) invalid.push_back(worksheet::CellName(figure.cell));
+    }
     return {{"cells", cells},
             {"labels", labels},
             {"sizeClass", Json(sheet.sizeClass)},
             {"sizeLine", Json(SizeLine(sheet, lang))},
             {"kept", kept},
+            {"invalid", invalid},
             {"analysis", analysis}};
 }
 

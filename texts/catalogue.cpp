@@ -256,6 +256,29 @@ constexpr auto kTexts = std::to_array<TextRow>({
     {ReasonInputOutput, {"chyba čtení nebo zápisu na zařízení", "the device failed to read or write"}},
     {DesignSavedWithKept, {"Návrh je uložen, ale %1 nelze z jeho zadání spočítat; okno ukazuje dřívější hodnoty.", "The design is saved, but %1 cannot be computed from its inputs; the window shows earlier values."}},
     {ReportKeptNote, {"* nelze spočítat ze zadání; dřívější hodnota", "* cannot be computed from the inputs; an earlier value"}},
+    {InvalidNoRegulation, {
+        "Neplatná hodnota: měnič nereguluje v celém rozsahu vstupního napětí, vzorce tabulky "
+        "předpokládají opak. Hodnota je ponechána, jak ji tabulka spočítala.",
+        "Not a valid figure: the converter does not regulate over the whole input range, "
+        "which the worksheet's formulas assume. The value is kept as the worksheet computes it."}},
+    {InvalidImpossible, {
+        "Neplatná hodnota: tato veličina nemůže být záporná (střída jen 0 až 1); zadání leží "
+        "mimo předpoklady tabulky. Hodnota je ponechána, jak ji tabulka spočítala.",
+        "Not a valid figure: this quantity cannot be negative (a duty cycle lies within 0 to 1); "
+        "the inputs lie outside the worksheet's assumptions. The value is kept as the worksheet "
+        "computes it."}},
+    {InvalidCurrentStops, {
+        "Neplatná hodnota: proud tlumivkou klesá v každé periodě na 0 A a dál neklesá "
+        "(přerušovaný proud); tabulka prodlužuje jeho pokles pod nulu. Hodnota je ponechána, "
+        "jak ji tabulka spočítala.",
+        "Not a valid figure: the choke current falls to 0 A each period and stops there "
+        "(discontinuous current); the worksheet extends its fall below zero. The value is kept "
+        "as the worksheet computes it."}},
+    {InvalidShortNoRegulation, {"měnič nereguluje v celém rozsahu", "no regulation over the whole range"}},
+    {InvalidShortImpossible, {"záporné hodnoty, které nemohou nastat", "negative values that cannot occur"}},
+    {InvalidShortCurrentStops, {"proud klesá na nulu", "the current stops at zero"}},
+    {InvalidBanner, {"Šedé hodnoty nejsou platné: %1.", "Grey figures are not valid: %1."}},
+    {ReportInvalidNote, {"— neplatná hodnota: %1", "— not a valid figure: %1"}},
     {UnsavedChanges, {"Změny návrhu \"%1\" nejsou uloženy.", "The changes to the design \"%1\" are not saved."}},
     {ChangedOnDisk, {"Soubor \"%1\" se od otevření nebo uložení změnil. Přepsat jej?", "The file \"%1\" has changed since it was opened or saved. Overwrite it?"}},
     {DesignMenu, {"Návrh", "Design"}},

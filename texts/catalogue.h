@@ -209,6 +209,16 @@ enum class TextId : std::size_t {
     // Saving a design whose figures are partly kept from earlier values.
     DesignSavedWithKept,  // %1 the cells
     ReportKeptNote,
+    // Worksheet figures outside their physical meaning: why, in a tool tip;
+    // the same reasons short, in the banner and the PDF's note.
+    InvalidNoRegulation,
+    InvalidImpossible,
+    InvalidCurrentStops,
+    InvalidShortNoRegulation,
+    InvalidShortImpossible,
+    InvalidShortCurrentStops,
+    InvalidBanner,      // %1 the reasons
+    ReportInvalidNote,  // %1 the reasons
     // Closing or saving with a design file in play.
     UnsavedChanges,  // %1 the file
     ChangedOnDisk,   // %1 the file

@@ -3,8 +3,81 @@
 #include "texts/catalogue.h"
 #include "texts/rows.h"
 #include "texts/spreadsheet_field.h"
+#include "worksheet/table_order.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
 
 namespace texts {
+namespace {
+
+using analysis::InvalidFigure;
+using analysis::InvalidReason;
+
+// Each reason's texts: the tool tip's paragraph and its short form, in the
+// order of InvalidReason.
+struct InvalidTexts {
+    InvalidReason reason;
+    TextId toolTip;
+    TextId shortText;
+};
+constexpr auto kInvalidTexts = std::to_array<InvalidTexts>({
+    {InvalidReason::NoRegulation, TextId::InvalidNoRegulation, TextId::InvalidShortNoRegulation},
+    {InvalidReason::Impossible, TextId::InvalidImpossible, TextId::InvalidShortImpossible},
+    {InvalidReason::CurrentStops, TextId::InvalidCurrentStops, TextId::InvalidShortCurrentStops},
+});
+static_assert(kInvalidTexts.size() == static_cast<std::size_t>(InvalidReason::Count));
+constexpr bool InvalidTextsInOrder() {
+    for (std::size_t i = 0; i < kInvalidTexts.size(); ++i) {
+        if (static_cast<std::size_t>(kInvalidTexts[i].reason) != i) return false;
+    }
+    return true;
+}
+static_assert(InvalidTextsInOrder(), "row i words reason i");
+
+const InvalidTexts& TextsOf(InvalidReason reason) {
+    return kInvalidTexts[static_cast<std::size_t>(reason)];
+}
+
+// The reasons present, short, in the order of InvalidReason.
+std::string Reasons(const std::vector<InvalidFigure>& invalid, Language language) {
+    std::string reasons;
+    for (const InvalidTexts& texts : kInvalidTexts) {
+        const bool present =
+            std::any_of(invalid.begin(), invalid.end(),
+                        [&](const InvalidFigure& f) { return f.reason == texts.reason; });
+        if (!present) continue;
+        if (!reasons.empty()) reasons += "; ";
+        reasons += Text(texts.shortText, language);
+    }
+    return reasons;
+}
+
+}  // namespace
+
+std::string InvalidReasonText(const std::vector<InvalidFigure>& invalid, worksheet::Cell cell,
+                              Language language) {
+    for (const InvalidFigure& figure : invalid) {
+        if (figure.cell == cell) return std::string(Text(TextsOf(figure.reason).toolTip, language));
+    }
+    return {};
+}
+
+std::string InvalidBannerText(const std::vector<InvalidFigure>& invalid, Language language) {
+    if (invalid.empty()) return {};
+    return Fill(Text(TextId::InvalidBanner, language), {Reasons(invalid, language)});
+}
+
+std::string InvalidReportNote(const std::vector<InvalidFigure>& invalid, Language language) {
+    if (invalid.empty()) return {};
+    return Fill(Text(TextId::ReportInvalidNote, language), {Reasons(invalid, language)});
+}
+
+bool SizeLineInvalid(const std::vector<InvalidFigure>& invalid) {
+    return std::any_of(invalid.begin(), invalid.end(),
+                       [](const InvalidFigure& f) { return f.cell == worksheet::Cell::C23; });
+}
 
 std::string ShownResult(const worksheet::Sheet& sheet, worksheet::Cell cell) {
     std::string shown = sheet.Label(cell);

@@ -1,7 +1,7 @@
 """chokecalc's outputs against the files in golden/, written by the program
 before the range checks were added: everything those files hold must come out
 byte for byte (JSON: as a JSON reader reads it); the checks may only be added
-(the "analysis" object and the "kept" list of each tab in JSON, the checks under each tab in the
+(the "analysis" object and the "kept" and "invalid" lists of each tab in JSON, the checks under each tab in the
 text report, the columns after sizeLine in CSV, found by its name). Usage:
 golden_check.py CHOKECALC [--update]
 
@@ -21,7 +21,7 @@ update = "--update" in sys.argv[2:]
 
 def without_analysis(value):
     if isinstance(value, dict):
-        return {k: without_analysis(v) for k, v in value.items() if k not in ("analysis", "kept")}
+        return {k: without_analysis(v) for k, v in value.items() if k not in ("analysis", "kept", "invalid")}
     if isinstance(value, list):
         return [without_analysis(v) for v in value]
     return value

@@ -316,6 +316,55 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"FirstUnreadableNamed", Tab::Up, {{C::C10, "1,2,3"}, {C::C5, ""}}, {}, {}, {}, C::C5}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Worksheet figures outside their physical meaning, with why. The default
+// buck at 0,2 A from 10 to 40 V: L_max is sized for the entered 0,6 A ripple
+// at 40 V, so the valley there is 0,2 − 0,6/2 = −0,1 A (and H_min, B_min with
+// it), while at 10 V the ripple is smaller and the valley stays above zero.
+// A boost from 10 to 30 V into 24 V passes its output: every figure assumes a
+// regulation it does not have. A negative R_DC gives a negative copper loss.
+struct InvalidCase {
+    const char* name;
+    Tab tab;
+    Edits edits;
+    std::vector<std::pair<Cell, InvalidReason>> expected;
+};
+void PrintTo(const InvalidCase& c, std::ostream* os) { *os << c.name; }
+class InvalidFiguresTest : public ::testing::TestWithParam<InvalidCase> {};
+
+TEST_P(InvalidFiguresTest, NamesEachFigureAndWhy) {
+    const InvalidCase& c = GetParam();
+    const Result r = Analyse(After(c.tab, c.edits), c.tab, kShipped);
+    std::vector<std::pair<Cell, InvalidReason>> found;
+    for (const InvalidFigure& f : r.invalid) found.emplace_back(f.cell, f.reason);
+    EXPECT_EQ(found, c.expected);
+}
+
+std::vector<std::pair<Cell, InvalidReason>> EveryComputed(InvalidReason reason) {
+    std::vector<std::pair<Cell, InvalidReason>> all;
+    for (Cell cell : worksheet::kComputedCells) all.emplace_back(cell, reason);
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Regimes, InvalidFiguresTest,
+    ::testing::Values(InvalidCase{"DefaultBoost", Tab::Up, {}, {}},
+                      InvalidCase{"DefaultBuck", Tab::Down, {}, {}},
+                      InvalidCase{"PassThroughBoost",
+                                  Tab::Up,
+                                  {{Cell::C4, "10"}, {Cell::C5, "30"}, {Cell::C6, "24"}},
+                                  EveryComputed(InvalidReason::NoRegulation)},
+                      InvalidCase{"LightLoadBuck",
+                                  Tab::Down,
+                                  {{Cell::C4, "10"}, {Cell::C5, "40"}, {Cell::C7, "0,2"}},
+                                  {{Cell::C22, InvalidReason::CurrentStops},
+                                   {Cell::H22, InvalidReason::CurrentStops},
+                                   {Cell::H24, InvalidReason::CurrentStops}}},
+                      InvalidCase{"NegativeResistance",
+                                  Tab::Up,
+                                  {{Cell::H17, "-0,29"}},
+                                  {{Cell::L22, InvalidReason::Impossible}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(AnalysisTest, UnreadableRecommendedInductanceMakesItUnavailable) {
     worksheet::Sheet sheet = After(Tab::Down, {});
     sheet[Cell::C16] = "";

@@ -284,6 +284,22 @@ TEST(CoreRegimeTest, EveryCheckFiresWithItsText) {
     }
 }
 
+// JSON names the figures outside their physical meaning per tab, and keeps
+// their values in cells and labels.
+TEST(ChokecalcTest, InvalidFiguresListedPerTab) {
+    const Result r = RunWith({"--format", "json", "up.C4=10", "up.C5=30", "up.C6=24", "down.C4=10",
+                              "down.C5=40", "down.C7=0,2"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto document = nlohmann::ordered_json::parse(r.out);
+    EXPECT_EQ(document["up"]["invalid"].size(), worksheet::kComputedCount);
+    EXPECT_EQ(document["up"]["labels"]["C16"], "-253,64");
+    EXPECT_EQ(document["down"]["invalid"], (nlohmann::ordered_json{"C22", "H22", "H24"}));
+    const Result plain = RunWith({"--format", "json"});
+    const auto defaults = nlohmann::ordered_json::parse(plain.out);
+    EXPECT_TRUE(defaults["up"]["invalid"].empty());
+    EXPECT_TRUE(defaults["down"]["invalid"].empty());
+}
+
 // H14 typed as 55,2 is read as a single-precision float: the texts show it as typed.
 TEST(ChokecalcTest, PermeabilityShownAsTyped) {
     const Result r = RunWith({"--lang", "en", "up.material=sendust-60", "up.H14=55,2"});

@@ -349,6 +349,27 @@ void DesignTest::reportReadsWellInBothLanguages() {
     }
 }
 
+// A figure without a physical meaning is printed as a dash with a note that
+// says why; the worksheet's value is not printed.
+void DesignTest::reportDashesInvalidFigures() {
+    auto session = Start();
+    ui::MainWindow& w = *session->MainWindow();
+    w.Cell(Tab::Up, Cell::C4)->setText(QStringLiteral("10"));
+    w.Cell(Tab::Up, Cell::C5)->setText(QStringLiteral("30"));
+    w.Cell(Tab::Up, Cell::C6)->setText(QStringLiteral("24"));
+    const QString lMax = QString::fromStdString(w.Book()[Tab::Up].Label(Cell::C16));
+    QVERIFY(lMax.startsWith(u'-'));
+    QVERIFY(session->Designs()->ExportReportTo(QStringLiteral("invalid.pdf")));
+    const QString text = PdfText(QStringLiteral("invalid.pdf"));
+    QVERIFY2(!text.contains(lMax), qPrintable(text));
+    QVERIFY2(
+        text.contains(QStringLiteral("— not a valid figure: no regulation over the whole range")),
+        qPrintable(text));
+    // Every result of the tab is a dash, and the note begins with one.
+    QVERIFY2(text.count(QStringLiteral("—")) >= int(worksheet::kComputedCount) + 1,
+             qPrintable(text));
+}
+
 // Printing paints the page the export paints: the same words at the same
 // places, whatever the printer's resolution.
 void DesignTest::printPaintsTheSamePageAsTheExport() {

@@ -16,6 +16,7 @@ class DesignTest : public UiTestFixture {
     void commandLineFileOpens();
     void copyResultsGivesATable();
     void reportReadsWellInBothLanguages();
+    void reportDashesInvalidFigures();
     void reportAndClipboardHoldTheRowsOfTheirTab_data();
     void reportAndClipboardHoldTheRowsOfTheirTab();
     void printPaintsTheSamePageAsTheExport();

@@ -134,6 +134,77 @@ void MainWindowTest::everyResultLabelShowsItsCell() {
     }
 }
 
+// A figure without a physical meaning keeps its value but is greyed, its tool
+// tip says why, the banner below the indicator names the condition and the
+// size line greys with the energy; typing back a regulating range restores all.
+void MainWindowTest::invalidFiguresAreGreyedWithWhy_data() {
+    QTest::addColumn<int>("tabIndex");
+    QTest::addColumn<QStringList>("edits");  // CELL=TEXT
+    QTest::addColumn<QStringList>("greyed");
+    QTest::addColumn<QString>("why");     // in the tool tip of each greyed figure
+    QTest::addColumn<QString>("banner");  // empty: none shown
+    QTest::addColumn<bool>("sizeLineGreyed");
+    QStringList every;
+    for (Cell cell : worksheet::kComputedCells)
+        every << QString::fromUtf8(worksheet::CellName(cell).data());
+    QTest::newRow("boost through its output")
+        << 0 << QStringList{"C4=10", "C5=30", "C6=24"} << every
+        << "měnič nereguluje v celém rozsahu vstupního napětí"
+        << "Šedé hodnoty nejsou platné: měnič nereguluje v celém rozsahu." << true;
+    QTest::newRow("buck at light load")
+        << 1 << QStringList{"C4=10", "C5=40", "C7=0,2"} << QStringList{"C22", "H22", "H24"}
+        << "proud tlumivkou klesá v každé periodě na 0 A"
+        << "Šedé hodnoty nejsou platné: proud klesá na nulu." << false;
+    QTest::newRow("default boost")
+        << 0 << QStringList{} << QStringList{} << QString() << QString() << false;
+}
+
+void MainWindowTest::invalidFiguresAreGreyedWithWhy() {
+    QFETCH(int, tabIndex);
+    QFETCH(QStringList, edits);
+    QFETCH(QStringList, greyed);
+    QFETCH(QString, why);
+    QFETCH(QString, banner);
+    QFETCH(bool, sizeLineGreyed);
+    const auto tab = static_cast<Tab>(tabIndex);
+    auto session = StartCzech();
+    ui::MainWindow& w = *session->MainWindow();
+    ShowTab(w, tab);
+    const QColor black = w.ResultLabel(tab, Cell::C14)->palette().color(QPalette::WindowText);
+    for (const QString& edit : edits) {
+        const QStringList parts = edit.split(u'=');
+        w.Cell(tab, *worksheet::CellByName(parts[0].toStdString()))->setText(parts[1]);
+    }
+    for (Cell cell : worksheet::kComputedCells) {
+        const QLabel* label = w.ResultLabel(tab, cell);
+        QVERIFY2(label, worksheet::CellName(cell).data());
+        const bool grey = greyed.contains(QString::fromUtf8(worksheet::CellName(cell).data()));
+        const QString name = QString::fromUtf8(worksheet::CellName(cell).data());
+        QVERIFY2((label->palette().color(QPalette::WindowText) != black) == grey, qPrintable(name));
+        QVERIFY2(label->toolTip().contains(why) == grey || why.isEmpty(), qPrintable(name));
+        // The worksheet's value stays as it computes it.
+        QCOMPARE(label->text(), QString::fromStdString(w.Book()[tab].Label(cell)));
+    }
+    const auto* bannerLabel =
+        Member<QLabel>(w, "invalidFigures", static_cast<int>(worksheet::Index(tab)));
+    QVERIFY(bannerLabel);
+    QCOMPARE(bannerLabel->isVisibleTo(&w), !banner.isEmpty());
+    if (!banner.isEmpty()) QCOMPARE(bannerLabel->text(), banner);
+    const auto* sizeLine = Member<QLabel>(w, "velikost", static_cast<int>(worksheet::Index(tab)));
+    QCOMPARE(sizeLine->palette().color(QPalette::WindowText) != black, sizeLineGreyed);
+
+    // Back to the defaults: nothing greyed, no banner.
+    for (const QString& edit : edits) {
+        const QStringList parts = edit.split(u'=');
+        const Cell cell = *worksheet::CellByName(parts[0].toStdString());
+        w.Cell(tab, cell)->setText(QString::fromUtf8(worksheet::DefaultText(tab, cell).data()));
+    }
+    for (Cell cell : worksheet::kComputedCells) {
+        QCOMPARE(w.ResultLabel(tab, cell)->palette().color(QPalette::WindowText), black);
+    }
+    QVERIFY(!bannerLabel->isVisibleTo(&w));
+}
+
 void MainWindowTest::typingRecalculatesBothTabs_data() {
     QTest::addColumn<int>("tabIndex");
     QTest::addColumn<int>("cellIndex");

@@ -7,6 +7,8 @@ class MainWindowTest : public UiTestFixture {
 
   private slots:
     void everyResultLabelShowsItsCell();
+    void invalidFiguresAreGreyedWithWhy_data();
+    void invalidFiguresAreGreyedWithWhy();
     void typingRecalculatesBothTabs_data();
     void typingRecalculatesBothTabs();
     void textSetByTheProgramRecalculates();

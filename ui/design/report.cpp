@@ -5,6 +5,7 @@
 #include "texts/check_texts.h"
 #include "texts/core_section_texts.h"
 #include "texts/figures.h"
+#include "texts/results_table.h"
 #include "texts/rows.h"
 #include "ui/analysis/analysis_plots.h"
 #include "ui/common/artwork.h"
@@ -75,15 +76,18 @@ void PaintTitle(PageCursor& page, worksheet::Tab tab, texts::Language language, 
 }
 
 constexpr double kRowHeight = 12.5;
+const QString kNotValid = QStringLiteral("—");
 constexpr double kColumnWidth = 175;
 
 // One worksheet row: symbol with subscript, value, unit.
 void PaintSheetRow(PageCursor& page, double x, double top, const worksheet::Sheet& sheet,
-                   worksheet::Cell cell, texts::Language language) {
+                   const analysis::Result& result, worksheet::Cell cell, texts::Language language) {
     QPainter& painter = page.painter;
     QString value = FromUtf8(worksheet::IsInput(cell) ? sheet[cell] : sheet.Label(cell));
     // A figure kept from an earlier value is marked, and the mark explained below.
     if (!worksheet::IsInput(cell) && sheet.Kept(cell)) value += u'*';
+    // A figure without a physical meaning is not printed: a dash, explained below.
+    if (!texts::InvalidReasonText(result.invalid, cell, language).empty()) value = kNotValid;
     // A value too long for its column ends in "…": cut off, it would read
     // as another, plausible number.
     const QFontMetricsF metrics(painter.font(), painter.device());
@@ -108,8 +112,8 @@ void PaintSheetRow(PageCursor& page, double x, double top, const worksheet::Shee
 // The worksheet: the input frames in the left column, each under its
 // caption; every result in the middle column under the caption of the first
 // result frame; the schematic on the right.
-void PaintSheet(PageCursor& page, const worksheet::Sheet& sheet, worksheet::Tab tab,
-                texts::Language language) {
+void PaintSheet(PageCursor& page, const worksheet::Sheet& sheet, const analysis::Result& result,
+                worksheet::Tab tab, texts::Language language) {
     QPainter& painter = page.painter;
     const QRectF& area = page.area;
     const auto heading = [&](double x, double top, TextId id) {
@@ -143,7 +147,8 @@ void PaintSheet(PageCursor& page, const worksheet::Sheet& sheet, worksheet::Tab 
         for (const texts::Row& row : texts::kRows) {
             if (row.frame != frame.id || !texts::ShownOn(row.cell, tab)) continue;
             double& top = inputs ? left : middle;
-            PaintSheetRow(page, inputs ? area.left() : middleX, top, sheet, row.cell, language);
+            PaintSheetRow(page, inputs ? area.left() : middleX, top, sheet, result, row.cell,
+                          language);
             top += kRowHeight;
         }
     }
@@ -155,12 +160,22 @@ void PaintSheet(PageCursor& page, const worksheet::Sheet& sheet, worksheet::Tab 
     page.y = std::max({left, middle, picture.bottom()}) + 8;
 }
 
-// The size line, and the note on figures kept from earlier values.
-void PaintSizeLine(PageCursor& page, const worksheet::Sheet& sheet, const QString& sizeLine,
-                   texts::Language language) {
+// The size line (grey where the energy it is read from is not valid), the
+// note on figures kept from earlier values and on those not printed.
+void PaintSizeLine(PageCursor& page, const worksheet::Sheet& sheet, const analysis::Result& result,
+                   const QString& sizeLine, texts::Language language) {
     page.painter.setFont(page.Font(9, true));
+    page.painter.setPen(texts::SizeLineInvalid(result.invalid) ? Qt::gray : Qt::black);
     page.Line(14, sizeLine);
+    page.painter.setPen(Qt::black);
     page.y += 20;
+    const std::string invalidNote = texts::InvalidReportNote(result.invalid, language);
+    if (!invalidNote.empty()) {
+        page.painter.setFont(page.Font(8.5));
+        page.painter.drawText(QRectF(page.area.left(), page.y - 4, page.area.width(), 12),
+                              Qt::AlignLeft | Qt::AlignVCenter, FromUtf8(invalidNote));
+        page.y += 12;
+    }
     if (sheet.kept.any()) {
         page.painter.setFont(page.Font(8.5));
         page.painter.drawText(QRectF(page.area.left(), page.y - 4, page.area.width(), 12),
@@ -237,8 +252,8 @@ void PaintReport(QPainter& painter, const QRectF& page, const worksheet::Sheet& 
     cursor.y = cursor.area.top();
     const QRectF& area = cursor.area;
     PaintTitle(cursor, tab, language, date);
-    PaintSheet(cursor, sheet, tab, language);
-    PaintSizeLine(cursor, sheet, sizeLine, language);
+    PaintSheet(cursor, sheet, result, tab, language);
+    PaintSizeLine(cursor, sheet, result, sizeLine, language);
     PaintChecks(cursor, result, language);
     PaintOperatingPoints(cursor, result, language);
     // What the analysis assumes.

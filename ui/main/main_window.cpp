@@ -19,6 +19,8 @@
 #include "ui/main/input_cell.h"
 #include "ui/main/static_text.h"
 
+#include <algorithm>
+
 #include <QAccessible>
 #include <QAction>
 #include <QCloseEvent>
@@ -249,6 +251,25 @@ void MainWindow::BuildPage(Tab tab) {
     connect(indicator, &QToolButton::clicked, this, &MainWindow::analysisRequested);
     checkIndicators_[t] = indicator;
 
+    // Below the indicator, down to the page's foot: which figures are greyed
+    // and why, shown only while some are.
+    auto* banner = new QLabel(page);
+    banner->setObjectName(MemberName("invalidFigures", t));
+    banner->setWordWrap(true);
+    banner->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    banner->setFrameStyle(QFrame::Box | QFrame::Plain);
+    banner->setMargin(Px(30));
+    banner->setAutoFillBackground(true);
+    QPalette bannerColours = banner->palette();
+    bannerColours.setColor(QPalette::Window, QColor(255, 244, 206));
+    bannerColours.setColor(QPalette::WindowText, Qt::black);
+    banner->setPalette(bannerColours);
+    const int bannerTop = below(FrameId::Inputs) + 360;
+    banner->setGeometry(
+        TwipRect(inputs.left, bannerTop, inputs.width, kTabControlHeight - bannerTop - 90));
+    banner->hide();
+    invalidBanners_[t] = banner;
+
     // Not the default button: Enter clicks it only while it has the focus.
     exitButtons_[t] = new EnterButton(StartupCaption(TextId::Exit), page);
     exitButtons_[t]->setObjectName(tab == Tab::Up ? QStringLiteral("Command1")
@@ -474,16 +495,23 @@ void MainWindow::ShowBook() {
             sizeLineText_[worksheet::Index(tab)].assign(prefix).append(book_[tab].sizeClass);
         }
     }
+    AnalyseTabs();
     ShowResults();
     ShowChecks();
     emit recalculated();
+}
+
+void MainWindow::AnalyseTabs() {
+    for (Tab tab : worksheet::kTabs) {
+        analysed_[worksheet::Index(tab)] = analysis::Analyse(book_[tab], tab, materials_);
+    }
 }
 
 void MainWindow::ShowChecks() {
     const texts::Language language = language_.TextLanguage();
     for (Tab tab : worksheet::kTabs) {
         const std::size_t t = worksheet::Index(tab);
-        const analysis::Result result = analysis::Analyse(book_[tab], tab, materials_);
+        const analysis::Result& result = analysed_[t];
         const QString text = FromUtf8(texts::IndicatorText(result, language));
         // The tool tip holds every warning and error; notes stay in the window.
         QStringList lines;
@@ -541,35 +569,68 @@ void MainWindow::ApplyAddedTexts(texts::Language language) {
     shownIndicator_ = {};  // the indicators are written anew in the language
     shownIndicatorTip_ = {};
     ShowChecks();
+    for (Tab tab : worksheet::kTabs) ShowInvalidBanner(tab);
     emit languageApplied();
 }
 
 QString MainWindow::ResultToolTip(Tab tab, worksheet::Cell cell) const {
     const texts::Language language = language_.TextLanguage();
     QString tip = FromUtf8(texts::Text(texts::RowFor(cell).toolTip, language));
-    // A kept figure's mark is explained where the figure is.
+    // A kept figure's mark is explained where the figure is, and so is why a
+    // figure is not valid.
     if (book_[tab].Kept(cell)) {
         if (!tip.isEmpty()) tip += u'\n';
         tip += FromUtf8(texts::Text(TextId::ReportKeptNote, language));
     }
+    const std::string invalid =
+        texts::InvalidReasonText(analysed_[worksheet::Index(tab)].invalid, cell, language);
+    if (!invalid.empty()) {
+        if (!tip.isEmpty()) tip += u'\n';
+        tip += FromUtf8(invalid);
+    }
     return tip;
+}
+
+namespace {
+
+// Figures without a physical meaning are shown greyed: kept, but not to be read.
+const QColor kInvalidInk(140, 140, 140);
+
+}  // namespace
+
+void MainWindow::ShowInvalidBanner(Tab tab) {
+    const std::size_t t = worksheet::Index(tab);
+    const QString text =
+        FromUtf8(texts::InvalidBannerText(analysed_[t].invalid, language_.TextLanguage()));
+    QLabel* banner = invalidBanners_[t];
+    if (banner->text() != text) banner->setText(text);
+    banner->setVisible(!text.isEmpty());
 }
 
 void MainWindow::ShowResults() {
     for (Tab tab : worksheet::kTabs) {
         const worksheet::Sheet& sheet = book_[tab];
+        const auto& invalidFigures = analysed_[worksheet::Index(tab)].invalid;
         for (worksheet::Cell cell : worksheet::kComputedCells) {
             if (!texts::ShownOn(cell, tab)) continue;
             const auto index = static_cast<std::size_t>(ResultLabelIndex(tab, cell));
             const std::string text = texts::ShownResult(sheet, cell);
-            if (shown_[index] != text) {
+            const bool invalid = std::any_of(
+                invalidFigures.begin(), invalidFigures.end(),
+                [cell](const analysis::InvalidFigure& figure) { return figure.cell == cell; });
+            if (shown_[index] != text || shownInvalid_[index] != invalid) {
                 shown_[index] = text;
-                resultLabels_[index]->setText(QString::fromStdString(text));
-                resultLabels_[index]->setToolTip(ResultToolTip(tab, cell));
+                shownInvalid_[index] = invalid;
+                QLabel* label = resultLabels_[index];
+                label->setText(QString::fromStdString(text));
+                SetTextColour(label, QPalette::WindowText, invalid ? kInvalidInk : Qt::black);
+                label->setToolTip(ResultToolTip(tab, cell));
+                label->setAccessibleDescription(label->toolTip());
                 ShowAccessibleResult(index);
             }
         }
         ShowSizeLine(tab);
+        ShowInvalidBanner(tab);
     }
 }
 
@@ -581,8 +642,15 @@ void MainWindow::SetSizeLine(Tab tab, const QString& text) {
 void MainWindow::ShowSizeLine(Tab tab) {
     const std::size_t t = worksheet::Index(tab);
     const std::string& text = sizeLineText_[t];
-    if (shownSizeLine_[t] == text) return;
+    const bool invalid = texts::SizeLineInvalid(analysed_[t].invalid);
+    if (shownSizeLine_[t] == text && shownSizeLineInvalid_[t] == invalid) return;
     shownSizeLine_[t] = text;
+    shownSizeLineInvalid_[t] = invalid;
+    SetTextColour(sizeLines_[t], QPalette::WindowText, invalid ? kInvalidInk : Qt::black);
+    sizeLines_[t]->setToolTip(
+        invalid ? FromUtf8(texts::InvalidReasonText(analysed_[t].invalid, worksheet::Cell::C23,
+                                                    language_.TextLanguage()))
+                : QString());
     sizeLines_[t]->setText(QString::fromStdString(text));
     sizeLines_[t]->adjustSize();
 }
@@ -666,6 +734,7 @@ void MainWindow::SetBook(const worksheet::Workbook& book) {
 void MainWindow::SetCoreText(Tab tab, worksheet::CoreField field, const std::string& text) {
     if (book_[tab].Core(field) == text) return;
     book_[tab].Core(field) = text;
+    AnalyseTabs();
     ShowChecks();
     emit recalculated();
 }

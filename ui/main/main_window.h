@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/analysis.h"
 #include "analysis/materials.h"
 #include "ui/main/layout.h"
 #include "worksheet/workbook.h"
@@ -142,6 +143,10 @@ class MainWindow : public QMainWindow {
     void SelectBoth(worksheet::Cell input);
     void ShowAccessibleResult(std::size_t index);
     void ShowChecks();
+    // The analysis of both tabs as the book stands, for the checks and the
+    // figures' validity.
+    void AnalyseTabs();
+    void ShowInvalidBanner(worksheet::Tab tab);
 
     const LanguageState& language_;
     const analysis::MaterialSource& materials_;
@@ -150,6 +155,11 @@ class MainWindow : public QMainWindow {
     std::array<QLabel*, kMaxResultLabels> resultLabels_{};
     // What each result label and size line shows, to skip updates that change nothing.
     std::array<std::string, kMaxResultLabels> shown_{};
+    std::array<bool, kMaxResultLabels> shownInvalid_{};
+    std::array<bool, worksheet::kTabCount> shownSizeLineInvalid_{};
+    std::array<analysis::Result, worksheet::kTabCount> analysed_{};
+    // Below the indicator: which figures are not valid, and why.
+    std::array<QLabel*, worksheet::kTabCount> invalidBanners_{};
     std::array<std::string, worksheet::kTabCount> sizeLineText_{};
     std::array<std::string, worksheet::kTabCount> shownSizeLine_{};
     // Symbol with subscript and unit of each result label, for its accessible name.
