@@ -269,14 +269,24 @@ std::vector<OperatingPoint> OperatingPoints(const Model& m, double worst, double
     return points;
 }
 
+// Where the inductance the entered ripple needs is largest over the range,
+// exactly as the ripple and peak in ExtremesOf: Up, at x = s / 2 or where its
+// form changes (where C8 = 2 I s / x); Down, every figure grows with the input.
+double WorstInput(const Model& m) {
+    std::vector<double> neededAt;
+    if (m.tab == Tab::Up) {
+        const double s = m.OutputSide();
+        neededAt = {m.dropT + s / 2};
+        if (m.ripple > 0) neededAt.push_back(m.dropT + 2 * m.current * s / m.ripple);
+    }
+    return ArgMax(m.low, m.high, neededAt, [&m](double v) { return m.Needed(v); });
+}
+
 // The figures over the range with the recommended inductance, and the checks
 // they fire.
 void FiguresOverRange(const Model& m, Result& result) {
     const double s = m.OutputSide();
-    // The needed inductance and the critical current, exactly as the ripple
-    // and peak in ExtremesOf: Up, the needed inductance is largest at x = s / 2
-    // or where its form changes; Down, every figure grows with the input.
-    std::vector<double> neededAt;
+    // The critical current, exactly as the other maxima.
     double critical = m.ContinuousRipple(m.high) / 2;
     if (m.tab == Tab::Up) {
         const double twoThirds[] = {m.dropT + 2 * s / 3};
@@ -284,11 +294,8 @@ void FiguresOverRange(const Model& m, Result& result) {
             return m.ContinuousRipple(v) * (v - m.dropT) / (2 * s);
         });
         critical = m.ContinuousRipple(criticalAt) * (criticalAt - m.dropT) / (2 * s);
-        // The needed inductance changes form where C8 = 2 I s / x.
-        neededAt = {m.dropT + s / 2};
-        if (m.ripple > 0) neededAt.push_back(m.dropT + 2 * m.current * s / m.ripple);
     }
-    const double worst = ArgMax(m.low, m.high, neededAt, [&m](double v) { return m.Needed(v); });
+    const double worst = WorstInput(m);
     const Extremes extremes = ExtremesOf(m);
 
     // Every figure of the result leaves the analysis through this one check: a
@@ -321,6 +328,31 @@ void FiguresOverRange(const Model& m, Result& result) {
     }
 }
 
+// The part of the entered range where the converter regulates, where it
+// starts at the entered limit the converter is designed from: a boost from its
+// low limit up to where its input reaches the output, a buck from where its
+// input clears the output up to its high limit. Null where no such span is.
+std::optional<std::pair<double, double>> RegulatingSpan(const Model& m) {
+    const double s = m.OutputSide();
+    if (!(s > 0)) return std::nullopt;
+    const double limit = m.dropT + s;
+    if (m.tab == Tab::Up) {
+        if (m.low - m.dropT > 0 && m.low < limit && m.high > limit) return std::pair{m.low, limit};
+    } else if (m.low < limit && m.high > limit) {
+        return std::pair{limit, m.high};
+    }
+    return std::nullopt;
+}
+
+// The core as the worksheet gives it (H14 to H16), for the flux density of a
+// current, where it can be read.
+void ReadCore(const worksheet::Sheet& sheet, Model& m) {
+    const auto mu = worksheet::ReadSingle(sheet[Cell::H14]);
+    const auto turns = worksheet::ReadSingle(sheet[Cell::H15]);
+    const auto length = worksheet::ReadSingle(sheet[Cell::H16]);
+    if (mu && turns && length && *length != 0) m.core = Model::Core{*mu, *turns, *length};
+}
+
 // The analysis over the input range, without the core: the converter, whether
 // it regulates, the recommended inductance, then the figures over the range.
 Result AnalyseRange(const worksheet::Sheet& sheet, Tab tab) {
@@ -338,11 +370,25 @@ Result AnalyseRange(const worksheet::Sheet& sheet, Tab tab) {
     const bool regulates = tab == Tab::Up ? s > 0 && xLow > 0 && xHigh < s : s > 0 && xLow > s;
     // Where the converter regulates at all, the plots still show it.
     if (s > 0) result.model = m;
+    result.enteredRange = std::pair{m.low, m.high};
     if (!regulates) {
         // Where regulation stops: a boost's input reaching its output, a
         // buck's input falling below it.
         if (s > 0 && (tab == Tab::Down || xLow > 0)) result.regulationLimit = m.dropT + s;
         result.checks.push_back({CheckId::NoRegulation, SeverityOf(CheckId::NoRegulation)});
+        // Where part of the range regulates, the figures cover that part, with
+        // the inductance it needs: the worksheet's L_max comes from the whole
+        // range and does not hold.
+        const auto span = RegulatingSpan(m);
+        if (!span) return result;
+        result.regulatingSpan = span;
+        m.low = span->first;
+        m.high = span->second;
+        m.inductance = m.Needed(WorstInput(m)) * 1E-6;
+        if (!(m.inductance > 0) || !std::isfinite(m.inductance)) return result;
+        ReadCore(sheet, m);
+        FiguresOverRange(m, result);
+        result.model = m;
         return result;
     }
 
@@ -352,11 +398,7 @@ Result AnalyseRange(const worksheet::Sheet& sheet, Tab tab) {
         return result;
     }
     m.inductance = *recommended * 1E-6;
-    // The flux density of a current, as the worksheet computes B from H.
-    const auto mu = worksheet::ReadSingle(sheet[Cell::H14]);
-    const auto turns = worksheet::ReadSingle(sheet[Cell::H15]);
-    const auto length = worksheet::ReadSingle(sheet[Cell::H16]);
-    if (mu && turns && length && *length != 0) m.core = Model::Core{*mu, *turns, *length};
+    ReadCore(sheet, m);
 
     FiguresOverRange(m, result);
     result.model = m;

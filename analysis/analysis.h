@@ -137,6 +137,13 @@ struct Result {
     // input reaches the output; Down: where it falls below the output), or
     // null where the input side itself is unusable.
     std::optional<double> regulationLimit;
+    // Without regulation over the whole range, the part of it that regulates
+    // (V, from..to) where it starts at the limit the converter is designed
+    // from: the figures, points and core figures then cover that span, with
+    // the inductance it needs in place of C16 (model->inductance).
+    std::optional<std::pair<double, double>> regulatingSpan;
+    // The entered range (C4, C5 less nothing: V, from..to), with a model.
+    std::optional<std::pair<double, double>> enteredRange;
     // The first cell that makes the analysis impossible, or null: C4 to C11
     // unreadable, C8 or C11 not above zero, or C16 not a positive inductance.
     std::optional<worksheet::Cell> unavailable;

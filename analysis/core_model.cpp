@@ -329,7 +329,12 @@ CoreInputs ReadCoreInputs(const worksheet::Sheet& sheet, const Result& result,
     };
     CoreInputs in;
     core.saturation = material.saturation * 1000;
-    if (const auto copper = worksheet::ReadDouble(sheet[Cell::L22]))
+    // The worksheet's copper loss, where it holds (not over a range that does
+    // not regulate, nor below zero).
+    const bool copperHolds =
+        std::none_of(result.invalid.begin(), result.invalid.end(),
+                     [](const InvalidFigure& f) { return f.cell == Cell::L22; });
+    if (const auto copper = worksheet::ReadDouble(sheet[Cell::L22]); copper && copperHolds)
         core.copperLoss = Finite(*copper);
     if (result.unavailable) missing(std::string(worksheet::CellName(*result.unavailable)));
     if (result.model) core.frequency = result.model->frequency / 1000;
@@ -363,7 +368,10 @@ CoreInputs ReadCoreInputs(const worksheet::Sheet& sheet, const Result& result,
     const bool surfaceInRange =
         !beyondCores(surface, CoreField::Surface, kSurfaceRange[0], kSurfaceRange[1]);
     if (area && in.areaUsable) core.area = area;
-    const auto recommended = worksheet::ReadDouble(sheet[Cell::C16]);
+    // Over the span that regulates, the inductance it needs stands for C16.
+    const auto recommended = result.regulatingSpan && result.model
+                                 ? std::optional(result.model->inductance * 1E6)
+                                 : worksheet::ReadDouble(sheet[Cell::C16]);
     if (recommended && std::isfinite(*recommended) && *recommended > 0) {
         in.recommended = core.recommended = recommended;
     } else {

@@ -150,6 +150,11 @@ constexpr auto kTexts = std::to_array<TextRow>({
     {CheckNoRegulationDown, {
         "Pod %1 V klesá vstupní napětí pod výstupní: snižující měnič pak nemůže regulovat.",
         "Below %1 V the input falls below the output: the buck cannot regulate there."}},
+    {CheckRegulatingSpan, {
+        "Rozbor platí pro %1 až %2 V, kde měnič reguluje, s indukčností %3 µH, kterou tento "
+        "úsek potřebuje (L max z celého rozsahu neplatí).",
+        "The analysis covers %1 to %2 V, where the converter regulates, with the %3 µH that "
+        "span needs (L max, from the whole range, does not hold)."}},
     {ShortRippleAboveEntered, {"Zvlnění nad zadané", "Ripple above the entered"}},
     {ShortDiscontinuous, {"Přerušovaný proud", "Discontinuous current"}},
     {ShortNoRegulation, {"Bez regulace", "No regulation"}},
@@ -219,6 +224,7 @@ constexpr auto kTexts = std::to_array<TextRow>({
     {PeakWithRecommended, {"I vrchol s doporučenou L", "I peak with the recommended L"}},
     {ValleyWithRecommended, {"I min s doporučenou L", "I valley with the recommended L"}},
     {RecommendedInductance, {"doporučená L (Lmax)", "recommended L (Lmax)"}},
+    {SpanInductance, {"L potřebná v úseku s regulací", "L the regulating span needs"}},
     {WorstPoint, {"nejhorší bod %1 µH", "worst point %1 µH"}},
     {LargestPeakPoint, {"největší vrchol %1 A", "largest peak %1 A"}},
     {CannotConvert, {"měnič zde nereguluje", "cannot convert here"}},

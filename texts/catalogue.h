@@ -116,6 +116,7 @@ enum class TextId : std::size_t {
     CheckDiscontinuousAt,   // as CheckDiscontinuous, for one input voltage %3
     CheckNoRegulationUp,    // %1 the input voltage where regulation stops
     CheckNoRegulationDown,  // %1 likewise
+    CheckRegulatingSpan,    // %1 V to %2 V, %3 µH
     // The indicator's short names of the checks, and its "more".
     ShortRippleAboveEntered,
     ShortDiscontinuous,
@@ -170,6 +171,7 @@ enum class TextId : std::size_t {
     PeakWithRecommended,
     ValleyWithRecommended,
     RecommendedInductance,
+    SpanInductance,
     WorstPoint,        // %1 the inductance
     LargestPeakPoint,  // %1 the current
     CannotConvert,

@@ -85,7 +85,17 @@ std::string CheckText(const analysis::Result& r, const analysis::Check& check, L
                 pattern = Text(r.model->tab == worksheet::Tab::Up ? TextId::CheckNoRegulationUp
                                                                   : TextId::CheckNoRegulationDown,
                                language);
-                return Fill(pattern, {Significant(*r.regulationLimit, Rounding::Nearest)});
+                std::string text =
+                    Fill(pattern, {Significant(*r.regulationLimit, Rounding::Nearest)});
+                if (r.regulatingSpan) {
+                    // The inductance the span needs, rounded up: it must suffice.
+                    text += ' ';
+                    text += Fill(Text(TextId::CheckRegulatingSpan, language),
+                                 {Significant(r.regulatingSpan->first, Rounding::Nearest),
+                                  Significant(r.regulatingSpan->second, Rounding::Nearest),
+                                  Significant(r.model->inductance * 1E6, Rounding::Up)});
+                }
+                return text;
             }
             return std::string(pattern);
         case analysis::CheckId::FluxSwingTwoPoints:

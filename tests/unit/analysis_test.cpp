@@ -191,6 +191,68 @@ TEST(AnalysisTest, RegulationLimit) {
     ExpectClose(down.regulationLimit, 1 + 5.5, "buck");
 }
 
+// Part of the range regulates: the figures cover that span, with the
+// inductance it needs, and the error stays. A boost from 10 to 30 V into 24 V
+// (drops 1 and 0,5 V, so s = 24,5 V, 0,3 A ripple at 70 kHz, 0,6 A out)
+// regulates from 10 V up to 1 + 24,5 = 25,5 V; the needed inductance
+// x(1 − x/s)/(ΔI f) is largest at x = s/2 = 12,25 V (13,25 V): 12,25 · 0,5 /
+// (0,3 · 70 000) = 291,667 µH; at 25,5 V the duty is 0 and the current 0,6 A.
+// A buck from 3 to 30 V into 5 V (s = 5,5 V, 0,6 A at 100 kHz) regulates from
+// 6,5 V; at 30 V (x = 29) it needs (29 − 5,5)·(5,5/29)/(0,6 · 1E5) = 74,29 µH.
+TEST(AnalysisTest, TheSpanThatRegulatesIsAnalysed) {
+    const Result up = Analyse(
+        After(Tab::Up, {{Cell::C4, "10"}, {Cell::C5, "30"}, {Cell::C6, "24"}}), Tab::Up, kShipped);
+    ASSERT_TRUE(up.regulatingSpan);
+    EXPECT_NEAR(up.regulatingSpan->first, 10, 1E-6);
+    EXPECT_NEAR(up.regulatingSpan->second, 25.5, 1E-6);
+    ExpectClose(up.worstInput, 13.25, "worst input");
+    ExpectClose(up.inductanceNeeded, 12.25 * 0.5 / (0.3 * 70000) * 1E6, "needed");
+    ASSERT_TRUE(up.model);
+    EXPECT_NEAR(up.model->inductance * 1E6, 12.25 * 0.5 / (0.3 * 70000) * 1E6, 1E-3);
+    // The entered ripple holds with it: no ripple warning, the error stays.
+    ExpectClose(up.rippleMax, 0.3, "ripple");
+    const std::vector<CheckId> ids = Ids(up);
+    EXPECT_EQ(ids.front(), CheckId::NoRegulation);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), CheckId::RippleAboveEntered), 0);
+    ASSERT_FALSE(up.operatingPoints.empty());
+    EXPECT_NEAR(up.operatingPoints.back().input, 25.5, 1E-6);
+    EXPECT_NEAR(up.operatingPoints.back().duty, 0, 1E-6);
+    EXPECT_NEAR(up.operatingPoints.back().current, 0.6, 1E-6);
+    ASSERT_TRUE(up.enteredRange);
+    EXPECT_NEAR(up.enteredRange->second, 30, 1E-6);
+
+    const Result down =
+        Analyse(After(Tab::Down, {{Cell::C4, "3"}, {Cell::C5, "30"}}), Tab::Down, kShipped);
+    ASSERT_TRUE(down.regulatingSpan);
+    EXPECT_NEAR(down.regulatingSpan->first, 6.5, 1E-6);
+    EXPECT_NEAR(down.regulatingSpan->second, 30, 1E-6);
+    ExpectClose(down.inductanceNeeded, 23.5 * (5.5 / 29) / (0.6 * 1E5) * 1E6, "needed");
+
+    // Where no span starts at the limit the converter is designed from (a
+    // boost whose whole range lies above its output), nothing is analysed.
+    const Result above = Analyse(
+        After(Tab::Up, {{Cell::C4, "26"}, {Cell::C5, "30"}, {Cell::C6, "24"}}), Tab::Up, kShipped);
+    EXPECT_FALSE(above.regulatingSpan);
+    EXPECT_FALSE(above.inductanceNeeded);
+    EXPECT_TRUE(above.operatingPoints.empty());
+}
+
+// With a material the core figures follow the span too: the turns for the
+// inductance it needs; the worksheet's copper loss, from the whole range, is
+// left out (so the rise is not judged) rather than used.
+TEST(AnalysisTest, CoreFiguresOverTheSpanThatRegulates) {
+    auto sheet = After(Tab::Up, {{Cell::C4, "10"}, {Cell::C5, "30"}, {Cell::C6, "24"}});
+    sheet.Core(worksheet::CoreField::Material) = "iron-powder-26";
+    sheet.Core(worksheet::CoreField::Area) = "23,1";
+    sheet.Core(worksheet::CoreField::Surface) = "16";
+    const Result r = Analyse(sheet, Tab::Up, kShipped);
+    ASSERT_TRUE(r.core);
+    ExpectClose(r.core->recommended, 12.25 * 0.5 / (0.3 * 70000) * 1E6, "recommended");
+    EXPECT_TRUE(r.core->turnsAtLoad);
+    EXPECT_FALSE(r.core->copperLoss);
+    EXPECT_FALSE(r.core->temperatureRise);
+}
+
 // The buck's figures all lie at the high limit: with the defaults (24 V into
 // 5 V, 0,6 A ripple) peak 6 + 0,6/2 = 6,3 A and critical current 0,6/2 = 0,3 A.
 TEST(AnalysisTest, BuckFiguresAtTheHighLimit) {
@@ -290,9 +352,24 @@ INSTANTIATE_TEST_SUITE_P(
              24.0,
              2 * 0.2 * 5.5 * 17.5 / (1E5 * 23 * 0.36) * 1E6,
              {}},
-        // A boost input above C6 + C10 + C9 cannot be converted.
-        Case{"BoostInputAboveOutput", Tab::Up, {{C::C5, "32"}}, {I::NoRegulation}, {}, {}, {}},
-        Case{"BuckInputBelowOutput", Tab::Down, {{C::C4, "6"}}, {I::NoRegulation}, {}, {}, {}},
+        // A boost input above C6 + C10 + C9 cannot be converted: the figures
+        // cover 12 to 31,5 V, where it regulates (x = s/2 = 15,25 V is the
+        // worst point there); a buck below C6 + C10 + C9 likewise from 6,5 V
+        // (x = 23 V at 24 V: (23 − 5,5)·(5,5/23)/(0,6 · 1E5)).
+        Case{"BoostInputAboveOutput",
+             Tab::Up,
+             {{C::C5, "32"}},
+             {I::NoRegulation, I::FluxSwingTwoPoints},
+             15.25 + 1,
+             15.25 * (1 - 15.25 / 30.5) / (0.3 * 70E3) * 1E6,
+             {}},
+        Case{"BuckInputBelowOutput",
+             Tab::Down,
+             {{C::C4, "6"}},
+             {I::NoRegulation},
+             24,
+             (23 - 5.5) * (5.5 / 23) / (0.6 * 1E5) * 1E6,
+             {}},
         // Without the core the flux swing and its note are left out; the rest stands.
         Case{"NoCoreLength",
              Tab::Up,

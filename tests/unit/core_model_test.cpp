@@ -492,12 +492,14 @@ INSTANTIATE_TEST_SUITE_P(
                        {CoreField::Area, "23,1"},
                        {CoreField::Surface, "16"}},
                       {NotJudged::LossNoRange, NotJudged::RiseNoLoss}},
+        // The core is judged over the span that regulates; the worksheet's
+        // copper loss, from the whole range, is not used.
         NotJudgedCase{"NoRegulation",
                       {{Cell::C4, "5"}},
                       {{CoreField::Material, "iron-powder-26"},
                        {CoreField::Area, "23,1"},
                        {CoreField::Surface, "16"}},
-                      {NotJudged::Everything}},
+                      {NotJudged::RiseNoCopperLoss}},
         NotJudgedCase{"UnusableTurns",
                       {{Cell::H15, "0"}},
                       {{CoreField::Material, "iron-powder-26"}},

@@ -7,6 +7,7 @@
 #include "ui/common/utf8.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace ui {
 namespace {
@@ -101,7 +102,11 @@ Plot RangePlot(const analysis::Result& result, texts::Language language) {
         return plot;
     }
     const analysis::Model& m = *result.model;
-    const auto [from, to] = analysis::PlotSpan(m);
+    // The model covers the span that regulates; the axis and the bands show
+    // the whole entered range.
+    analysis::Model entered = m;
+    if (result.enteredRange) std::tie(entered.low, entered.high) = *result.enteredRange;
+    const auto [from, to] = analysis::PlotSpan(entered);
     // The curves only where the topology converts, a little inside its ends.
     const double margin = (m.ConvertsTo() - m.ConvertsFrom()) * 0.02;
     const double drawFrom = std::max(from, m.ConvertsFrom() + margin);
@@ -122,16 +127,16 @@ Plot RangePlot(const analysis::Result& result, texts::Language language) {
     };
     plot.series.push_back({Tr(TextId::NeededInductance, language), kLowColour,
                            over(drawFrom, drawTo, [&m](double v) { return m.Needed(v); })});
-    plot.bands.push_back({m.low, m.high, Tr(TextId::EnteredRange, language)});
+    plot.bands.push_back({entered.low, entered.high, Tr(TextId::EnteredRange, language)});
     // The part of the entered range where the converter cannot convert.
-    const double cannotFrom = std::min(m.high, m.ConvertsFrom());
-    const double cannotTo = std::max(m.low, m.ConvertsTo());
-    if (m.low < cannotFrom) {
-        plot.bands.push_back({m.low, cannotFrom, Tr(TextId::CannotConvert, language), true});
+    const double cannotFrom = std::min(entered.high, m.ConvertsFrom());
+    const double cannotTo = std::max(entered.low, m.ConvertsTo());
+    if (entered.low < cannotFrom) {
+        plot.bands.push_back({entered.low, cannotFrom, Tr(TextId::CannotConvert, language), true});
     }
-    if (cannotTo < m.high) {
+    if (cannotTo < entered.high) {
         plot.bands.push_back(
-            {cannotTo, m.high,
+            {cannotTo, entered.high,
              plot.bands.back().hatched ? QString() : Tr(TextId::CannotConvert, language), true});
     }
     if (result.worstInput && result.inductanceNeeded) {
@@ -146,9 +151,11 @@ Plot RangePlot(const analysis::Result& result, texts::Language language) {
     // The recommended inductance for comparison: wherever the needed one lies
     // above it, the ripple exceeds the entered one.
     const double recommended = m.inductance * 1E6;
-    plot.series.push_back({Tr(TextId::RecommendedInductance, language),
-                           QColor(110, 110, 110),
-                           {QPointF(drawFrom, recommended), QPointF(drawTo, recommended)}});
+    plot.series.push_back(
+        {Tr(result.regulatingSpan ? TextId::SpanInductance : TextId::RecommendedInductance,
+            language),
+         QColor(110, 110, 110),
+         {QPointF(drawFrom, recommended), QPointF(drawTo, recommended)}});
     // The currents with it, on the right axis: what the choke must carry.
     plot.rightLabel = Tr(TextId::AxisCurrent, language);
     // The currents over the entered range only: towards the ends of the span
