@@ -75,10 +75,11 @@ static_assert(worksheet::InEnumOrder(kSeverityNames), "row i names severity i");
 
 // The core section of the text report: the inputs, the figures, the
 // material and why figures are missing, and what the figures assume.
-void WriteCoreSection(std::ostream& out, const analysis::CoreResult& core, Language lang) {
+void WriteCoreSection(std::ostream& out, const analysis::Result& result, Language lang) {
+    const analysis::CoreResult& core = *result.core;
     out << "  " << texts::Text(TextId::CoreHeading, lang) << '\n';
     auto lines = texts::CoreInputLines(core, lang);
-    const auto figures = texts::CoreFigureLines(core, lang);
+    const auto figures = texts::CoreFigureLines(core, result.checks, lang);
     lines.insert(lines.end(), figures.begin(), figures.end());
     std::size_t width = 0;
     for (const texts::CoreLine& line : lines) width = std::max(width, Columns(line.label));
@@ -152,7 +153,7 @@ void WriteTextTab(std::ostream& out, const Sheet& sheet, Tab tab, Language lang,
         }
     }
     // With a material chosen, the core after the analysis.
-    if (result.core) WriteCoreSection(out, *result.core, lang);
+    if (result.core) WriteCoreSection(out, result, lang);
 }
 
 namespace {

@@ -159,7 +159,20 @@ constexpr auto kTexts = std::to_array<TextRow>({
     {ShortDiscontinuous, {"Přerušovaný proud", "Discontinuous current"}},
     {ShortNoRegulation, {"Bez regulace", "No regulation"}},
     {ShortFluxSwingTwoPoints, {"Zdvih indukce", "Flux swing"}},
-    {IndicatorMore, {"%1 (+%2 další)", "%1 (+%2 more)"}},
+    {IndicatorCounts, {"%1 (%2)", "%1 (%2)"}},
+    {SeverityError, {"Chyba", "Error"}},
+    {SeverityWarning, {"Varování", "Warning"}},
+    {SeverityInfo, {"Poznámka", "Note"}},
+    {CountErrorOne, {"%1 chyba", "%1 error"}},
+    {CountErrorFew, {"%1 chyby", "%1 errors"}},
+    {CountErrorMany, {"%1 chyb", "%1 errors"}},
+    {CountWarningOne, {"%1 varování", "%1 warning"}},
+    {CountWarningFew, {"%1 varování", "%1 warnings"}},
+    {CountWarningMany, {"%1 varování", "%1 warnings"}},
+    {CountInfoOne, {"%1 poznámka", "%1 note"}},
+    {CountInfoFew, {"%1 poznámky", "%1 notes"}},
+    {CountInfoMany, {"%1 poznámek", "%1 notes"}},
+    {SeverityLegend, {"%1 chyba   %2 varování   %3 poznámka", "%1 error   %2 warning   %3 note"}},
     {AnalysisNotes, {
         "Předpoklady: diodový usměrňovač (synchronní měnič s vynucenou PWM zůstává "
         "v nepřerušovaném režimu a platí pro něj nepřerušované hodnoty); úbytky jako v tabulce: "

@@ -122,7 +122,22 @@ enum class TextId : std::size_t {
     ShortDiscontinuous,
     ShortNoRegulation,
     ShortFluxSwingTwoPoints,
-    IndicatorMore,  // %1 the first, %2 how many more
+    IndicatorCounts,  // %1 the first, %2 the counts ("1 error, 2 warnings")
+    // The severities: a word each, and a count of each in its three forms
+    // (one, few, many; a language with two forms repeats one), %1 the number.
+    SeverityError,
+    SeverityWarning,
+    SeverityInfo,
+    CountErrorOne,
+    CountErrorFew,
+    CountErrorMany,
+    CountWarningOne,
+    CountWarningFew,
+    CountWarningMany,
+    CountInfoOne,
+    CountInfoFew,
+    CountInfoMany,
+    SeverityLegend,  // the PDF's key to its glyphs: %1 error, %2 warning, %3 note
     // The assumptions of the analysis.
     AnalysisNotes,
     // The operating-point table.

@@ -119,29 +119,103 @@ std::string UnavailableText(worksheet::Cell cell, Language language) {
     return Fill(Text(TextId::AnalysisUnavailable, language), {SymbolText(cell, language)});
 }
 
-std::vector<std::string> CheckLines(const analysis::Result& result, Language language) {
-    std::vector<std::string> lines;
+namespace {
+
+using analysis::Severity;
+
+// Each severity's word, glyph and counted forms, in the order of Severity.
+struct SeverityTexts {
+    Severity severity;
+    TextId word;
+    std::string_view glyph;
+    std::array<TextId, 3> count;  // one, few, many
+};
+constexpr auto kSeverityTexts = std::to_array<SeverityTexts>({
+    {Severity::Info,
+     TextId::SeverityInfo,
+     "○",
+     {TextId::CountInfoOne, TextId::CountInfoFew, TextId::CountInfoMany}},
+    {Severity::Warning,
+     TextId::SeverityWarning,
+     "▲",
+     {TextId::CountWarningOne, TextId::CountWarningFew, TextId::CountWarningMany}},
+    {Severity::Error,
+     TextId::SeverityError,
+     "■",
+     {TextId::CountErrorOne, TextId::CountErrorFew, TextId::CountErrorMany}},
+});
+static_assert(kSeverityTexts.size() == analysis::kSeverityCount, "one row per severity");
+constexpr bool SeverityTextsInOrder() {
+    for (std::size_t i = 0; i < kSeverityTexts.size(); ++i) {
+        if (static_cast<std::size_t>(kSeverityTexts[i].severity) != i) return false;
+    }
+    return true;
+}
+static_assert(SeverityTextsInOrder(), "row i words severity i");
+
+const SeverityTexts& TextsOf(Severity severity) {
+    return kSeverityTexts[static_cast<std::size_t>(severity)];
+}
+
+// Which form of a counted noun a number takes: one, few or many.
+std::size_t PluralForm(int count, Language language) {
+    switch (InfoOf(language).plural) {
+        case PluralRule::OneOther:
+            return count == 1 ? 0 : 2;
+        case PluralRule::OneFewMany:
+            return count == 1 ? 0 : count >= 2 && count <= 4 ? 1 : 2;
+    }
+    return 2;
+}
+
+}  // namespace
+
+std::string_view SeverityWord(Severity severity, Language language) {
+    return Text(TextsOf(severity).word, language);
+}
+
+std::string_view SeverityGlyph(Severity severity) { return TextsOf(severity).glyph; }
+
+std::string SeverityCount(Severity severity, int count, Language language) {
+    return Fill(Text(TextsOf(severity).count[PluralForm(count, language)], language),
+                {std::to_string(count)});
+}
+
+std::vector<CheckLine> SeverityCheckLines(const analysis::Result& result, Language language) {
+    std::vector<CheckLine> lines;
     if (result.unavailable) {
-        lines.push_back(UnavailableText(*result.unavailable, language));
+        lines.push_back({Severity::Info, UnavailableText(*result.unavailable, language)});
     } else if (result.checks.empty()) {
-        lines.emplace_back(Text(TextId::NoChecks, language));
+        lines.push_back({Severity::Info, std::string(Text(TextId::NoChecks, language))});
     }
     for (const analysis::Check& check : result.checks) {
-        lines.push_back(CheckText(result, check, language));
+        lines.push_back({check.severity, CheckText(result, check, language)});
     }
     // Without a material the core's checks did not run: said, so that no
     // list reads as if the choke had passed them.
-    if (!result.core) lines.emplace_back(Text(TextId::NoMaterialNotChecked, language));
+    if (!result.core) {
+        lines.push_back(
+            {Severity::Info, std::string(Text(TextId::NoMaterialNotChecked, language))});
+    }
+    return lines;
+}
+
+std::vector<std::string> CheckLines(const analysis::Result& result, Language language) {
+    std::vector<std::string> lines;
+    for (CheckLine& line : SeverityCheckLines(result, language))
+        lines.push_back(std::move(line.text));
     return lines;
 }
 
 std::string IndicatorText(const analysis::Result& r, Language language) {
-    // The first error, else the first warning, named; and how many more.
+    // The first error, else the first warning, named; and how many of each.
     const analysis::Check* first = nullptr;
     int count = 0;
+    std::array<int, analysis::kSeverityCount> counts{};
     for (const analysis::Check& check : r.checks) {
         if (check.severity == analysis::Severity::Info) continue;
         ++count;
+        ++counts[static_cast<std::size_t>(check.severity)];
         if (!first || (check.severity == analysis::Severity::Error &&
                        first->severity != analysis::Severity::Error)) {
             first = &check;
@@ -158,7 +232,14 @@ std::string IndicatorText(const analysis::Result& r, Language language) {
     }
     const std::string name(Text(TextsOf(first->id).shortName, language));
     if (count == 1) return name;
-    return Fill(Text(TextId::IndicatorMore, language), {name, std::to_string(count - 1)});
+    std::string kinds;
+    for (Severity severity : {Severity::Error, Severity::Warning}) {
+        const int n = counts[static_cast<std::size_t>(severity)];
+        if (n == 0) continue;
+        if (!kinds.empty()) kinds += ", ";
+        kinds += SeverityCount(severity, n, language);
+    }
+    return Fill(Text(TextId::IndicatorCounts, language), {name, kinds});
 }
 
 }  // namespace texts

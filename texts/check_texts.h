@@ -20,6 +20,21 @@ struct CheckTexts {
 };
 const CheckTexts& TextsOf(analysis::CheckId id);
 
+// A severity as the views show it: its word ("Error"), the glyph that marks
+// it in print (it survives black-and-white: ■ error, ▲ warning, ○ note), and
+// a count of it in words ("2 warnings").
+std::string_view SeverityWord(analysis::Severity severity, Language language);
+std::string_view SeverityGlyph(analysis::Severity severity);
+std::string SeverityCount(analysis::Severity severity, int count, Language language);
+
+// A line of the check list with the severity of its check; the lines that are
+// no check (the analysis unavailable, no warning, no material) are notes.
+struct CheckLine {
+    analysis::Severity severity;
+    std::string text;
+};
+std::vector<CheckLine> SeverityCheckLines(const analysis::Result& result, Language language);
+
 // The sentence of a range check, with its figures, in a language.
 std::string CheckText(const analysis::Result& result, const analysis::Check& check,
                       Language language);
@@ -32,9 +47,9 @@ std::string UnavailableText(worksheet::Cell cell, Language language);
 std::vector<std::string> CheckLines(const analysis::Result& result, Language language);
 
 // The main window's one-line indicator: the first error or warning by its
-// short name, and how many more ("Ripple above the entered (+1 more)"); empty
-// when no warning or error fires (notes of the kind "info" show only in the
-// analysis window).
+// short name, and with more than one, how many of each kind ("Saturation
+// (1 error, 1 warning)"); empty when no warning or error fires (notes of the
+// kind "info" show only in the analysis window).
 std::string IndicatorText(const analysis::Result& result, Language language);
 
 }  // namespace texts

@@ -81,12 +81,18 @@ using CoreValue = Value CoreResult::*;
 // it reads, its label, and its text with unit and rounding. A figure shown
 // within the row before it has no label of its own.
 constexpr int kNotInJson = -1;
+
+// Which check judges a figure, where one does (its row is then marked with the
+// check's severity when the check fires on that figure).
+enum class Judge { None, FluxPeak, ShareAtPeak, Rise, RippleAtLoad };
+
 struct FigureRow {
     std::string_view key;
     int jsonPlace;
     CoreValue value;
     TextId label;
     Formatter text;
+    Judge judge = Judge::None;
 };
 
 // clang-format off
@@ -113,7 +119,7 @@ constexpr auto kFigureRows = std::to_array<FigureRow>({
         return WithUnit(c.inductanceAtLoad, TextId::UnitMicroHenry, language); }},
     {"rippleMaxAtLoad", 8, &CoreResult::rippleMaxAtLoad, TextId::CoreRippleAtLoad, [](const CoreResult& c, Language language) {
         if (!c.rippleMaxAtLoad || !c.rippleInputAtLoad) return std::string();
-        return WithUnit(c.rippleMaxAtLoad, TextId::UnitAmpere, language) + " (" + WithUnit(c.rippleInputAtLoad, TextId::UnitVolt, language) + ")"; }},
+        return WithUnit(c.rippleMaxAtLoad, TextId::UnitAmpere, language) + " (" + WithUnit(c.rippleInputAtLoad, TextId::UnitVolt, language) + ")"; }, Judge::RippleAtLoad},
     {"rippleMaxAtLoadInput", 9, &CoreResult::rippleInputAtLoad, TextId::None, nullptr},
     {"peakCurrentMaxAtLoad", 10, &CoreResult::peakCurrentMaxAtLoad, TextId::CorePeakAtLoad, [](const CoreResult& c, Language language) {
         return WithUnit(c.peakCurrentMaxAtLoad, TextId::UnitAmpere, language); }},
@@ -125,9 +131,9 @@ constexpr auto kFigureRows = std::to_array<FigureRow>({
         // The powders' criterion: the share at the peak against its floor.
         if (!c.data || !c.data->rollOff || !c.permeabilityAtPeak) return std::string();
         return Fill(Text(TextId::CoreShareWithFloor, language),
-                    {Sig(c.permeabilityAtPeak), Plain(analysis::kSaturationShare)}); }},
+                    {Sig(c.permeabilityAtPeak), Plain(analysis::kSaturationShare)}); }, Judge::ShareAtPeak},
     {"fluxPeakMax", 12, &CoreResult::fluxPeakMax, TextId::CoreFluxPeak, [](const CoreResult& c, Language language) {
-        return Whole(c.fluxPeakMax, TextId::UnitMilliTesla, language); }},
+        return Whole(c.fluxPeakMax, TextId::UnitMilliTesla, language); }, Judge::FluxPeak},
     // One figure, named by what it means for the material: a powder's
     // saturation level, a ferrite's saturation flux density.
     {"saturation", 15, &CoreResult::saturation, TextId::CoreSaturationLevel, [](const CoreResult& c, Language language) {
@@ -145,7 +151,7 @@ constexpr auto kFigureRows = std::to_array<FigureRow>({
     {"copperLoss", 17, &CoreResult::copperLoss, TextId::CoreCopperLoss, [](const CoreResult& c, Language language) {
         return WithUnit(c.copperLoss, TextId::UnitWatt, language); }},
     {"temperatureRise", 18, &CoreResult::temperatureRise, TextId::CoreTemperatureRise, [](const CoreResult& c, Language language) {
-        return Rise(c.temperatureRise, language); }},
+        return Rise(c.temperatureRise, language); }, Judge::Rise},
 });
 // clang-format on
 
@@ -206,13 +212,13 @@ std::string MaterialChoiceText(const analysis::Material& material, Language lang
 std::vector<CoreLine> CoreInputLines(const CoreResult& core, Language language) {
     std::vector<CoreLine> lines;
     lines.push_back({std::string(Text(CoreFieldLabel(worksheet::CoreField::Material), language)),
-                     core.data
-                         ? MaterialChoiceText(*core.data, language)
-                         : Fill(Text(TextId::CoreUnknownMaterial, language), {core.material})});
+                     core.data ? MaterialChoiceText(*core.data, language)
+                               : Fill(Text(TextId::CoreUnknownMaterial, language), {core.material}),
+                     std::nullopt});
     // As typed; a dash where nothing is given.
     const auto given = [&](worksheet::CoreField field, const Value& value) {
-        lines.push_back(
-            {std::string(Text(CoreFieldLabel(field), language)), value ? Plain(value) : "—"});
+        lines.push_back({std::string(Text(CoreFieldLabel(field), language)),
+                         value ? Plain(value) : "—", std::nullopt});
     };
     given(worksheet::CoreField::Area, core.area);
     given(worksheet::CoreField::Surface, core.surface);
@@ -222,13 +228,49 @@ std::vector<CoreLine> CoreInputLines(const CoreResult& core, Language language) 
 
 std::span<const CoreFigure> CoreFigures() { return kJsonFigures; }
 
-std::vector<CoreLine> CoreFigureLines(const CoreResult& core, Language language) {
+namespace {
+
+// The severity of the check that fired on a row's figure, or none.
+std::optional<analysis::Severity> MarkOf(Judge judge, const CoreResult& c,
+                                         const std::vector<analysis::Check>& checks) {
+    const auto fired = [&checks](analysis::CheckId id) -> std::optional<analysis::Severity> {
+        for (const analysis::Check& check : checks) {
+            if (check.id == id) return check.severity;
+        }
+        return std::nullopt;
+    };
+    switch (judge) {
+        case Judge::None:
+            return std::nullopt;
+        case Judge::FluxPeak:
+            // Saturated at its level, else near it (a gapped ferrite's margin).
+            if (c.fluxPeakMax && c.saturation && *c.fluxPeakMax >= *c.saturation)
+                return fired(analysis::CheckId::Saturation);
+            return fired(analysis::CheckId::FluxMargin);
+        case Judge::ShareAtPeak:
+            if (c.permeabilityAtPeak && *c.permeabilityAtPeak < analysis::kSaturationShare)
+                return fired(analysis::CheckId::Saturation);
+            return std::nullopt;
+        case Judge::Rise:
+            return fired(analysis::CheckId::TemperatureRise);
+        case Judge::RippleAtLoad:
+            return fired(analysis::CheckId::RollOff);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<CoreLine> CoreFigureLines(const CoreResult& core,
+                                      const std::vector<analysis::Check>& checks,
+                                      Language language) {
     std::vector<CoreLine> lines;
     for (const FigureRow& row : kFigureRows) {
         if (!row.text) continue;
         std::string value = row.text(core, language);
         if (!value.empty())
-            lines.push_back({std::string(Text(row.label, language)), std::move(value)});
+            lines.push_back({std::string(Text(row.label, language)), std::move(value),
+                             MarkOf(row.judge, core, checks)});
         // The whole counts beside the advised ones follow the advice.
         if (row.label == TextId::CoreTurnsAtLoad) {
             for (const CoreLine& choice : TurnsChoiceLines(core, language)) lines.push_back(choice);
@@ -245,7 +287,7 @@ std::vector<CoreLine> TurnsChoiceLines(const CoreResult& core, Language language
         if (choice.chosen) value += Text(TextId::CoreChoiceChosen, language);
         if (!choice.meets) value += Text(TextId::CoreChoiceMisses, language);
         lines.push_back({Fill(Text(TextId::CoreTurnsChoice, language), {Plain(choice.turns)}),
-                         std::move(value)});
+                         std::move(value), std::nullopt});
     }
     return lines;
 }

@@ -18,6 +18,9 @@ namespace texts {
 struct CoreLine {
     std::string label;
     std::string value;
+    // Where the figure is what a warning or an error judges (B peak above the
+    // saturation level, the rise above its limit...), that severity.
+    std::optional<analysis::Severity> mark;
 };
 
 // The inputs beside the worksheet as they are read: material, A_e, A_s, limit.
@@ -32,7 +35,9 @@ struct CoreFigure {
 std::span<const CoreFigure> CoreFigures();
 
 // The figures that could be computed, a row each, with their units.
-std::vector<CoreLine> CoreFigureLines(const analysis::CoreResult& core, Language language);
+std::vector<CoreLine> CoreFigureLines(const analysis::CoreResult& core,
+                                      const std::vector<analysis::Check>& checks,
+                                      Language language);
 
 // The whole turn counts beside the advised ones, a row each: the inductance
 // at load, the largest ripple, and which one is chosen.

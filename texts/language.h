@@ -23,6 +23,10 @@ inline constexpr auto kLanguages = [] {
 
 constexpr std::size_t Index(Language language) { return static_cast<std::size_t>(language); }
 
+// How a language chooses the form of a counted noun: English one/other
+// ("1 error", "2 errors"); Czech one/few/many ("1 chyba", "2 chyby", "5 chyb").
+enum class PluralRule { OneOther, OneFewMany };
+
 // Everything that differs by language but its texts (those are the catalogue's).
 struct LanguageInfo {
     Language language;
@@ -36,12 +40,13 @@ struct LanguageInfo {
     // the caption's length in the language.
     int copperSubscriptLeft;
     int fieldSubscriptLeft;
+    PluralRule plural;
 };
 
 // clang-format off
 inline constexpr auto kLanguageTable = std::to_array<LanguageInfo>({
-    {Language::Czech,   "cz", "Česky",   "opt_cesky",    "qtbase_cs", "cs_CZ", 870,  1800},
-    {Language::English, "en", "English", "opt_anglicky", "",          "en_US", 1013, 1840},
+    {Language::Czech,   "cz", "Česky",   "opt_cesky",    "qtbase_cs", "cs_CZ", 870,  1800, PluralRule::OneFewMany},
+    {Language::English, "en", "English", "opt_anglicky", "",          "en_US", 1013, 1840, PluralRule::OneOther},
 });
 // clang-format on
 

@@ -167,3 +167,32 @@ TEST(CheckTextsTest, SentenceTakesTheFiguresItsRowNames) {
         }
     }
 }
+
+// A count of each severity in words, in the forms each language gives it.
+TEST(SeverityTextTest, CountsTakeTheLanguagesForms) {
+    using analysis::Severity;
+    using texts::Language;
+    const struct {
+        Severity severity;
+        int count;
+        Language language;
+        const char* text;
+    } rows[] = {
+        {Severity::Error, 1, Language::English, "1 error"},
+        {Severity::Error, 2, Language::English, "2 errors"},
+        {Severity::Warning, 1, Language::English, "1 warning"},
+        {Severity::Warning, 5, Language::English, "5 warnings"},
+        {Severity::Error, 1, Language::Czech, "1 chyba"},
+        {Severity::Error, 3, Language::Czech, "3 chyby"},
+        {Severity::Error, 5, Language::Czech, "5 chyb"},
+        {Severity::Error, 22, Language::Czech, "22 chyb"},
+        {Severity::Info, 4, Language::Czech, "4 poznámky"},
+        {Severity::Warning, 2, Language::Czech, "2 varování"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(texts::SeverityCount(row.severity, row.count, row.language), row.text);
+    }
+    // Each severity has its own glyph, so that print tells them apart.
+    EXPECT_NE(texts::SeverityGlyph(Severity::Error), texts::SeverityGlyph(Severity::Warning));
+    EXPECT_NE(texts::SeverityGlyph(Severity::Warning), texts::SeverityGlyph(Severity::Info));
+}

@@ -4,6 +4,7 @@
 #include "app/session.h"
 #include "ui/analysis/analysis_plots.h"
 #include "ui/analysis/analysis_window.h"
+#include "ui/analysis/check_list.h"
 #include "ui/main/main_window.h"
 #include "worksheet/workbook.h"
 
@@ -43,9 +44,9 @@ void TypeBoost(ui::MainWindow& w) {
 void AnalysisTest::indicatorShowsWarningsAndErrors_data() {
     QTest::addColumn<QByteArray>("code");
     QTest::addColumn<int>("tabIndex");
-    QTest::addColumn<QString>("edits");  // cell=text;... on that tab, or "boost"
-    QTest::addColumn<QString>("text");   // the indicator; empty: hidden
-    QTest::addColumn<QString>("toolTipStart");
+    QTest::addColumn<QString>("edits");         // cell=text;... on that tab, or "boost"
+    QTest::addColumn<QString>("text");          // the indicator; empty: hidden
+    QTest::addColumn<QString>("toolTipStart");  // each line after its severity in words
 
     QTest::newRow("default tabs: none") << QByteArray("cz") << 0 << ""
                                         << ""
@@ -53,20 +54,20 @@ void AnalysisTest::indicatorShowsWarningsAndErrors_data() {
     QTest::newRow("boost ripple: one warning, the note left out")
         << QByteArray("cz") << 0 << "boost"
         << "Zvlnění nad zadané"
-        << "Při 12,0 V dosáhne zvlnění 0,900 A";
+        << "Varování: Při 12,0 V dosáhne zvlnění 0,900 A";
     QTest::newRow("buck at 0,2 A: discontinuous") << QByteArray("en") << 1 << "C7=0,2"
                                                   << "Discontinuous current"
-                                                  << "At 0,200 A (below 0,300 A)";
+                                                  << "Warning: At 0,200 A (below 0,300 A)";
     // A light-load boost: its ripple exceeds the entered one at the mode
     // boundary, 4,43 V, and the current stops over most of the range.
     QTest::newRow("two warnings") << QByteArray("en") << 0
                                   << "C4=4;C5=20;C6=24;C7=0,05;C8=0,5;C9=0;C10=0;C11=100"
-                                  << "Ripple above the entered (+1 more)"
-                                  << "At 4,43 V the ripple reaches 0,542 A";
+                                  << "Ripple above the entered (2 warnings)"
+                                  << "Warning: At 4,43 V the ripple reaches 0,542 A";
     QTest::newRow("boost input above its output: the error")
         << QByteArray("en") << 0 << "C5=40"
         << "No regulation"
-        << "From 31,5 V on the input reaches the output: a boost cannot step down.";
+        << "Error: From 31,5 V on the input reaches the output: a boost cannot step down.";
 }
 
 void AnalysisTest::indicatorShowsWarningsAndErrors() {
@@ -98,7 +99,9 @@ void AnalysisTest::indicatorShowsWarningsAndErrors() {
     QCOMPARE(indicator->text(), text);
     QVERIFY2(indicator->toolTip().startsWith(toolTipStart), qPrintable(indicator->toolTip()));
     QVERIFY(!indicator->toolTip().contains(QStringLiteral("ΔB")));  // notes stay in the window
-    QCOMPARE(indicator->accessibleName(), text);
+    // A screen reader hears the severity first, as the tool tip shows it.
+    QCOMPARE(indicator->accessibleName(),
+             toolTipStart.section(u':', 0, 0) + QStringLiteral(": ") + text);
     QVERIFY(indicator->focusPolicy() == Qt::NoFocus);  // the designed focus order stays
 }
 
@@ -129,7 +132,7 @@ void AnalysisTest::windowFollowsTabsEditsAndTheLanguage() {
         return Named<QLabel>(*window, QStringLiteral("analysisHeading"))->text();
     };
     auto checks = [window] {
-        return Named<QLabel>(*window, QStringLiteral("analysisChecks"))->text();
+        return Named<ui::CheckList>(*window, QStringLiteral("analysisChecks"))->PlainText();
     };
     QCOMPARE(heading(), QStringLiteral("Vzestupný"));
     QCOMPARE(checks(), QStringLiteral("Kontroly:\n• Žádné upozornění.\n• Sycení a ztráty "
@@ -161,6 +164,14 @@ void AnalysisTest::windowFollowsTabsEditsAndTheLanguage() {
     QVERIFY2(checks().contains(QStringLiteral("From 31,5 V on the input reaches the output: a "
                                               "boost cannot step down.")),
              qPrintable(checks()));
+    // Its row reads its severity first, to a screen reader as to the eye (an icon).
+    bool errorRead = false;
+    for (const QLabel* label :
+         Named(*window, QStringLiteral("analysisChecks"))->findChildren<QLabel*>()) {
+        errorRead =
+            errorRead || label->accessibleName().startsWith(QStringLiteral("Error: From 31,5 V"));
+    }
+    QVERIFY(errorRead);
     QVERIFY(!window->grab().isNull());
     w.Cell(Tab::Up, Cell::C5)->setText(QStringLiteral("12"));
     w.TabRow()->setCurrentIndex(1);
@@ -232,9 +243,21 @@ void AnalysisTest::coreSectionTakesTheCoreAndShowsItsFigures() {
     QVERIFY(waveform.rightOfLeft);
     QVERIFY(!waveform.rightPerLeft);
     QCOMPARE(qRound(waveform.rightOfLeft(6.328)), 506);
-    // The error first, then how many warnings more.
+    // The figures the checks judge are marked with their severity: the share
+    // at the peak below its floor an error, the rise above its limit a
+    // warning; a figure no check judges is not marked.
+    const auto mark = [figures](const QString& label) {
+        for (int r = 0; r < figures->rowCount(); ++r) {
+            if (figures->item(r, 0)->text() == label) return figures->item(r, 1)->toolTip();
+        }
+        return QStringLiteral("(no row)");
+    };
+    QCOMPARE(mark(QStringLiteral("Permeabilita při vrcholu proudu")), QStringLiteral("Chyba"));
+    QCOMPARE(mark(QStringLiteral("Oteplení")), QStringLiteral("Varování"));
+    QCOMPARE(mark(QStringLiteral("Vrcholová indukce")), QString());
+    // The error first, then how many of each kind.
     auto* indicator = Member<QToolButton>(w, "checks", 1);
-    QCOMPARE(indicator->text(), QStringLiteral("Sycení jádra (+2 další)"));
+    QCOMPARE(indicator->text(), QStringLiteral("Sycení jádra (1 chyba, 2 varování)"));
     const QString about = Named<QLabel>(*window, QStringLiteral("coreAbout"))->text();
     QVERIFY2(about.contains(QStringLiteral("Zdroj: OpenMagnetics MAS")), qPrintable(about));
     QVERIFY2(about.contains(QStringLiteral("ověřte je v katalogovém listu")), qPrintable(about));
@@ -243,7 +266,7 @@ void AnalysisTest::coreSectionTakesTheCoreAndShowsItsFigures() {
     QCOMPARE(material->currentText(), QStringLiteral("Iron powder, mix 26"));
     QCOMPARE(material->itemText(0), QStringLiteral("none"));
     QCOMPARE(figure(QStringLiteral("L at no load")), QStringLiteral("328 µH"));
-    QCOMPARE(indicator->text(), QStringLiteral("Saturation (+2 more)"));
+    QCOMPARE(indicator->text(), QStringLiteral("Saturation (1 error, 2 warnings)"));
     QCOMPARE(area->text(), QStringLiteral("23,1"));
 
     // The Up tab has its own core: nothing chosen there.

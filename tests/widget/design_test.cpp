@@ -365,6 +365,9 @@ void DesignTest::reportDashesInvalidFigures() {
     QVERIFY2(
         text.contains(QStringLiteral("— not a valid figure: no regulation over the whole range")),
         qPrintable(text));
+    // The error in the check list after its glyph, which prints in black and white.
+    QVERIFY2(text.contains(QStringLiteral("■ From 25,5 V on the input reaches the output")),
+             qPrintable(text));
     // Every result of the tab is a dash, and the note begins with one.
     QVERIFY2(text.count(QStringLiteral("—")) >= int(worksheet::kComputedCount) + 1,
              qPrintable(text));

@@ -5,6 +5,7 @@
 #include "texts/check_texts.h"
 #include "texts/figures.h"
 #include "ui/analysis/analysis_plots.h"
+#include "ui/analysis/check_list.h"
 #include "ui/analysis/core_section.h"
 #include "ui/common/utf8.h"
 
@@ -97,7 +98,8 @@ AnalysisWindow::AnalysisWindow(QWidget* owner, const analysis::MaterialSource& m
         label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         return label;
     };
-    checks_ = wrapped("analysisChecks");
+    checks_ = new CheckList(content_);
+    checks_->setObjectName(QStringLiteral("analysisChecks"));
     notes_ = wrapped("analysisNotes");
     core_ = new CoreSection(materials, content_);
     layout->addWidget(heading_);
@@ -161,11 +163,8 @@ void AnalysisWindow::Show(const worksheet::Sheet& sheet, worksheet::Tab tab,
     pointNotes_->setText(notes.join(u'\n'));
     pointNotes_->setVisible(!notes.isEmpty());
 
-    QStringList lines{Tr(TextId::ChecksHeading, language) + u':'};
-    for (const std::string& line : texts::CheckLines(result, language)) {
-        lines << QStringLiteral("• ") + FromUtf8(line);
-    }
-    checks_->setText(lines.join(u'\n'));
+    checks_->Show(Tr(TextId::ChecksHeading, language), texts::SeverityCheckLines(result, language),
+                  language);
     core_->Show(sheet, result, tab, language);
     notes_->setText(Tr(TextId::AnalysisNotes, language));
 }

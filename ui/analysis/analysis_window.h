@@ -12,6 +12,7 @@ class QTableWidget;
 
 namespace ui {
 
+class CheckList;
 class CoreSection;
 
 // A plot on the screen; the painting is PaintPlot's.
@@ -58,7 +59,7 @@ class AnalysisWindow : public QWidget {
     PlotWidget* range_ = nullptr;
     QTableWidget* points_ = nullptr;
     QLabel* pointNotes_ = nullptr;
-    QLabel* checks_ = nullptr;
+    CheckList* checks_ = nullptr;
     CoreSection* core_ = nullptr;
     QLabel* notes_ = nullptr;
 };

@@ -1,9 +1,11 @@
 #include "ui/analysis/core_section.h"
 
 #include "texts/catalogue.h"
+#include "texts/check_texts.h"
 #include "texts/core_section_texts.h"
 #include "ui/analysis/analysis_plots.h"
 #include "ui/analysis/analysis_window.h"
+#include "ui/common/severity.h"
 #include "ui/common/utf8.h"
 #include "ui/main/input_cell.h"
 
@@ -166,13 +168,24 @@ void CoreSection::Show(const worksheet::Sheet& sheet, const analysis::Result& re
 
     const bool chosen = result.core.has_value();
     std::vector<texts::CoreLine> lines;
-    if (chosen) lines = texts::CoreFigureLines(*result.core, language);
+    if (chosen) lines = texts::CoreFigureLines(*result.core, result.checks, language);
     figures_->setVisible(!lines.empty());
     figures_->setRowCount(static_cast<int>(lines.size()));
     for (std::size_t r = 0; r < lines.size(); ++r) {
         auto* label = new QTableWidgetItem(FromUtf8(lines[r].label));
         auto* value = new QTableWidgetItem(FromUtf8(lines[r].value));
         value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // A figure a warning or an error judges: its icon, colour and, for a
+        // screen reader and the tool tip, its severity in words.
+        if (const auto mark = lines[r].mark) {
+            label->setIcon(SeverityIcon(*mark, style()));
+            const QString word = FromUtf8(texts::SeverityWord(*mark, language));
+            for (QTableWidgetItem* item : {label, value}) {
+                item->setForeground(SeverityInk(*mark));
+                item->setToolTip(word);
+                item->setData(Qt::AccessibleDescriptionRole, word);
+            }
+        }
         figures_->setItem(static_cast<int>(r), 0, label);
         figures_->setItem(static_cast<int>(r), 1, value);
     }

@@ -9,6 +9,7 @@
 #include "texts/rows.h"
 #include "ui/analysis/analysis_plots.h"
 #include "ui/common/artwork.h"
+#include "ui/common/severity.h"
 #include "ui/common/utf8.h"
 
 #include <algorithm>
@@ -185,18 +186,33 @@ void PaintSizeLine(PageCursor& page, const worksheet::Sheet& sheet, const analys
     }
 }
 
-// The checks over the range, a bullet each.
+// The glyph of a severity, as the report marks checks and figures with it.
+QString Glyph(analysis::Severity severity) {
+    return FromUtf8(texts::SeverityGlyph(severity)) + u' ';
+}
+
+// The checks over the range, each after its severity's glyph (which survives
+// black-and-white printing), the key to the glyphs beside the heading.
 void PaintChecks(PageCursor& page, const analysis::Result& result, texts::Language language) {
     page.painter.setFont(page.Font(9, true));
     page.Line(14, Tr(TextId::ChecksHeading, language));
+    page.painter.setFont(page.Font(8));
+    page.painter.drawText(QRectF(page.area.left(), page.y, page.area.width(), 14),
+                          Qt::AlignRight | Qt::AlignVCenter,
+                          FromUtf8(texts::Fill(texts::Text(TextId::SeverityLegend, language),
+                                               {texts::SeverityGlyph(analysis::Severity::Error),
+                                                texts::SeverityGlyph(analysis::Severity::Warning),
+                                                texts::SeverityGlyph(analysis::Severity::Info)})));
     page.y += 15;
     page.painter.setFont(page.Font(8.5));
-    for (const std::string& line : texts::CheckLines(result, language)) {
+    for (const texts::CheckLine& line : texts::SeverityCheckLines(result, language)) {
+        page.painter.setPen(SeverityInk(line.severity));
         page.y += DrawWrapped(page.painter,
                               QRectF(page.area.left() + 8, page.y, page.area.width() - 8, 200),
-                              QStringLiteral("• ") + FromUtf8(line)) +
+                              Glyph(line.severity) + FromUtf8(line.text)) +
                   3;
     }
+    page.painter.setPen(Qt::black);
     page.y += 4;
 }
 
@@ -293,7 +309,7 @@ void PaintCoreReport(QPainter& painter, const QRectF& page, const analysis::Resu
     y += 24;
     // Inputs, then figures: label and value, a row each.
     auto lines = texts::CoreInputLines(core, language);
-    const auto figures = texts::CoreFigureLines(core, language);
+    const auto figures = texts::CoreFigureLines(core, result.checks, language);
     lines.insert(lines.end(), figures.begin(), figures.end());
     painter.setFont(Font(8.5));
     const QFontMetricsF metrics(painter.font(), painter.device());
@@ -303,6 +319,12 @@ void PaintCoreReport(QPainter& painter, const QRectF& page, const analysis::Resu
     }
     const double rowHeight = 12.5;
     for (const texts::CoreLine& line : lines) {
+        // A figure a warning or an error judges: its glyph before the label.
+        painter.setPen(line.mark ? SeverityInk(*line.mark) : QColor(Qt::black));
+        if (line.mark) {
+            painter.drawText(QRectF(area.left() - 12, y, 12, rowHeight),
+                             Qt::AlignLeft | Qt::AlignVCenter, Glyph(*line.mark));
+        }
         painter.drawText(QRectF(area.left(), y, labelWidth + 4, rowHeight),
                          Qt::AlignLeft | Qt::AlignVCenter, FromUtf8(line.label));
         // A value from a file may be long: it ends in "…" rather than runs off.
@@ -312,6 +334,7 @@ void PaintCoreReport(QPainter& painter, const QRectF& page, const analysis::Resu
                          metrics.elidedText(FromUtf8(line.value), Qt::ElideRight, valueWidth));
         y += rowHeight;
     }
+    painter.setPen(Qt::black);
     y += 6;
     // The material, why figures are missing, and what the figures assume.
     QStringList about;

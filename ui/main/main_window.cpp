@@ -13,6 +13,7 @@
 #include "ui/common/fonts.h"
 #include "ui/common/language_state.h"
 #include "ui/common/maker.h"
+#include "ui/common/severity.h"
 #include "ui/common/twips.h"
 #include "ui/common/utf8.h"
 #include "ui/main/caption_frame.h"
@@ -513,23 +514,24 @@ void MainWindow::ShowChecks() {
         const std::size_t t = worksheet::Index(tab);
         const analysis::Result& result = analysed_[t];
         const QString text = FromUtf8(texts::IndicatorText(result, language));
-        // The tool tip holds every warning and error; notes stay in the window.
+        // The tool tip holds every warning and error, each after its severity
+        // in words; notes stay in the window.
         QStringList lines;
-        bool error = false;
-        bool warning = false;
+        analysis::Severity worst = analysis::Severity::Info;
+        const auto add = [&](const analysis::Check& check) {
+            lines << FromUtf8(texts::SeverityWord(check.severity, language)) +
+                         QStringLiteral(": ") + FromUtf8(texts::CheckText(result, check, language));
+        };
         if (!text.isEmpty()) {
             for (const analysis::Check& check : result.checks) {
                 if (check.severity == analysis::Severity::Info) continue;
-                error = error || check.severity == analysis::Severity::Error;
-                warning = true;
-                lines << FromUtf8(texts::CheckText(result, check, language));
+                worst = std::max(worst, check.severity);
+                add(check);
             }
             // Only information: what the core checks could not judge.
-            if (!warning) {
+            if (lines.isEmpty()) {
                 for (const analysis::Check& check : result.checks) {
-                    if (check.id == analysis::CheckId::NotChecked) {
-                        lines << FromUtf8(texts::CheckText(result, check, language));
-                    }
+                    if (check.id == analysis::CheckId::NotChecked) add(check);
                 }
             }
         }
@@ -542,12 +544,12 @@ void MainWindow::ShowChecks() {
             indicator->hide();
             continue;
         }
-        indicator->setIcon(style()->standardIcon(error     ? QStyle::SP_MessageBoxCritical
-                                                 : warning ? QStyle::SP_MessageBoxWarning
-                                                           : QStyle::SP_MessageBoxInformation));
+        indicator->setIcon(SeverityIcon(worst, style()));
+        SetTextColour(indicator, QPalette::ButtonText, SeverityInk(worst));
         indicator->setText(text);
         indicator->setToolTip(toolTip);
-        indicator->setAccessibleName(text);
+        indicator->setAccessibleName(FromUtf8(texts::SeverityWord(worst, language)) +
+                                     QStringLiteral(": ") + text);
         indicator->setAccessibleDescription(lines.join(u' '));
         indicator->show();
         // A screen reader hears it appear, not only when it is reached.

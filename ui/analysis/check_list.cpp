@@ -1,0 +1,66 @@
+#include "ui/analysis/check_list.h"
+
+#include "ui/common/severity.h"
+#include "ui/common/utf8.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace ui {
+
+CheckList::CheckList(QWidget* parent) : QWidget(parent) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    heading_ = new QLabel(this);
+    heading_->setObjectName(QStringLiteral("analysisChecksHeading"));
+    layout->addWidget(heading_);
+    rows_ = new QVBoxLayout;
+    rows_->setSpacing(2);
+    layout->addLayout(rows_);
+}
+
+void CheckList::Show(const QString& heading, const std::vector<texts::CheckLine>& lines,
+                     texts::Language language) {
+    heading_->setText(heading + u':');
+    for (QWidget* row : shown_) delete row;
+    shown_.clear();
+    const int iconSize = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+    for (const texts::CheckLine& line : lines) {
+        auto* row = new QWidget(this);
+        auto* layout = new QHBoxLayout(row);
+        layout->setContentsMargins(0, 0, 0, 0);
+        const QString word = FromUtf8(texts::SeverityWord(line.severity, language));
+        auto* icon = new QLabel(row);
+        icon->setPixmap(SeverityIcon(line.severity, style()).pixmap(iconSize, iconSize));
+        icon->setToolTip(word);
+        icon->setAlignment(Qt::AlignTop);
+        layout->addWidget(icon, 0, Qt::AlignTop);
+        auto* text = new QLabel(FromUtf8(line.text), row);
+        text->setTextFormat(Qt::PlainText);
+        text->setWordWrap(true);
+        text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        QPalette ink = text->palette();
+        ink.setColor(QPalette::WindowText, SeverityInk(line.severity));
+        text->setPalette(ink);
+        text->setToolTip(word);
+        // Read as "Error: the text".
+        text->setAccessibleName(word + QStringLiteral(": ") + text->text());
+        layout->addWidget(text, 1);
+        rows_->addWidget(row);
+        shown_.push_back(row);
+    }
+}
+
+QString CheckList::PlainText() const {
+    QStringList lines{heading_->text()};
+    for (QWidget* row : shown_) {
+        const auto labels = row->findChildren<QLabel*>();
+        lines << QStringLiteral("• ") + labels.back()->text();
+    }
+    return lines.join(u'\n');
+}
+
+}  // namespace ui
