@@ -215,7 +215,7 @@ save_past_file_size_limit() {
     cp "$dir/d.choke" "$work/before.choke"
     (cd "$dir" && ulimit -f 1 && exec "$bin/chokedesigner" d.choke) >"$work/app.log" 2>&1 &
     app_pid=$!
-    main=$(wait_title "^${en_title}") || { fail "no main window"; return 1; }
+    main=$(wait_title "^d.choke — ${en_title}$") || { fail "no main window"; return 1; }
     mh=$(menu_height "$main")
     xdotool windowfocus --sync "$main"
     # The frequency cell of tab 0, then 600 digits more: the file passes 1 KiB.

@@ -3,6 +3,8 @@
 #include "app/session.h"
 #include "design/design_file.h"
 #include "texts/rows.h"
+#include "ui/about/about_controller.h"
+#include "ui/about/about_dialog.h"
 #include "ui/design/design_controller.h"
 #include "ui/design/report.h"
 #include "ui/main/main_window.h"
@@ -371,6 +373,32 @@ void DesignTest::reportDashesInvalidFigures() {
     // Every result of the tab is a dash, and the note begins with one.
     QVERIFY2(text.count(QStringLiteral("—")) >= int(worksheet::kComputedCount) + 1,
              qPrintable(text));
+}
+
+// The title names the design file in play and marks edits not saved to it, as
+// desktop programs do; without a file it is the caption alone, in the language.
+void DesignTest::titleNamesTheFileAndUnsavedEdits() {
+    auto session = Start();
+    ui::MainWindow& w = *session->MainWindow();
+    const QString caption = QStringLiteral("Up / Down converter choke design");
+    QCOMPARE(w.windowTitle(), caption);
+    QVERIFY(session->Designs()->SaveFile(QStringLiteral("first.choke")));
+    QCOMPARE(w.windowTitle(), QStringLiteral("first.choke — ") + caption);
+    w.Cell(Tab::Up, Cell::C4)->setText(QStringLiteral("9"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("first.choke* — ") + caption);
+    // Typed back as it was saved: nothing unsaved.
+    w.Cell(Tab::Up, Cell::C4)->setText(QStringLiteral("12"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("first.choke — ") + caption);
+    w.Cell(Tab::Down, Cell::C7)->setText(QStringLiteral("2"));
+    w.LanguageItem(texts::Language::Czech)->trigger();
+    QCOMPARE(w.windowTitle(),
+             QStringLiteral("first.choke* — Návrh tlumivky Up / Down akumulačního měniče"));
+    QVERIFY(session->Designs()->SaveFile(QStringLiteral("second.choke")));
+    QCOMPARE(w.windowTitle(),
+             QStringLiteral("second.choke — Návrh tlumivky Up / Down akumulačního měniče"));
+    // The About dialog keeps the caption alone.
+    QCOMPARE(session->About()->Dialog().TitleLabel()->text(),
+             QStringLiteral("Návrh tlumivky Up / Down akumulačního měniče"));
 }
 
 // Printing paints the page the export paints: the same words at the same

@@ -17,6 +17,7 @@ class DesignTest : public UiTestFixture {
     void copyResultsGivesATable();
     void reportReadsWellInBothLanguages();
     void reportDashesInvalidFigures();
+    void titleNamesTheFileAndUnsavedEdits();
     void reportAndClipboardHoldTheRowsOfTheirTab_data();
     void reportAndClipboardHoldTheRowsOfTheirTab();
     void printPaintsTheSamePageAsTheExport();

@@ -16,7 +16,7 @@ AboutController::AboutController(MainWindow& mainWindow) : mainWindow_(mainWindo
 AboutController::~AboutController() { Destroy(); }
 
 AboutDialog& AboutController::Dialog() {
-    if (dialog_.isNull()) dialog_ = new AboutDialog(&mainWindow_, mainWindow_.windowTitle());
+    if (dialog_.isNull()) dialog_ = new AboutDialog(&mainWindow_, mainWindow_.Caption());
     return *dialog_;
 }
 

@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -36,6 +37,8 @@ DesignController::DesignController(const LanguageState& language, MainWindow& ma
     connect(mainWindow.ExportItem(), &QAction::triggered, this, &DesignController::ExportReport);
     connect(mainWindow.PrintItem(), &QAction::triggered, this, &DesignController::PrintReport);
     connect(&mainWindow, &MainWindow::designDropped, this, &DesignController::OpenOther);
+    // Every edit may make the design differ from its file, or agree again.
+    connect(&mainWindow, &MainWindow::recalculated, this, &DesignController::ShowDocument);
     // Every way of closing (Exit, the close box, the window manager's key)
     // arrives as a close event; it is seen here before the window unloads.
     mainWindow.installEventFilter(this);
@@ -53,6 +56,12 @@ void DesignController::Remember(const QByteArray& name, const design::Design& de
     currentSystemName_ = name;
     savedDesign_ = design;
     savedBytes_ = std::move(bytes);
+    ShowDocument();
+}
+
+void DesignController::ShowDocument() {
+    if (currentFile_.isEmpty()) return;
+    mainWindow_.SetDocument(QFileInfo(currentFile_).fileName(), HasUnsavedEdits());
 }
 
 std::string DesignController::SystemName(const QString& path) const {

@@ -56,6 +56,8 @@ class DesignController : public QObject {
     void ExportReport();
     void PrintReport();
     void Problem(const std::string& text);
+    // The design file's name and whether edits are unsaved, in the title.
+    void ShowDocument();
     // Opens a file chosen in the dialog or dropped on the window, first asking
     // as closing does when the window holds edits not saved.
     void OpenOther(const QByteArray& name);

@@ -150,7 +150,7 @@ void Perform(const LanguageStep& step, Language language, MainWindow& w, AboutCo
             // the step sets nothing. The window titles carry the text.
             break;
         case Target::Form1Caption:
-            w.setWindowTitle(text(step.text));
+            w.SetCaption(text(step.text));
             break;
         case Target::AboutTitle:
             about.Dialog().TitleLabel()->setText(text(step.text));

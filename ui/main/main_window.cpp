@@ -107,7 +107,7 @@ MainWindow::MainWindow(const LanguageState& language, const analysis::MaterialSo
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setWindowTitle(StartupCaption(TextId::Title));
+    SetCaption(StartupCaption(TextId::Title));
     setFont(WindowFont());
     BuildMenu();
 
@@ -500,6 +500,26 @@ void MainWindow::ShowBook() {
     ShowResults();
     ShowChecks();
     emit recalculated();
+}
+
+void MainWindow::SetCaption(const QString& caption) {
+    caption_ = caption;
+    ShowTitle();
+}
+
+void MainWindow::SetDocument(const QString& fileName, bool unsaved) {
+    documentName_ = fileName;
+    documentUnsaved_ = unsaved;
+    ShowTitle();
+}
+
+void MainWindow::ShowTitle() {
+    QString title = caption_;
+    if (!documentName_.isEmpty()) {
+        title = documentName_ + (documentUnsaved_ ? QStringLiteral("*") : QString()) +
+                QStringLiteral(" — ") + caption_;
+    }
+    if (windowTitle() != title) setWindowTitle(title);
 }
 
 void MainWindow::AnalyseTabs() {

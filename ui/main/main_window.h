@@ -96,6 +96,13 @@ class MainWindow : public QMainWindow {
     void SetSizeLine(worksheet::Tab tab, const QString& text);
     const std::string& SizeClass(worksheet::Tab tab) const { return book_[tab].sizeClass; }
 
+    // The window's caption as the language gives it, and the design file in
+    // play: the title shows "name.choke* — caption" (the mark while edits are
+    // not saved), or the caption alone with no file.
+    void SetCaption(const QString& caption);
+    const QString& Caption() const { return caption_; }
+    void SetDocument(const QString& fileName, bool unsaved);
+
     // Recomputes both worksheets and shows every result.
     void Recalculate();
     const worksheet::Workbook& Book() const { return book_; }
@@ -147,9 +154,13 @@ class MainWindow : public QMainWindow {
     // figures' validity.
     void AnalyseTabs();
     void ShowInvalidBanner(worksheet::Tab tab);
+    void ShowTitle();
 
     const LanguageState& language_;
     const analysis::MaterialSource& materials_;
+    QString caption_;
+    QString documentName_;
+    bool documentUnsaved_ = false;
     worksheet::Workbook book_ = worksheet::NewWorkbook();
     std::array<std::array<InputCell*, worksheet::kInputCount>, worksheet::kTabCount> cells_{};
     std::array<QLabel*, kMaxResultLabels> resultLabels_{};
