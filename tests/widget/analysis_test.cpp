@@ -150,7 +150,7 @@ void AnalysisTest::windowFollowsTabsEditsAndTheLanguage() {
     QVERIFY2(checks().contains(QStringLiteral("At 0,200 A (below 0,300 A) the choke current "
                                               "falls to zero each period at 24,0 V")),
              qPrintable(checks()));
-    QCOMPARE(w.AnalysisItem()->text(), QStringLiteral("Analysis..."));
+    QCOMPARE(w.AnalysisItem()->text(), QStringLiteral("A&nalysis..."));
 
     // An unavailable analysis names the row of the cell.
     w.Cell(Tab::Down, Cell::C11)->setText(QString());

@@ -256,8 +256,9 @@ void LanguageTest::englishTexts() {
     // The language texts set no application display name: Qt would append it to
     // the About dialog's and the messages' title bars.
     QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
-    QCOMPARE(w.LanguageMenu()->title(), QStringLiteral("Language"));
-    QCOMPARE(w.AboutItem()->text(), QStringLiteral("About..."));
+    // The texts with their access keys marked.
+    QCOMPARE(w.LanguageMenu()->title(), QStringLiteral("&Language"));
+    QCOMPARE(w.AboutItem()->text(), QStringLiteral("&About..."));
     QCOMPARE(w.TabRow()->tabText(0), QStringLiteral("Up"));
     QCOMPARE(w.TabRow()->tabText(1), QStringLiteral("Down"));
     QCOMPARE(w.Frame(ui::FrameId::Copper, Tab::Down)->title(), QStringLiteral("Calculated P    "));

@@ -305,9 +305,9 @@ void MainWindowTest::inputFilter_data() {
     QTest::newRow("no paste by key") << "12"
                                      << "{Ctrl+V}"
                                      << "12";
-    QTest::newRow("no select-all by key") << "12"
-                                          << "{Ctrl+A}5"
-                                          << "125";
+    QTest::newRow("select-all by key, then replaced") << "12"
+                                                      << "{Ctrl+A}5"
+                                                      << "5";
     // A Czech layout's dead keys: ´ then e commits é, ˇ then s commits š.
     QTest::newRow("input method: accented letters dropped") << "1"
                                                             << "{IM:é}{IM:š}2"
@@ -618,5 +618,75 @@ void MainWindowTest::menuBarExtensionShowsTheStyleIcon() {
                  expected.pixmap(size, size).toImage());
         QCOMPARE(extension->icon().actualSize(QSize(size, size)),
                  expected.actualSize(QSize(size, size)));
+    }
+}
+
+namespace {
+
+// The access key of a menu text ("A&nalysis..." → "n"), lower case.
+QString AccessKey(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != u'&') continue;
+        if (text[i + 1] == u'&') {
+            ++i;
+            continue;
+        }
+        return text.mid(i + 1, 1).toLower();
+    }
+    return {};
+}
+
+}  // namespace
+
+// In every language each entry of the menu bar and of each menu has an access
+// key, and no two entries of one menu share one.
+void MainWindowTest::everyMenuEntryHasItsOwnAccessKey() {
+    auto session = StartCzech();
+    ui::MainWindow& w = *session->MainWindow();
+    for (texts::Language language : texts::kLanguages) {
+        w.LanguageItem(language)->trigger();
+        std::vector<QList<QAction*>> menus{w.menuBar()->actions()};
+        for (QAction* entry : w.menuBar()->actions()) {
+            if (entry->menu()) menus.push_back(entry->menu()->actions());
+        }
+        for (const QList<QAction*>& menu : menus) {
+            QStringList keys;
+            for (QAction* entry : menu) {
+                if (entry->isSeparator()) continue;
+                const QString key = AccessKey(entry->text());
+                QVERIFY2(!key.isEmpty(), qPrintable(entry->text()));
+                QVERIFY2(!keys.contains(key), qPrintable(entry->text() + u' ' + keys.join(u',')));
+                keys << key;
+            }
+        }
+    }
+}
+
+// The window's shortcuts reach their commands with the focus in a cell, which
+// keeps none of them for itself.
+void MainWindowTest::shortcutsWorkFromACell() {
+    auto session = StartCzech();
+    ui::MainWindow& w = *session->MainWindow();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QLineEdit* cell = w.Cell(Tab::Up, Cell::C4);
+    cell->setFocus();
+    const struct {
+        QAction* action;
+        const char* keys;
+        bool dialog;  // a modal file dialog opens: closed
+    } rows[] = {
+        {w.AnalysisItem(), "Ctrl+R", false},
+        {w.CopyItem(), "Ctrl+Shift+C", false},
+        {w.ExportItem(), "Ctrl+E", true},
+    };
+    for (const auto& row : rows) {
+        QCOMPARE(row.action->shortcut(), QKeySequence(QString::fromLatin1(row.keys)));
+        QSignalSpy triggered(row.action, &QAction::triggered);
+        if (row.dialog) ExpectModal([](QWidget* modal) { modal->close(); });
+        w.activateWindow();
+        cell->setFocus();
+        QTest::keySequence(cell, QKeySequence(QString::fromLatin1(row.keys)));
+        QVERIFY2(triggered.count() == 1, row.keys);
     }
 }

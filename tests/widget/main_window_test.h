@@ -29,4 +29,6 @@ class MainWindowTest : public UiTestFixture {
     void frameOutlinesLieOnTheirEdges();
     void windowIconHasTheLargerSizes();
     void menuBarExtensionShowsTheStyleIcon();
+    void everyMenuEntryHasItsOwnAccessKey();
+    void shortcutsWorkFromACell();
 };

@@ -1,5 +1,6 @@
 #include "ui/language/apply_language.h"
 
+#include "texts/access_keys.h"
 #include "texts/catalogue.h"
 #include "texts/rows.h"
 #include "ui/about/about_controller.h"
@@ -156,7 +157,7 @@ void Perform(const LanguageStep& step, Language language, MainWindow& w, AboutCo
             about.Dialog().TitleLabel()->setText(text(step.text));
             break;
         case Target::MenuAbout:
-            w.AboutItem()->setText(text(step.text));
+            w.AboutItem()->setText(FromUtf8(texts::MenuText(step.text, language)));
             break;
         case Target::AboutCaption:
             about.Dialog().setWindowTitle(text(step.text));
@@ -176,7 +177,7 @@ void Perform(const LanguageStep& step, Language language, MainWindow& w, AboutCo
             about.Dialog().MaterialDataLabel()->setText(text(step.text));
             break;
         case Target::LanguageMenu:
-            w.LanguageMenu()->setTitle(text(step.text));
+            w.LanguageMenu()->setTitle(FromUtf8(texts::MenuText(step.text, language)));
             break;
         case Target::FrameCaption:
             for (Tab tab : worksheet::kTabs) w.Frame(step.frame, tab)->setTitle(text(step.text));

@@ -41,9 +41,31 @@ InputCell::InputCell(QWidget* parent) : QLineEdit(parent) {
     setContextMenuPolicy(Qt::DefaultContextMenu);
 }
 
+bool InputCell::event(QEvent* event) {
+    // The chords a cell does not take (all but Ctrl+A) stay the window's
+    // shortcuts: the line edit would otherwise claim the platform's editing
+    // chords for itself (Ctrl+K, Ctrl+U on X11) and then discard them.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool chord =
+            key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        if (chord && !key->matches(QKeySequence::SelectAll)) {
+            event->ignore();
+            return false;
+        }
+    }
+    return QLineEdit::event(event);
+}
+
 void InputCell::keyPressEvent(QKeyEvent* event) {
     // Shift+Insert pastes as Ctrl+V would: no paste by key.
     if (event->matches(QKeySequence::Paste)) {
+        event->accept();
+        return;
+    }
+    // Ctrl+A selects the text, so that the next digit replaces it.
+    if (event->matches(QKeySequence::SelectAll)) {
+        selectAll();
         event->accept();
         return;
     }
@@ -53,8 +75,8 @@ void InputCell::keyPressEvent(QKeyEvent* event) {
         QLineEdit::keyPressEvent(event);
         return;
     }
-    // Chords with Ctrl, Alt or Meta type control characters or none at all: no
-    // copy, cut, paste or undo by key.
+    // Other chords with Ctrl, Alt or Meta type control characters or none at
+    // all: no copy, cut, paste or undo by key.
     const bool chord =
         event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const QChar c = text.at(0);

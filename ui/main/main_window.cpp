@@ -2,6 +2,7 @@
 
 #include "analysis/analysis.h"
 #include "platform/url_opener.h"
+#include "texts/access_keys.h"
 #include "texts/catalogue.h"
 #include "texts/check_texts.h"
 #include "texts/results_table.h"
@@ -138,28 +139,34 @@ MainWindow::MainWindow(const LanguageState& language, const analysis::MaterialSo
 MainWindow::~MainWindow() = default;
 
 void MainWindow::BuildMenu() {
-    // No access keys and no shortcuts.
-    languageMenu_ = menuBar()->addMenu(StartupCaption(TextId::LanguageMenu));
+    // Every menu and item has an access key (texts::MenuText), so that Alt,
+    // F10 and the letters reach everything from the keyboard.
+    const auto menuText = [](TextId id) {
+        return FromUtf8(texts::MenuText(id, texts::kStartupLanguage));
+    };
+    languageMenu_ = menuBar()->addMenu(menuText(TextId::LanguageMenu));
     languageMenu_->setObjectName(QStringLiteral("mnuJazyk"));
     // One item per language, in its own words; the items keep their captions.
     for (const texts::LanguageInfo& info : texts::kLanguageTable) {
         const texts::Language language = info.language;
-        QAction* item = languageMenu_->addAction(FromUtf8(info.ownName));
+        QAction* item = languageMenu_->addAction(FromUtf8(texts::LanguageMenuText(language)));
         item->setObjectName(FromUtf8(info.menuItemName));
         item->setCheckable(true);
         languageItems_[texts::Index(language)] = item;
     }
-    aboutItem_ = menuBar()->addAction(StartupCaption(TextId::AboutMenu));
+    aboutItem_ = menuBar()->addAction(menuText(TextId::AboutMenu));
     aboutItem_->setObjectName(QStringLiteral("mnuAbout"));
     // The analysis window: a command on the bar after the designed ones.
-    analysisItem_ = menuBar()->addAction(StartupCaption(TextId::AnalysisMenu));
+    analysisItem_ = menuBar()->addAction(menuText(TextId::AnalysisMenu));
     analysisItem_->setObjectName(QStringLiteral("mnuAnalysis"));
+    analysisItem_->setShortcut(QKeySequence(QStringLiteral("Ctrl+R")));
+    analysisItem_->setShortcutContext(Qt::WindowShortcut);
     // Design files and the results to the clipboard; the usual shortcuts work
     // anywhere in the window (the cells keep discarding control characters).
-    designMenu_ = menuBar()->addMenu(StartupCaption(TextId::DesignMenu));
+    designMenu_ = menuBar()->addMenu(menuText(TextId::DesignMenu));
     designMenu_->setObjectName(QStringLiteral("mnuDesign"));
-    const auto item = [this](TextId text, const char* name, QKeySequence shortcut) {
-        QAction* action = designMenu_->addAction(StartupCaption(text));
+    const auto item = [this, menuText](TextId text, const char* name, QKeySequence shortcut) {
+        QAction* action = designMenu_->addAction(menuText(text));
         action->setObjectName(QLatin1String(name));
         action->setShortcut(shortcut);
         action->setShortcutContext(Qt::WindowShortcut);
@@ -170,10 +177,13 @@ void MainWindow::BuildMenu() {
     saveAsItem_ =
         item(TextId::DesignSaveAs, "mnuSaveAs", QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     designMenu_->addSeparator();
-    exportItem_ = item(TextId::ExportReport, "mnuExportReport", QKeySequence());
+    exportItem_ =
+        item(TextId::ExportReport, "mnuExportReport", QKeySequence(QStringLiteral("Ctrl+E")));
     printItem_ = item(TextId::PrintReport, "mnuPrint", QKeySequence::Print);
     designMenu_->addSeparator();
-    copyItem_ = item(TextId::CopyResults, "mnuCopyResults", QKeySequence());
+    // Ctrl+C stays with the cells' own text.
+    copyItem_ =
+        item(TextId::CopyResults, "mnuCopyResults", QKeySequence(QStringLiteral("Ctrl+Shift+C")));
     setAcceptDrops(true);
 }
 
@@ -579,7 +589,7 @@ void MainWindow::ShowChecks() {
 }
 
 void MainWindow::ApplyAddedTexts(texts::Language language) {
-    const auto text = [language](TextId id) { return FromUtf8(texts::Text(id, language)); };
+    const auto text = [language](TextId id) { return FromUtf8(texts::MenuText(id, language)); };
     analysisItem_->setText(text(TextId::AnalysisMenu));
     designMenu_->setTitle(text(TextId::DesignMenu));
     openItem_->setText(text(TextId::DesignOpen));

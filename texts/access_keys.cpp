@@ -1,0 +1,91 @@
+#include "texts/access_keys.h"
+
+#include <array>
+
+namespace texts {
+namespace {
+
+// The letter each menu text takes as its key, per language (its first
+// occurrence in the text is marked).
+struct AccessKeyRow {
+    TextId text;
+    std::array<std::string_view, kLanguageCount> letter;  // in the order of Language
+};
+// clang-format off
+constexpr auto kAccessKeys = std::to_array<AccessKeyRow>({
+    {TextId::LanguageMenu, {"J", "L"}},
+    {TextId::AboutMenu,    {"O", "A"}},
+    {TextId::AnalysisMenu, {"R", "n"}},
+    {TextId::DesignMenu,   {"N", "D"}},
+    {TextId::DesignOpen,   {"O", "O"}},
+    {TextId::DesignSave,   {"U", "S"}},
+    {TextId::DesignSaveAs, {"j", "a"}},
+    {TextId::ExportReport, {"E", "E"}},
+    {TextId::PrintReport,  {"T", "P"}},
+    {TextId::CopyResults,  {"K", "C"}},
+});
+// clang-format on
+
+const std::vector<MenuGroup> kMenuGroups{
+    {{TextId::LanguageMenu, TextId::AboutMenu, TextId::AnalysisMenu, TextId::DesignMenu}},
+    {{}, true},
+    {{TextId::DesignOpen, TextId::DesignSave, TextId::DesignSaveAs, TextId::ExportReport,
+      TextId::PrintReport, TextId::CopyResults}},
+};
+
+// The text with every "&" doubled and "&" before the first occurrence of the
+// key (none where the key is not in it).
+std::string Marked(std::string_view text, std::string_view key) {
+    std::string marked;
+    const std::size_t at = key.empty() ? std::string_view::npos : text.find(key);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i == at) marked += '&';
+        if (text[i] == '&') marked += '&';
+        marked += text[i];
+    }
+    return marked;
+}
+
+}  // namespace
+
+std::string MenuText(TextId id, Language language) {
+    for (const AccessKeyRow& row : kAccessKeys) {
+        if (row.text == id) return Marked(Text(id, language), row.letter[Index(language)]);
+    }
+    return Marked(Text(id, language), {});
+}
+
+std::string LanguageMenuText(Language language) {
+    const std::string_view name = InfoOf(language).ownName;
+    // The first letter, however many bytes it takes.
+    std::size_t length = 1;
+    while (length < name.size() && (static_cast<unsigned char>(name[length]) & 0xC0) == 0x80)
+        ++length;
+    return Marked(name, name.substr(0, length));
+}
+
+std::span<const MenuGroup> MenuGroups() { return kMenuGroups; }
+
+std::string AccessKeyOf(std::string_view marked) {
+    for (std::size_t i = 0; i + 1 < marked.size(); ++i) {
+        if (marked[i] != '&') continue;
+        if (marked[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        std::size_t length = 1;
+        while (i + 1 + length < marked.size() &&
+               (static_cast<unsigned char>(marked[i + 1 + length]) & 0xC0) == 0x80)
+            ++length;
+        std::string key(marked.substr(i + 1, length));
+        // ASCII letters fold here; the languages' other letters are compared
+        // as written (Č and č are the same key to Qt, and only Č is used).
+        for (char& c : key) {
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        }
+        return key;
+    }
+    return {};
+}
+
+}  // namespace texts
