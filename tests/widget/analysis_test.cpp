@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
@@ -120,6 +121,36 @@ void AnalysisTest::indicatorOpensTheAnalysisWindow() {
     // The indicator hides again once the ripple is within the entered one.
     w.Cell(Tab::Up, Cell::C4)->setText(QStringLiteral("20"));
     QVERIFY(!indicator->isVisible());
+}
+
+// Up or Down is chosen in either window and both follow; the main window's
+// commands keep their shortcuts while the analysis window is active.
+void AnalysisTest::switchesTabsAndSharesTheShortcuts() {
+    auto session = Start("en");
+    ui::MainWindow& w = *session->MainWindow();
+    w.AnalysisItem()->trigger();
+    QWidget* window = Named(w, QStringLiteral("analysisWindow"));
+    QVERIFY(window);
+    auto* tabs = Named<QTabBar>(*window, QStringLiteral("analysisTabs"));
+    QVERIFY(tabs);
+    QCOMPARE(tabs->tabText(0), QStringLiteral("Up"));
+    QCOMPARE(tabs->tabText(1), QStringLiteral("Down"));
+    tabs->setCurrentIndex(1);
+    QCOMPARE(w.TabRow()->currentIndex(), 1);
+    QCOMPARE(Named<QLabel>(*window, QStringLiteral("analysisHeading"))->text(),
+             QStringLiteral("Down"));
+    w.TabRow()->setCurrentIndex(0);
+    QCOMPARE(tabs->currentIndex(), 0);
+
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QSignalSpy copied(w.CopyItem(), &QAction::triggered);
+    QTest::keySequence(window, QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+    QCOMPARE(copied.count(), 1);
+    QSignalSpy opened(w.OpenItem(), &QAction::triggered);
+    ExpectModal([](QWidget* modal) { modal->close(); });
+    QTest::keySequence(window, QKeySequence::Open);
+    QCOMPARE(opened.count(), 1);
 }
 
 void AnalysisTest::windowFollowsTabsEditsAndTheLanguage() {

@@ -10,6 +10,7 @@ class AnalysisTest : public UiTestFixture {
     void indicatorShowsWarningsAndErrors();
     void indicatorOpensTheAnalysisWindow();
     void windowFollowsTabsEditsAndTheLanguage();
+    void switchesTabsAndSharesTheShortcuts();
     void coreSectionTakesTheCoreAndShowsItsFigures();
     void plotsStayInsideTheirArea_data();
     void plotsStayInsideTheirArea();

@@ -9,7 +9,10 @@
 #include "ui/main/main_window.h"
 
 #include <QAction>
+#include <QScreen>
 #include <QTabBar>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -36,12 +39,23 @@ void AnalysisController::Open() {
                                             text.toStdString());
                 });
     }
+    if (created) {
+        // Up or Down from either window.
+        connect(window_->TabSwitch(), &QTabBar::currentChanged, mainWindow_.TabRow(),
+                &QTabBar::setCurrentIndex);
+        // The main window's commands and their shortcuts work here too.
+        window_->addActions({mainWindow_.AnalysisItem(), mainWindow_.OpenItem(),
+                             mainWindow_.SaveItem(), mainWindow_.SaveAsItem(),
+                             mainWindow_.ExportItem(), mainWindow_.PrintItem(),
+                             mainWindow_.CopyItem()});
+    }
     window_->show();
     window_->raise();
     window_->activateWindow();
     Refresh();
-    // Sized once its content is there: the table and the texts count.
-    if (created) window_->resize(window_->sizeHint());
+    // Placed and sized once its content is there (the table and the texts
+    // count); afterwards it stays where the user puts it.
+    if (created) Place();
     // The material list is where the user's materials file is first used: a
     // file that cannot be used is named once.
     if (!materialsFileNamed_) {
@@ -54,6 +68,37 @@ void AnalysisController::Open() {
                         FromUtf8(problem));
         }
     }
+}
+
+void AnalysisController::Place() {
+    QScreen* screen = mainWindow_.screen();
+    if (!screen) return;
+    const QRect free = screen->availableGeometry();
+    const QSize wanted = window_->sizeHint();
+    // The title bar and border the window manager adds, as the main window has
+    // them (the new window's are not known until it is framed).
+    const QRect inner = mainWindow_.geometry(), outer = mainWindow_.frameGeometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    const auto placeIn = [&](QRect space) {
+        space = space.marginsRemoved(frame);
+        window_->resize(std::min(wanted.width(), space.width()),
+                        std::min(wanted.height(), space.height()));
+        window_->move(space.topLeft());
+    };
+    // Beside the main window, or below it, where the room is enough to read
+    // the plots; else the main window moves to the screen's corner, so that
+    // the analysis never covers its inputs, and the analysis takes the rest.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const QRect main = mainWindow_.frameGeometry();
+        const QRect right(QPoint(main.right() + 1, free.top()), free.bottomRight());
+        const QRect below(QPoint(free.left(), main.bottom() + 1), free.bottomRight());
+        if (right.width() >= kLeastWidth && right.width() >= below.height()) return placeIn(right);
+        if (below.height() >= kLeastHeight) return placeIn(below);
+        if (attempt == 0) mainWindow_.move(free.topLeft() + (mainWindow_.pos() - main.topLeft()));
+    }
+    // A screen too small for both: the window as large as the screen allows.
+    placeIn(free);
 }
 
 void AnalysisController::Refresh() {

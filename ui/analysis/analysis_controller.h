@@ -23,6 +23,11 @@ class AnalysisController : public QObject {
 
   private:
     void Refresh();
+    // Where the window first opens: beside or below the main window.
+    void Place();
+    // The least room (px) in which the analysis reads well beside or below.
+    static constexpr int kLeastWidth = 480;
+    static constexpr int kLeastHeight = 320;
 
     const LanguageState& language_;
     MainWindow& mainWindow_;

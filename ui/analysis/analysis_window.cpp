@@ -15,6 +15,8 @@
 #include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSignalBlocker>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -63,13 +65,21 @@ AnalysisWindow::AnalysisWindow(QWidget* owner, const analysis::MaterialSource& m
     scroll->setWidget(content_);
     auto* layout = new QVBoxLayout(content_);
 
+    tabSwitch_ = new QTabBar(this);
+    tabSwitch_->setObjectName(QStringLiteral("analysisTabs"));
+    tabSwitch_->addTab(QString());
+    tabSwitch_->addTab(QString());
+    tabSwitch_->setDrawBase(false);
+    outer->insertWidget(0, tabSwitch_);
     heading_ = new QLabel(content_);
     heading_->setObjectName(QStringLiteral("analysisHeading"));
     QFont bold = heading_->font();
     bold.setBold(true);
     heading_->setFont(bold);
-    // The two plots side by side, so that the window stays within a screen's height.
-    auto* plots = new QHBoxLayout;
+    // The two plots side by side, so that the window stays within a screen's
+    // height; one above the other where the window is too narrow for both.
+    plots_ = new QBoxLayout(QBoxLayout::LeftToRight);
+    auto* plots = plots_;
     waveform_ = new PlotWidget(content_);
     waveform_->setObjectName(QStringLiteral("waveformPlot"));
     range_ = new PlotWidget(content_);
@@ -123,9 +133,21 @@ QSize AnalysisWindow::sizeHint() const {
     return {width, std::min(height + 4, screen.height())};
 }
 
+void AnalysisWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const int bothWidth = 2 * waveform_->minimumWidth() + 3 * plots_->spacing() + 40;
+    plots_->setDirection(width() >= bothWidth ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+}
+
 void AnalysisWindow::Show(const worksheet::Sheet& sheet, worksheet::Tab tab,
                           texts::Language language) {
     setWindowTitle(Tr(TextId::AnalysisTitle, language));
+    {
+        const QSignalBlocker quiet(tabSwitch_);
+        tabSwitch_->setTabText(0, Tr(TextId::TabUp, language));
+        tabSwitch_->setTabText(1, Tr(TextId::TabDown, language));
+        tabSwitch_->setCurrentIndex(tab == worksheet::Tab::Up ? 0 : 1);
+    }
     heading_->setText(Tr(tab == worksheet::Tab::Up ? TextId::TabUp : TextId::TabDown, language));
     const analysis::Result result = analysis::Analyse(sheet, tab, materials_);
     waveform_->SetPlot(WaveformPlot(result, language));

@@ -7,7 +7,9 @@
 
 #include <QWidget>
 
+class QBoxLayout;
 class QLabel;
+class QTabBar;
 class QTableWidget;
 
 namespace ui {
@@ -50,10 +52,17 @@ class AnalysisWindow : public QWidget {
 
     // The core section, whose edits the owner applies.
     CoreSection* Core() const { return core_; }
+    // Up or Down, as the main window's tabs: the owner keeps both in step.
+    QTabBar* TabSwitch() const { return tabSwitch_; }
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     const analysis::MaterialSource& materials_;
+    QBoxLayout* plots_ = nullptr;
     QWidget* content_ = nullptr;
+    QTabBar* tabSwitch_ = nullptr;
     QLabel* heading_ = nullptr;
     PlotWidget* waveform_ = nullptr;
     PlotWidget* range_ = nullptr;
