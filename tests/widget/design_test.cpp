@@ -93,15 +93,17 @@ QString PdfText(const QString& pdf, const QStringList& options = {QStringLiteral
 struct Word {
     QString text;
     double x, y;
+    double right;
 };
-QList<Word> PdfWords(const QString& pdf) {
+QList<Word> PdfWords(const QString& pdf, const QStringList& options = {}) {
     static const QRegularExpression word(QStringLiteral(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re"));
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re"));
     QList<Word> words;
-    const QString html = PdfText(pdf, {QStringLiteral("-bbox")});
+    const QString html = PdfText(pdf, QStringList(options) << QStringLiteral("-bbox"));
     for (auto match = word.globalMatch(html); match.hasNext();) {
         const auto m = match.next();
-        words.append({m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()});
+        words.append({m.captured(4), m.captured(1).toDouble(), m.captured(2).toDouble(),
+                      m.captured(3).toDouble()});
     }
     return words;
 }
@@ -349,6 +351,62 @@ void DesignTest::reportReadsWellInBothLanguages() {
           "Proud tlumivkou během dvou period"}) {
         QVERIFY2(czech.contains(QString::fromUtf8(expected)), qPrintable(czech));
     }
+}
+
+// The operating points' headings are set bold and measured bold: in Czech,
+// whose headings are the longest, no heading runs into its neighbour.
+void DesignTest::reportTableHeadingsFit() {
+    auto session = Start();
+    ui::MainWindow& w = *session->MainWindow();
+    w.LanguageItem(texts::Language::Czech)->trigger();
+    QVERIFY(session->Designs()->ExportReportTo(QStringLiteral("cz.pdf")));
+    const QList<Word> words = PdfWords(QStringLiteral("cz.pdf"));
+    // The heading row: the words on the line of "bod", the first column's.
+    double row = -1;
+    for (const Word& word : words) {
+        if (word.text == QStringLiteral("bod") && row < 0) row = word.y;
+    }
+    QVERIFY(row > 0);
+    QList<Word> heading;
+    for (const Word& word : words) {
+        if (std::abs(word.y - row) < 1) heading << word;
+    }
+    std::sort(heading.begin(), heading.end(),
+              [](const Word& a, const Word& b) { return a.x < b.x; });
+    QVERIFY(heading.size() >= 10);
+    // Between two words either a space (about 2 pt) or the gap between two
+    // columns (8 pt; a bold heading measured in the regular font narrows it to
+    // 4 or 5 pt where it is its column's widest text).
+    for (qsizetype i = 1; i < heading.size(); ++i) {
+        const double gap = heading[i].x - heading[i - 1].right;
+        QVERIFY2(gap < 3 || gap > 5.5,
+                 qPrintable(heading[i - 1].text + QStringLiteral(" crowds ") + heading[i].text));
+    }
+}
+
+// On paper too small for the plots to be read (45 mm each) below the rest,
+// they move to a page of their own instead of shrinking; on A4 they stay.
+void DesignTest::reportMovesPlotsRatherThanSquashThem() {
+    auto session = Start();
+    ui::MainWindow& w = *session->MainWindow();
+    const auto pages = [](const QByteArray& pdf) {
+        QFile file(QStringLiteral("r.pdf"));
+        file.open(QIODevice::WriteOnly);
+        file.write(pdf);
+        file.close();
+        return PdfText(QStringLiteral("r.pdf")).split(u'\f', Qt::SkipEmptyParts);
+    };
+    const auto a4 = pages(ui::ReportPdf(w.Book()[Tab::Up], Tab::Up, w.SizeLineText(Tab::Up),
+                                        texts::Language::English, w.Materials()));
+    QCOMPARE(a4.size(), 1);
+    QVERIFY(a4[0].contains(QStringLiteral("Choke current over two periods")));
+    const auto a5 =
+        pages(ui::ReportPdf(w.Book()[Tab::Up], Tab::Up, w.SizeLineText(Tab::Up),
+                            texts::Language::English, w.Materials(), QPageSize(QPageSize::A5)));
+    QCOMPARE(a5.size(), 2);
+    QVERIFY(!a5[0].contains(QStringLiteral("Choke current over two periods")));
+    QVERIFY(a5[1].contains(QStringLiteral("Choke current over two periods")));
+    QVERIFY(a5[1].contains(QStringLiteral("Over the input voltage")));
 }
 
 // A figure without a physical meaning is printed as a dash with a note that

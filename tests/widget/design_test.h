@@ -17,6 +17,8 @@ class DesignTest : public UiTestFixture {
     void copyResultsGivesATable();
     void reportReadsWellInBothLanguages();
     void reportDashesInvalidFigures();
+    void reportTableHeadingsFit();
+    void reportMovesPlotsRatherThanSquashThem();
     void titleNamesTheFileAndUnsavedEdits();
     void reportAndClipboardHoldTheRowsOfTheirTab_data();
     void reportAndClipboardHoldTheRowsOfTheirTab();

@@ -227,12 +227,13 @@ void PaintOperatingPoints(PageCursor& page, const analysis::Result& result,
     painter.setFont(page.Font(9, true));
     page.Line(14, Tr(TextId::OperatingPoints, language));
     page.y += 15;
-    painter.setFont(page.Font(7.5));
-    const QFontMetricsF metrics(painter.font(), painter.device());
+    // Each column as wide as its widest text in the font it is set in (the
+    // headings bold): no heading is clipped in any language.
     std::vector<double> widths(table.front().size(), 0);
-    for (const auto& line : table) {
-        for (std::size_t c = 0; c < line.size(); ++c) {
-            widths[c] = std::max(widths[c], metrics.horizontalAdvance(FromUtf8(line[c])));
+    for (std::size_t r = 0; r < table.size(); ++r) {
+        const QFontMetricsF metrics(page.Font(7.5, r == 0), painter.device());
+        for (std::size_t c = 0; c < table[r].size(); ++c) {
+            widths[c] = std::max(widths[c], metrics.horizontalAdvance(FromUtf8(table[r][c])));
         }
     }
     const double gap = 8;
@@ -259,7 +260,43 @@ void PaintOperatingPoints(PageCursor& page, const analysis::Result& result,
 
 }  // namespace
 
-void PaintReport(QPainter& painter, const QRectF& page, const worksheet::Sheet& sheet,
+namespace {
+
+// The analysis plots one above the other in an area, painted as in the window.
+void PaintPlots(QPainter& painter, const QRectF& area, const analysis::Result& result,
+                texts::Language language) {
+    painter.setFont(ReportFont(painter, 7.5, false));
+    const double plotHeight = (area.height() - 8) / 2;
+    PaintPlot(painter, QRectF(area.left(), area.top(), area.width(), plotHeight),
+              WaveformPlot(result, language));
+    PaintPlot(painter, QRectF(area.left(), area.top() + plotHeight + 8, area.width(), plotHeight),
+              RangePlot(result, language));
+}
+
+// A plot is read at 45 mm high or more; below that the plots go to a page of
+// their own rather than shrink.
+constexpr double kLeastPlotHeight = 45 / 25.4 * 72;
+
+// The plots on a page of their own: each as high as half the first page's
+// width allows, so that they keep the proportions of the window's.
+void PaintPlotsPage(QPainter& painter, const QRectF& page, const analysis::Result& result,
+                    worksheet::Tab tab, texts::Language language) {
+    painter.save();
+    painter.setPen(Qt::black);
+    PageCursor cursor{painter, page.adjusted(40, 40, -40, -40), 0};
+    cursor.y = cursor.area.top();
+    painter.setFont(cursor.Font(12, true));
+    cursor.Line(18, Tr(tab == worksheet::Tab::Up ? TextId::TabUp : TextId::TabDown, language));
+    cursor.y += 24;
+    const double height = std::min(cursor.area.bottom() - cursor.y, cursor.area.width() * 1.1);
+    PaintPlots(painter, QRectF(cursor.area.left(), cursor.y, cursor.area.width(), height), result,
+               language);
+    painter.restore();
+}
+
+}  // namespace
+
+bool PaintReport(QPainter& painter, const QRectF& page, const worksheet::Sheet& sheet,
                  const analysis::Result& result, worksheet::Tab tab, const QString& sizeLine,
                  texts::Language language, QDate date) {
     painter.save();
@@ -278,14 +315,14 @@ void PaintReport(QPainter& painter, const QRectF& page, const worksheet::Sheet& 
                             Tr(TextId::AnalysisNotes, language)) +
                 6;
 
-    // The analysis plots, painted as in the window.
-    painter.setFont(cursor.Font(7.5));
-    const double plotHeight = (area.bottom() - cursor.y - 8) / 2;
-    PaintPlot(painter, QRectF(area.left(), cursor.y, area.width(), plotHeight),
-              WaveformPlot(result, language));
-    PaintPlot(painter, QRectF(area.left(), cursor.y + plotHeight + 8, area.width(), plotHeight),
-              RangePlot(result, language));
+    // The analysis plots, painted as in the window, where they have room.
+    const double room = area.bottom() - cursor.y;
+    const bool plotsFit = room >= 2 * kLeastPlotHeight + 8;
+    if (plotsFit) {
+        PaintPlots(painter, QRectF(area.left(), cursor.y, area.width(), room), result, language);
+    }
     painter.restore();
+    return plotsFit;
 }
 
 namespace {
@@ -368,11 +405,15 @@ bool PaintReportPage(QPagedPaintDevice& device, const worksheet::Sheet& sheet, w
     painter.scale(scale, scale);
     const QSizeF page = device.pageLayout().fullRectPoints().size();
     const analysis::Result result = analysis::Analyse(sheet, tab, materials);
-    PaintReport(painter, QRectF(QPointF(0, 0), page), sheet, result, tab, sizeLine, language, date);
+    const QRectF pageRect(QPointF(0, 0), page);
+    if (!PaintReport(painter, pageRect, sheet, result, tab, sizeLine, language, date)) {
+        if (!device.newPage()) return false;
+        PaintPlotsPage(painter, pageRect, result, tab, language);
+    }
     // With a material chosen, the core on a page of its own.
     if (result.core) {
         if (!device.newPage()) return false;
-        PaintCoreReport(painter, QRectF(QPointF(0, 0), page), result, tab, language);
+        PaintCoreReport(painter, pageRect, result, tab, language);
     }
     return painter.end();
 }
