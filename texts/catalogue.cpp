@@ -499,10 +499,12 @@ constexpr auto kTexts = std::to_array<TextRow>({
     {DcFieldSpan, {"stejnosměrné pole v rozsahu vstupu", "DC field over the input range"}},
     {PeakFieldMark, {"vrchol %1 %", "peak %1 %"}},
     {DcFieldMark, {"zátěž %1 %", "load %1 %"}},
-    {NoRollOffFit, {"Materiál nemá křivku poklesu (jádro se vzduchovou mezerou drží H14 až "
-                    "k nasycení).",
-                    "The material has no roll-off fit (a gapped core keeps H14 until it "
-                    "saturates)."}},
+    {FluxPlot, {"Indukce v závislosti na proudu tlumivkou", "Flux density against the choke current"}},
+    {FluxCurve, {"B navinuté tlumivky", "B of the wound choke"}},
+    {FluxBeyondSaturation, {"za nasycením neplatí (jádro se sytí)", "beyond saturation: not valid (the core saturates)"}},
+    {SaturationLine, {"nasycení B_sat %1 mT", "saturation B_sat %1 mT"}},
+    {MarginLine, {"%1 % B_sat: %2 mT", "%1 % of B_sat: %2 mT"}},
+    {PeakFluxMark, {"vrchol %1 A: %2 mT", "peak %1 A: %2 mT"}},
     {MaterialsFileProblem, {
         "Soubor materiálů \"%1\" nelze použít: %2. Dodané materiály zůstávají k dispozici.",
         "The materials file \"%1\" cannot be used: %2. The shipped materials stay available."}},

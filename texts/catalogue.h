@@ -332,7 +332,13 @@ enum class TextId : std::size_t {
     DcFieldSpan,
     PeakFieldMark,  // %1 the share
     DcFieldMark,    // %1 the share
-    NoRollOffFit,
+    // In its place for a gapped core: the flux density against the current.
+    FluxPlot,
+    FluxCurve,
+    FluxBeyondSaturation,
+    SaturationLine,  // %1 mT
+    MarginLine,      // %1 the share of B_sat, %2 mT
+    PeakFluxMark,    // %1 A, %2 mT
     // A user's materials file that cannot be used: %1 the file, %2 the problem.
     MaterialsFileProblem,
     MaterialsNotJson,

@@ -310,6 +310,38 @@ void AnalysisTest::coreSectionTakesTheCoreAndShowsItsFigures() {
 // Both plots of a tab paint inside the area they are given, in a bounded time:
 // markers off every curve (one input voltage) widen their axes, and a span lost
 // in the digits of a large voltage still gets ticks.
+// A gapped ferrite has no roll-off curve: its plot is B against the current,
+// proportional up to its saturation flux density (N87: 389,8 mT at 100 °C),
+// grey beyond,
+// with the saturation and the 80 % margin drawn and the largest peak marked.
+void AnalysisTest::ferriteShowsFluxAgainstCurrent() {
+    worksheet::Workbook book = worksheet::NewWorkbook();
+    worksheet::Recalculate(book);
+    book[Tab::Down].Core(worksheet::CoreField::Material) = "ferrite-n87";
+    const analysis::MaterialSource shipped;
+    const analysis::Result result = analysis::Analyse(book[Tab::Down], Tab::Down, shipped);
+    QVERIFY(result.core && result.core->fluxPeakMax && result.core->peakCurrentMaxAtLoad);
+    const ui::Plot plot = ui::RollOffPlot(result, texts::Language::English);
+    QCOMPARE(plot.title, QStringLiteral("Flux density against the choke current"));
+    QVERIFY(plot.series.size() >= 3);
+    // The material's figure (389,8 mT), shown whole.
+    const double saturation = *result.core->saturation;
+    QVERIFY(std::abs(saturation - 389.8) < 0.05);
+    QCOMPARE(plot.series[0].points.back().y(), saturation);
+    bool saturationLine = false, marginLine = false;
+    for (const ui::PlotSeries& series : plot.series) {
+        saturationLine =
+            saturationLine || (series.name == QStringLiteral("saturation B_sat 390 mT") &&
+                               series.points.front().y() == saturation);
+        marginLine = marginLine || (series.name == QStringLiteral("80 % of B_sat: 312 mT") &&
+                                    std::abs(series.points.front().y() - 0.8 * saturation) < 1E-9);
+    }
+    QVERIFY(saturationLine && marginLine);
+    QCOMPARE(plot.markers.size(), std::size_t{1});
+    QCOMPARE(plot.markers[0].at,
+             QPointF(*result.core->peakCurrentMaxAtLoad, *result.core->fluxPeakMax));
+}
+
 void AnalysisTest::plotsStayInsideTheirArea_data() {
     QTest::addColumn<int>("tabIndex");
     QTest::addColumn<QString>("edits");

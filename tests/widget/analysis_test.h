@@ -12,6 +12,7 @@ class AnalysisTest : public UiTestFixture {
     void windowFollowsTabsEditsAndTheLanguage();
     void switchesTabsAndSharesTheShortcuts();
     void coreSectionTakesTheCoreAndShowsItsFigures();
+    void ferriteShowsFluxAgainstCurrent();
     void plotsStayInsideTheirArea_data();
     void plotsStayInsideTheirArea();
 };

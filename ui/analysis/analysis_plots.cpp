@@ -179,6 +179,61 @@ Plot RangePlot(const analysis::Result& result, texts::Language language) {
     return plot;
 }
 
+namespace {
+
+// A gapped core keeps its permeability until it saturates: its flux density
+// rises in proportion to the current. Drawn to a quarter beyond the larger of
+// the largest peak current and the current that reaches saturation, with the
+// saturation level and the margin kept below it, and the peak marked.
+Plot FluxPlot(const analysis::Result& result, texts::Language language) {
+    Plot plot;
+    plot.title = Tr(TextId::FluxPlot, language);
+    plot.xLabel = Tr(TextId::AxisCurrent, language);
+    plot.yLabel = Tr(TextId::AxisFlux, language);
+    const auto& core = *result.core;
+    if (!core.fluxPeakMax || !core.peakCurrentMaxAtLoad || !core.saturation ||
+        !(*core.peakCurrentMaxAtLoad > 0)) {
+        plot.emptyMessage = Tr(TextId::PlotNoFigures, language);
+        return plot;
+    }
+    const double peak = *core.peakCurrentMaxAtLoad;
+    const double perAmpere = *core.fluxPeakMax / peak;  // mT/A
+    const double saturation = *core.saturation;
+    const double margin = saturation * analysis::kFluxMargin;
+    const double right = std::max(peak, perAmpere > 0 ? saturation / perAmpere : peak) * 1.25;
+    // The proportion holds up to saturation; beyond it the line only shows
+    // where the peak would lie if the core did not saturate.
+    const double atSaturation = perAmpere > 0 ? std::min(right, saturation / perAmpere) : right;
+    plot.series.push_back({Tr(TextId::FluxCurve, language),
+                           kLowColour,
+                           {QPointF(0, 0), QPointF(atSaturation, perAmpere * atSaturation)}});
+    if (atSaturation < right) {
+        plot.series.push_back(
+            {Tr(TextId::FluxBeyondSaturation, language),
+             QColor(150, 150, 150),
+             {QPointF(atSaturation, perAmpere * atSaturation), QPointF(right, perAmpere * right)}});
+    }
+    const QString whole = FromUtf8(texts::Figure(saturation, worksheet::Pattern::Whole));
+    plot.series.push_back({Tr(TextId::SaturationLine, language).arg(whole),
+                           kHighColour,
+                           {QPointF(0, saturation), QPointF(right, saturation)}});
+    plot.series.push_back(
+        {Tr(TextId::MarginLine, language)
+             .arg(FromUtf8(texts::Figure(analysis::kFluxMargin * 100, worksheet::Pattern::Whole)))
+             .arg(FromUtf8(texts::Figure(margin, worksheet::Pattern::Whole))),
+         kValleyColour,
+         {QPointF(0, margin), QPointF(right, margin)}});
+    plot.markers.push_back(
+        {QPointF(peak, *core.fluxPeakMax),
+         Tr(TextId::PeakFluxMark, language)
+             .arg(Amperes(peak))
+             .arg(FromUtf8(texts::Figure(*core.fluxPeakMax, worksheet::Pattern::Whole))),
+         kWorstColour});
+    return plot;
+}
+
+}  // namespace
+
 Plot RollOffPlot(const analysis::Result& result, texts::Language language) {
     Plot plot;
     plot.title = Tr(TextId::RollOffPlot, language);
@@ -187,10 +242,7 @@ Plot RollOffPlot(const analysis::Result& result, texts::Language language) {
     plot.leftCeiling = 100;
     plot.zeroLine = true;  // the share from 0 %, so that its fall reads true to scale
     const auto& core = result.core;
-    if (core && core->data && !core->data->rollOff) {
-        plot.emptyMessage = Tr(TextId::NoRollOffFit, language);
-        return plot;
-    }
+    if (core && core->data && !core->data->rollOff) return FluxPlot(result, language);
     if (!core || !core->data || !core->fieldPeak || !core->fieldDcLow || !core->fieldDcHigh ||
         !core->permeabilityAtPeak || !core->permeabilityAtLoad) {
         plot.emptyMessage = Tr(TextId::PlotNoFigures, language);
