@@ -488,6 +488,18 @@ void CoreFigures(const worksheet::Sheet& sheet, const Result& result, const Mate
         checks.push_back({CheckId::RollOff, SeverityOf(CheckId::RollOff)});
     }
     CheckSaturation(material, core, checks);
+    // A gapped core near or beyond saturation: the turns and permeability
+    // (gap) that give the recommended inductance at kFluxMargin of it, from
+    // B = L·I/(N·A_e) and L = µ0·µ·N²·A_e/l_e.
+    if (!material.Powder() && core.fluxPeakMax && core.saturation && core.area && in.recommended &&
+        *core.fluxPeakMax >= kFluxMargin * *core.saturation) {
+        // The largest peak current with C16, the model's inductance.
+        const double peak = m.Peak(ExtremesOf(m).peakInput);
+        const double l = *in.recommended * 1E-6, ae = *core.area * 1E-6;
+        const double turns = l * peak / (kFluxMargin * *core.saturation * 1E-3 * ae);
+        core.turnsForFluxMargin = Finite(turns);
+        core.permeabilityForFluxMargin = Finite(l * le / (kMu0 * turns * turns * ae));
+    }
 
     if (!core.area) {
         if (!in.recommended) return;

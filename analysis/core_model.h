@@ -99,6 +99,10 @@ struct CoreResult {
     // Beyond the floor: the largest inductance at load a powder core gives
     // within it (µH), and its turns.
     std::optional<double> inductanceAtLoadBest, turnsAtLoadBest;
+    // A gapped core whose peak flux density reaches kFluxMargin of saturation
+    // (with A_e and C16): the turns that give C16 at that flux density at the
+    // largest peak current, and the permeability (the gap) that goes with them.
+    std::optional<double> turnsForFluxMargin, permeabilityForFluxMargin;
     std::vector<TurnsChoice> turnsChoices;  // in rising turns
     // H14 far from a powder material's µi: the shipped material of its kind
     // with the nearest initial permeability.

@@ -310,6 +310,44 @@ constexpr auto kTexts = std::to_array<TextRow>({
     {ReportNotPrinted, {"Zprávu nelze vytisknout na tiskárně \"%1\".", "The report could not be printed on the printer \"%1\"."}},
     {ReportFileFilter, {"Dokumenty PDF (*.pdf)", "PDF documents (*.pdf)"}},
     {DesignFileFilter, {"Návrhy tlumivky (*.choke)", "Choke designs (*.choke)"}},
+    {RemedyRollOffTurns, {
+        "Pod zátěží udrží %2 µH %1 závitů.",
+        "%1 turns keep %2 µH under load."}},
+    {RemedyRollOffNone, {
+        "Žádný počet závitů na tomto jádře neudrží pod zátěží %1 µH: zvolte větší jádro nebo "
+        "materiál s menším poklesem.",
+        "No turn count on this core keeps %1 µH under load: choose a larger core or a material "
+        "that rolls off less."}},
+    {RemedyGappedNone, {
+        "Žádný počet závitů na tomto jádře nedá %1 µH s indukcí pod %2 % nasycení: zvolte jádro "
+        "s větším průřezem.",
+        "No turn count on this core gives %1 µH with the flux density below %2 % of saturation: "
+        "choose a core of larger cross-section."}},
+    {RemedyFloorBest, {
+        "V mezi %3 % dá toto jádro pod zátěží nejvýše %1 µH (N = %2): zvolte větší jádro nebo "
+        "materiál s nižší permeabilitou.",
+        "Within the %3 % floor this core gives at most %1 µH at load (N = %2): choose a larger "
+        "core or a material of lower permeability."}},
+    {RemedyFloorNone, {
+        "Zvolte větší jádro nebo materiál s nižší permeabilitou.",
+        "Choose a larger core or a material of lower permeability."}},
+    {RemedyLevel, {
+        "Při stejné indukčnosti sníží indukci B jádro s větším průřezem A_e.",
+        "A core of larger cross-section A_e lowers B at the same inductance."}},
+    {RemedyFluxTurns, {
+        "Doporučenou indukčnost s indukcí %3 mT dá %1 závitů s permeabilitou %2 (větší "
+        "vzduchová mezera).",
+        "%1 turns with the permeability at %2 (a larger gap) give the recommended inductance at "
+        "%3 mT."}},
+    {RemedyRiseCopper, {
+        "Převažují ztráty ve vinutí: oteplení sníží silnější vodič (menší R_DC) nebo větší povrch.",
+        "The copper loss dominates: a thicker wire (a lower R_DC) or a larger surface lowers the "
+        "rise."}},
+    {RemedyRiseCore, {
+        "Převažují ztráty v jádře: oteplení sníží menší zdvih indukce (větší jádro) nebo "
+        "materiál s menšími ztrátami.",
+        "The core loss dominates: a smaller flux swing (a larger core) or a material of lower "
+        "loss lowers the rise."}},
     {CheckRollOff, {
         "Pod zátěží zůstává jádru při %1 V jen %2 % permeability: %3 µH a zvlnění %4 A místo "
         "zadaných %5 A.",

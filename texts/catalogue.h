@@ -250,6 +250,16 @@ enum class TextId : std::size_t {
     ReportNotPrinted,  // %1 the printer
     ReportFileFilter,
     DesignFileFilter,
+    // What would mend a core check, after its text (%1, %2...: figures).
+    RemedyRollOffTurns,  // %1 turns, %2 µH
+    RemedyRollOffNone,   // %1 µH
+    RemedyGappedNone,    // %1 µH, %2 the share of B_sat
+    RemedyFloorBest,     // %1 µH, %2 turns, %3 the floor %
+    RemedyFloorNone,
+    RemedyLevel,
+    RemedyFluxTurns,  // %1 turns, %2 H14, %3 mT
+    RemedyRiseCopper,
+    RemedyRiseCore,
     // The core checks (%1, %2...: their figures).
     CheckRollOff,               // %1 V, %2 %, %3 µH, %4 A, %5 A entered
     CheckSaturation,            // powder: %1 A, %2 A/m, %3 %, %4 the floor %

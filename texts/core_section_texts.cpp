@@ -343,8 +343,74 @@ std::string NotCheckedText(const CoreResult& c, Language language) {
     return Fill(Text(TextId::CheckNotChecked, language), {parts});
 }
 
-std::string CoreCheckText(const CoreResult& c, double entered, analysis::CheckId id,
-                          std::string_view pattern, Language language) {
+namespace {
+
+// What would mend a core check, from the figures; empty where the check's
+// text already says it (the turns) or nothing is to mend (a note).
+std::string CoreCheckRemedy(const CoreResult& c, analysis::CheckId id, Language language) {
+    const std::string recommended = c.recommended ? Sig(c.recommended) : std::string();
+    switch (id) {
+        case analysis::CheckId::RollOff:
+            if (c.turnsAtLoad) {
+                return Fill(Text(TextId::RemedyRollOffTurns, language),
+                            {Turns(*c.turnsAtLoad), recommended});
+            }
+            if (c.turnsAtLoadReason == analysis::TurnsReason::BeyondFloor) {
+                // A gapped core rolls nothing off: its limit is the flux density.
+                if (c.data && !c.data->rollOff) {
+                    return Fill(Text(TextId::RemedyGappedNone, language),
+                                {recommended, Plain(analysis::kFluxMargin * 100)});
+                }
+                return Fill(Text(TextId::RemedyRollOffNone, language), {recommended});
+            }
+            return {};
+        case analysis::CheckId::Saturation:
+            if (c.turnsForFluxMargin && c.permeabilityForFluxMargin) {
+                return Fill(
+                    Text(TextId::RemedyFluxTurns, language),
+                    {Turns(*c.turnsForFluxMargin), Sig(c.permeabilityForFluxMargin),
+                     Whole(c.saturation ? std::optional(*c.saturation * analysis::kFluxMargin)
+                                        : std::nullopt)});
+            }
+            if (c.permeabilityAtPeak && *c.permeabilityAtPeak < analysis::kSaturationShare) {
+                if (c.inductanceAtLoadBest && c.turnsAtLoadBest) {
+                    return Fill(Text(TextId::RemedyFloorBest, language),
+                                {Sig(c.inductanceAtLoadBest), Turns(*c.turnsAtLoadBest),
+                                 Plain(analysis::kSaturationShare)});
+                }
+                return std::string(Text(TextId::RemedyFloorNone, language));
+            }
+            return std::string(Text(TextId::RemedyLevel, language));
+        case analysis::CheckId::FluxMargin:
+            if (c.turnsForFluxMargin && c.permeabilityForFluxMargin) {
+                return Fill(
+                    Text(TextId::RemedyFluxTurns, language),
+                    {Turns(*c.turnsForFluxMargin), Sig(c.permeabilityForFluxMargin),
+                     Whole(c.saturation ? std::optional(*c.saturation * analysis::kFluxMargin)
+                                        : std::nullopt)});
+            }
+            return {};
+        case analysis::CheckId::TemperatureRise:
+            if (!c.copperLoss || !c.coreLossMax) return {};
+            return std::string(Text(
+                *c.copperLoss >= *c.coreLossMax ? TextId::RemedyRiseCopper : TextId::RemedyRiseCore,
+                language));
+        case analysis::CheckId::Turns:
+        case analysis::CheckId::MaterialPermeability:
+        case analysis::CheckId::NotChecked:
+        case analysis::CheckId::RippleAboveEntered:
+        case analysis::CheckId::Discontinuous:
+        case analysis::CheckId::NoRegulation:
+        case analysis::CheckId::FluxSwingTwoPoints:
+        case analysis::CheckId::Count:
+            break;
+    }
+    return {};
+}
+
+// The sentence of a core check with its figures.
+std::string CoreCheckSentence(const CoreResult& c, double entered, analysis::CheckId id,
+                              std::string_view pattern, Language language) {
     // Rounded as the figure table shows them.
     const std::string recommended = c.recommended ? Sig(c.recommended) : std::string();
     switch (id) {
@@ -424,6 +490,16 @@ std::string CoreCheckText(const CoreResult& c, double entered, analysis::CheckId
             break;
     }
     return std::string(pattern);
+}
+
+}  // namespace
+
+std::string CoreCheckText(const CoreResult& c, double entered, analysis::CheckId id,
+                          std::string_view pattern, Language language) {
+    std::string text = CoreCheckSentence(c, entered, id, pattern, language);
+    const std::string remedy = CoreCheckRemedy(c, id, language);
+    if (!remedy.empty()) text.append(" ").append(remedy);
+    return text;
 }
 
 std::string MaterialsFileProblemText(const analysis::MaterialLibrary& library, Language language) {

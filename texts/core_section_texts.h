@@ -56,7 +56,7 @@ std::vector<std::string> MaterialLines(const analysis::Material& material, Langu
 // How a material is named in a list: its name, and that it is the user's.
 std::string MaterialChoiceText(const analysis::Material& material, Language language);
 
-// The sentence of a core check with its figures.
+// The sentence of a core check with its figures, then what would mend it.
 std::string CoreCheckText(const analysis::CoreResult& core, double enteredRipple,
                           analysis::CheckId id, std::string_view pattern, Language language);
 

@@ -410,7 +410,9 @@ TEST(ChokecalcTest, CoreTextsSayWhatHolds) {
     const Result short_ = RunWith({"down.material=ferrite-n87", "down.area=4"});
     EXPECT_NE(
         short_.out.find("    - With the choke as wound (56,8 µH) the ripple reaches 0,737 A at "
-                        "24,0 V instead of the 0,600 A entered.\n"),
+                        "24,0 V instead of the 0,600 A entered. No turn count on this core gives "
+                        "69,7 µH with the flux density below 80 % of saturation: choose a core of "
+                        "larger cross-section.\n"),
         std::string::npos)
         << short_.out;
     const Result fast = RunWith({"--lang", "cz", "down.material=ferrite-3c95", "down.area=23,1",
@@ -420,6 +422,33 @@ TEST(ChokecalcTest, CoreTextsSayWhatHolds) {
               std::string::npos)
         << fast.out;
     EXPECT_EQ(fast.out.find("Oteplení  "), std::string::npos) << fast.out;
+}
+
+// Each saturation, roll-off and rise check ends with what would mend it. The
+// gapped N87 core on the default buck (C16 = 69,75 µH, largest peak 6,3 A,
+// A_e 50 mm², l_e 51,4 mm, B_sat 389,8 mT): B = L·I/(N·A_e) at 80 % of B_sat
+// needs N = 69,75E-6·6,3/(0,31184·50E-6) = 28,18 turns, and L = µ0·µ·N²·A_e/l_e
+// then µ = 69,75E-6·0,0514/(4π·1E-7·794,1·50E-6) = 71,8.
+TEST(ChokecalcTest, CoreChecksSayWhatWouldMendThem) {
+    const struct {
+        std::vector<std::string> edits;
+        const char* remedy;
+    } rows[] = {
+        {{"down.material=ferrite-n87", "down.H14=2000", "down.area=50"},
+         "28,2 turns with the permeability at 71,8 (a larger gap) give the recommended "
+         "inductance at 312 mT."},
+        {{"down.material=iron-powder-26", "down.area=23,1", "down.surface=16"},
+         "Within the 30 % floor this core gives at most 47,6 µH at load (N = 58,7): choose a "
+         "larger core or a material of lower permeability."},
+        {{"down.material=iron-powder-26", "down.area=23,1", "down.surface=16"},
+         "The copper loss dominates: a thicker wire (a lower R_DC) or a larger surface lowers "
+         "the rise."},
+    };
+    for (const auto& row : rows) {
+        const Result r = RunWith(row.edits);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.out.find(row.remedy), std::string::npos) << r.out;
+    }
 }
 
 TEST(ChokecalcTest, MaterialsListsTheTable) {
