@@ -234,6 +234,17 @@ save_past_file_size_limit() {
     kill -0 "$app_pid" 2>/dev/null || { fail "the program died after the message"; return 1; }
 }
 
+# Starts openbox and sets wm once it manages the screen. The check property
+# of an earlier window manager, killed, is removed first, so that the wait
+# is for this one.
+start_wm() {
+    xprop -root -remove _NET_SUPPORTING_WM_CHECK 2>/dev/null
+    openbox --sm-disable >/dev/null 2>&1 &
+    wm=$!
+    for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+    sleep 0.3
+}
+
 # Prints "dx dy": how far the centre of the window's frame (title bar and
 # borders included, as the window manager reports them) lies from the centre of
 # the screen, in pixels, rounded down to even numbers.
@@ -253,9 +264,7 @@ frame_offset() {
 centred_with_title_bars() {
     local dir=$work/centred dialog main wm offset
     mkdir -p "$dir"
-    openbox --sm-disable >/dev/null 2>&1 &
-    wm=$!
-    for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+    start_wm
     start_app "$dir"
     for _ in $(seq 100); do dialog=$(app_windows | head -1); [[ -n $dialog ]] && break; sleep 0.1; done
     [[ -n $dialog ]] || { kill "$wm"; fail "no language dialog"; return 1; }
@@ -271,11 +280,79 @@ centred_with_title_bars() {
     [[ $offset == "0 0" ]] || { fail "main window off centre by $offset"; return 1; }
 }
 
+# Left and right edges and top and bottom of a window's frame: "x0 x1 y0 y1".
+frame_box() {
+    local x y w h left right top bottom
+    x=$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {print $4}')
+    y=$(xwininfo -id "$1" | awk '/Absolute upper-left Y/ {print $4}')
+    w=$(xwininfo -id "$1" | awk '/Width:/ {print $2}')
+    h=$(xwininfo -id "$1" | awk '/Height:/ {print $2}')
+    read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    echo $((x - left)) $((x + w + right)) $((y - top)) $((y + h + bottom))
+}
+
+# A whole session from the keyboard alone, under a window manager: typing into
+# the cells, the analysis (which opens beside the main window without
+# covering it), saving and exporting through the file dialogs, and quitting.
+keyboard_session() {
+    local dir=$work/keys main analysis dialog wm a b
+    mkdir -p "$dir"
+    printf 'en\r\n' >"$dir/lang.ini"
+    start_wm
+    start_app "$dir"
+    main=$(wait_title "^${en_title}\$") || { kill "$wm"; fail "no main window"; return 1; }
+    sleep 0.5
+    # The focus starts in C3, its text selected: digits replace it; Tab moves
+    # to C4, whose text Ctrl+A selects.
+    xdotool type --delay 30 "14"
+    xdotool key Tab ctrl+a
+    xdotool type --delay 30 "9"
+    sleep 0.3
+    xdotool key ctrl+r
+    analysis=$(wait_title '^Design analysis$') || { kill "$wm"; fail "no analysis window after Ctrl+R"; return 1; }
+    sleep 0.5
+    read -r -a a < <(frame_box "$main")
+    read -r -a b < <(frame_box "$analysis")
+    if ((b[0] < a[1] && a[0] < b[1] && b[2] < a[3] && a[2] < b[3])); then
+        kill "$wm"; fail "the analysis window (${b[*]}) covers the main window (${a[*]})"; return 1
+    fi
+    # Saved from the analysis window, whose shortcuts are the main window's.
+    xdotool key ctrl+s
+    dialog=$(wait_title '^Save as$') || { kill "$wm"; fail "no save dialog after Ctrl+S"; return 1; }
+    sleep 0.5
+    xdotool type --delay 30 "keys"
+    xdotool key Return
+    for _ in $(seq 50); do [[ -s $dir/keys.choke ]] && break; sleep 0.1; done
+    [[ -s $dir/keys.choke ]] || { kill "$wm"; fail "no design file after the save dialog"; return 1; }
+    grep -q '"C4": "9"' "$dir/keys.choke" || { kill "$wm"; fail "the typed C4 is not in the file"; return 1; }
+    wait_title "^keys.choke — ${en_title}\$" >/dev/null || { kill "$wm"; fail "the title does not name the file"; return 1; }
+    xdotool key ctrl+e
+    dialog=$(wait_title '^Export report \(PDF\)$') || { kill "$wm"; fail "no export dialog after Ctrl+E"; return 1; }
+    sleep 0.5
+    xdotool type --delay 30 "keys"
+    xdotool key Return
+    for _ in $(seq 100); do [[ -s $dir/keys.pdf ]] && break; sleep 0.1; done
+    [[ -s $dir/keys.pdf ]] || { kill "$wm"; fail "no PDF after the export dialog"; return 1; }
+    # Quit: the analysis window closed with the window manager's key, then the
+    # main window's menu reached with Alt and left by Escape, and the main
+    # window closed the same way; nothing is unsaved, so nothing is asked.
+    xdotool key alt+F4
+    sleep 0.5
+    xdotool key alt+d
+    sleep 0.3
+    xdotool key Escape Escape
+    xdotool key alt+F4
+    wait_exit
+    kill "$wm"
+    [[ $exit_status == 0 ]] || { fail "exit status $exit_status"; return 1; }
+}
+
 run "first start: dialog, Enter, typing, Exit" first_start
 run "next start opens directly; English from the menu is saved at closing" next_start_and_english
 run "unwritable lang.ini: a message, and the program goes on" unwritable_directory
 run "windows centred with their title bars" centred_with_title_bars
 run "a save past the file-size limit fails with a message" save_past_file_size_limit
+run "a whole session from the keyboard" keyboard_session
 
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 ]]
