@@ -100,8 +100,8 @@ constexpr auto kTexts = std::to_array<TextRow>({
     {UnitMilliWattPerCubicCentimetre, {"mW/cm³", "mW/cm³"}},
     {UnitKelvin, {"K", "K"}},
     {ToolTipRatedInput, {"Jmenovité vstupní napětí", "Rated input voltage"}},
-    {ToolTipLowLimit, {"- jeho dolní mez", "- it's low limit"}},
-    {ToolTipHighLimit, {"- jeho horní mez", "- it's high limit"}},
+    {ToolTipLowLimit, {"- jeho dolní mez", "- its low limit"}},
+    {ToolTipHighLimit, {"- jeho horní mez", "- its high limit"}},
     {ToolTipOutputVoltage, {"Požadované výstupní napětí", "Required output voltage"}},
     {ToolTipOutputCurrent, {"Požadovaný výstupní proud", "Required output current"}},
     {ToolTipRipple, {"Zvlnění proudu tlumivkou", "Current ripple"}},
@@ -361,9 +361,9 @@ constexpr auto kTexts = std::to_array<TextRow>({
         "the published fit."}},
     {CheckSaturationGapped, {
         "Vrcholová indukce %1 mT dosahuje nasycení materiálu %2 mT (při 100 °C): indukčnost se "
-        "tam zhroutí a hodnoty při zátěži, které počítají s H14, už neplatí.",
+        "tam zhroutí a hodnoty při zátěži, které počítají s µ, už neplatí.",
         "The peak flux density of %1 mT reaches the material's saturation, %2 mT (at 100 °C): "
-        "the inductance collapses there, and the figures at load, which keep H14, no longer "
+        "the inductance collapses there, and the figures at load, which keep µ, no longer "
         "hold."}},
     {CheckTemperatureRise, {
         "Ztráty %3 W ve vinutí a %4 W v jádře na %5 cm² dávají oteplení asi %1 K, víc než "
@@ -392,11 +392,11 @@ constexpr auto kTexts = std::to_array<TextRow>({
     {CheckTurnsBeyondFluxLimit, {
         "Tlumivka má %1 µH místo %2 µH a žádný počet závitů nedá na tomto jádře %2 µH "
         "s vrcholovou indukcí pod %3 % nasycení: nejvýš %4 µH při N = %5. Méně závitů %2 µH "
-        "nedá; pomůže větší jádro nebo větší vzduchová mezera (nižší H14).",
+        "nedá; pomůže větší jádro nebo větší vzduchová mezera (nižší µ).",
         "The choke has %1 µH instead of %2 µH, and no turn count reaches %2 µH on this core "
         "with the peak flux density below %3 % of saturation: at most %4 µH, with N = %5. "
         "Fewer turns cannot reach %2 µH on this core: choose a larger core or a larger gap (a "
-        "lower H14)."}},
+        "lower µ)."}},
     {CheckTurnsNoFloorCount, {
         "Pod zátěží má tlumivka %1 µH místo %2 µH a na tomto jádře žádný počet závitů "
         "neudrží jádro při vrcholu proudu v jeho mezích (u prášku permeabilita nejméně %3 % "
@@ -425,10 +425,10 @@ constexpr auto kTexts = std::to_array<TextRow>({
         "100 °C); saturation falls as the core gets hotter, so the margin is small: fewer turns "
         "or a larger gap."}},
     {CheckMaterialNearest, {
-        "H14 = %1, ale materiál %3 má počáteční permeabilitu %2; výpočet používá H14. "
+        "µ = %1, ale materiál %3 má počáteční permeabilitu %2; výpočet používá µ. "
         "Nejbližší dodaný materiál téhož druhu: %4 (µi %5).",
-        "H14 = %1, but %3 starts at an initial permeability of %2; the figures use H14. The "
-        "shipped material of its kind nearest to H14: %4 (µi %5)."}},
+        "µ = %1, but %3 starts at an initial permeability of %2; the figures use µ. The "
+        "shipped material of its kind nearest to µ: %4 (µi %5)."}},
     {CheckNotChecked, {"Nekontrolováno: %1.", "Not checked: %1."}},
     {NotJudgedEverything, {"sycení a ztráty (hodnoty jádra nejsou úplné)",
                            "saturation and losses (the core figures are incomplete)"}},
@@ -444,8 +444,8 @@ constexpr auto kTexts = std::to_array<TextRow>({
     {NoMaterialNotChecked, {"Sycení a ztráty nekontrolovány: není zvolen materiál jádra.",
                             "Saturation and losses not checked: no core material chosen."}},
     {CheckMaterialPermeability, {
-        "H14 = %1, ale materiál %3 má počáteční permeabilitu %2; výpočet používá H14.",
-        "H14 = %1, but %3 starts at an initial permeability of %2; the figures use H14."}},
+        "µ = %1, ale materiál %3 má počáteční permeabilitu %2; výpočet používá µ.",
+        "µ = %1, but %3 starts at an initial permeability of %2; the figures use µ."}},
     {CheckRollOffAsWound, {
         "S tlumivkou, jak je navinuta (%3 µH), dosáhne zvlnění při %1 V %4 A místo zadaných %5 A.",
         "With the choke as wound (%3 µH) the ripple reaches %4 A at %1 V instead of the %5 A "
@@ -505,7 +505,7 @@ constexpr auto kTexts = std::to_array<TextRow>({
     {CoreOutOfRange, {"Hodnoty jádra nejsou úplné: %1 je mimo rozsah, ve kterém lze hodnoty spočítat.",
                       "Core figures incomplete: %1 is out of the range in which the figures can be computed."}},
     {CoreNotes, {
-        "Předpoklady: diodový usměrňovač a úbytky jako v rozboru; µ0·H14·N²·A_e/l_e, pokles "
+        "Předpoklady: diodový usměrňovač a úbytky jako v rozboru; µ0·µ·N²·A_e/l_e, pokles "
         "permeability podle stejnosměrného pole N·I/l_e; ztráty v jádře podle první aproximace "
         "výrobců (hustota ztrát při polovině zdvihu indukce a frekvenci f, ferity při 100 °C); "
         "ztráty ve vinutí ze stejnosměrného odporu za pokojové teploty, střídavý odpor není "
@@ -515,7 +515,7 @@ constexpr auto kTexts = std::to_array<TextRow>({
         "úrovně nasycení materiálu; feritové jádro se vzduchovou mezerou, dosáhne-li indukce "
         "nasycení (od 80 % upozornění). Závity při zátěži jen v mezi 30 %; u celých počtů "
         "závitů rostou ztráty ve vinutí úměrně počtu závitů (týž vodič na témže jádře).",
-        "Assumed: a diode rectifier and the analysis's drops; µ0·H14·N²·A_e/l_e, the "
+        "Assumed: a diode rectifier and the analysis's drops; µ0·µ·N²·A_e/l_e, the "
         "permeability rolling off with the DC field N·I/l_e; core loss by the makers' "
         "first-order method (the loss density at half the flux swing and f; ferrites at "
         "100 °C); copper loss from the DC resistance at room temperature, AC resistance not "

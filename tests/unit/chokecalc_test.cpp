@@ -304,7 +304,7 @@ TEST(ChokecalcTest, InvalidFiguresListedPerTab) {
 TEST(ChokecalcTest, PermeabilityShownAsTyped) {
     const Result r = RunWith({"--lang", "en", "up.material=sendust-60", "up.H14=55,2"});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.out.find("H14 = 55,2, but Sendust"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("µ = 55,2, but Sendust"), std::string::npos) << r.out;
 }
 
 // The core beside the worksheet: TAB.material, TAB.area... give analysis.core

@@ -267,7 +267,7 @@ void LanguageTest::englishTexts() {
     QCOMPARE(Member<QLabel>(w, "Label1", int(worksheet::Index(Tab::Up)))->x(), 68);   // 1013 twips
     QCOMPARE(Member<QLabel>(w, "Label2", int(worksheet::Index(Tab::Up)))->x(), 123);  // 1840 twips
     QCOMPARE(w.ExitButton(Tab::Down)->text(), QStringLiteral("Exit"));
-    QCOMPARE(w.Cell(Tab::Down, Cell::C5)->toolTip(), QStringLiteral("- it's high limit"));
+    QCOMPARE(w.Cell(Tab::Down, Cell::C5)->toolTip(), QStringLiteral("- its high limit"));
     QCOMPARE(w.RowText(Tab::Down, Cell::C6, ui::MainWindow::RowPart::Subscript),
              QStringLiteral("out"));
     QCOMPARE(w.RowText(Tab::Down, Cell::C19, ui::MainWindow::RowPart::Subscript),

@@ -544,8 +544,7 @@ void MainWindowTest::everyBoxHasAnAccessibleName() {
     ui::MainWindow& w = *session.MainWindow();
     QCOMPARE(w.Cell(Tab::Up, Cell::C4)->accessibleName(), QStringLiteral("U inmin V"));
     QCOMPARE(w.Cell(Tab::Down, Cell::C8)->accessibleName(), QStringLiteral("ΔI outmax A"));
-    QCOMPARE(w.Cell(Tab::Up, Cell::C4)->accessibleDescription(),
-             QStringLiteral("- it's low limit"));
+    QCOMPARE(w.Cell(Tab::Up, Cell::C4)->accessibleDescription(), QStringLiteral("- its low limit"));
     // A result's name holds its figure, which the name replaces for a screen
     // reader, and follows it.
     QCOMPARE(w.ResultLabel(Tab::Up, Cell::C16)->accessibleName(),
