@@ -119,6 +119,60 @@ constexpr auto kTexts = std::to_array<TextRow>({
     {ToolTipPeakInduction, {"Maximální hodnota indukce v jádře",
                             "Peak value of magnetic induction"}},
     {ToolTipInductionChange, {"Zdvih indukce", "Induction change"}},
+    {ToolTipDutyMax, {
+        "Největší střída (doba sepnutí / perioda) při dolní mezi vstupního napětí",
+        "Largest duty cycle (on-time / period), at the input's low limit"}},
+    {ToolTipDutyMin, {
+        "Nejmenší střída (doba sepnutí / perioda) při horní mezi vstupního napětí",
+        "Smallest duty cycle (on-time / period), at the input's high limit"}},
+    {ToolTipInductanceMin, {
+        "Indukčnost (µH), se kterou je zvlnění při dolní mezi vstupního napětí právě ΔI výstmax",
+        "Inductance (µH) that gives the ripple ΔI outmax at the input's low limit"}},
+    {ToolTipRippleMin, {
+        "Zvlnění proudu (A) s L max při dolní mezi vstupního napětí",
+        "Current ripple (A) with L max at the input's low limit"}},
+    {ToolTipPeakAtLow, {
+        "Vrcholový proud tlumivkou (A) při dolní mezi vstupního napětí",
+        "Peak choke current (A) at the input's low limit"}},
+    {ToolTipValleyAtLow, {
+        "Nejmenší proud tlumivkou v periodě (A) při dolní mezi vstupního napětí; pod nulou "
+        "proud ve skutečnosti klesne na 0 A a zůstane tam",
+        "Lowest choke current in the period (A) at the input's low limit; below zero the "
+        "current in fact falls to 0 A and stays there"}},
+    {ToolTipPeakAtHigh, {
+        "Vrcholový proud tlumivkou (A) při horní mezi vstupního napětí",
+        "Peak choke current (A) at the input's high limit"}},
+    {ToolTipValleyAtHigh, {
+        "Nejmenší proud tlumivkou v periodě (A) při horní mezi vstupního napětí; pod nulou "
+        "proud ve skutečnosti klesne na 0 A a zůstane tam",
+        "Lowest choke current in the period (A) at the input's high limit; below zero the "
+        "current in fact falls to 0 A and stays there"}},
+    {ToolTipFieldMin, {
+        "Intenzita magnetického pole (A/m) při nejmenším proudu: N · I / l_e",
+        "Magnetic field (A/m) at the smallest current: N · I / l_e"}},
+    {ToolTipFieldMax, {
+        "Intenzita magnetického pole (A/m) při největším proudu: N · I / l_e",
+        "Magnetic field (A/m) at the largest current: N · I / l_e"}},
+    {ToolTipFluxMin, {
+        "Indukce v jádře (mT) při nejmenším proudu: µ0 · µ · H min",
+        "Flux density in the core (mT) at the smallest current: µ0 · µ · H min"}},
+    {ToolTipCopperLoss, {
+        "Ztráty ve vinutí (W): R_DC · I_ef² při pokojové teplotě",
+        "Copper loss in the winding (W): R_DC · I_ef² at room temperature"}},
+    {ToolTipCoreMaterial, {
+        "Materiál jádra: jeho pokles permeability, nasycení a ztrátová křivka pro kontroly jádra",
+        "The core material: its roll-off, saturation and loss fit, for the core checks"}},
+    {ToolTipCoreArea, {
+        "Průřez jádra A_e (mm²): s µ, N a l_e dává indukčnost bez zátěže, indukci a ztráty v jádře",
+        "Core cross-section A_e (mm²): with µ, N and l_e it gives the inductance at no load, the "
+        "flux density and the core loss"}},
+    {ToolTipCoreSurface, {
+        "Povrch vinutí A_s (cm²): oteplení podle pravidla výrobců ΔT = (P[mW] / A_s[cm²])^0,833",
+        "Wound surface A_s (cm²): the temperature rise by the makers' rule ΔT = (P[mW] / "
+        "A_s[cm²])^0.833"}},
+    {ToolTipCoreRiseLimit, {
+        "Povolené oteplení (K) nad okolí; prázdné: 40 K",
+        "The temperature rise allowed (K) above the surroundings; empty: 40 K"}},
     {CheckRippleAboveEntered, {
         "Při %1 V dosáhne zvlnění %2 A, %3krát více než zadaných %4 A. Zvlnění v celém rozsahu "
         "vstupního napětí udrží %5 µH.",

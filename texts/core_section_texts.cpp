@@ -199,6 +199,18 @@ static_assert(worksheet::InEnumOrder(kFieldLabels), "row i labels field i");
 
 }  // namespace
 
+TextId CoreFieldToolTip(worksheet::CoreField field) {
+    constexpr auto kToolTips = std::to_array<std::pair<worksheet::CoreField, TextId>>({
+        {worksheet::CoreField::Material, TextId::ToolTipCoreMaterial},
+        {worksheet::CoreField::Area, TextId::ToolTipCoreArea},
+        {worksheet::CoreField::Surface, TextId::ToolTipCoreSurface},
+        {worksheet::CoreField::RiseLimit, TextId::ToolTipCoreRiseLimit},
+    });
+    static_assert(kToolTips.size() == worksheet::kCoreFieldCount, "one tool tip per field");
+    static_assert(worksheet::InEnumOrder(kToolTips), "row i explains field i");
+    return kToolTips[static_cast<std::size_t>(field)].second;
+}
+
 TextId CoreFieldLabel(worksheet::CoreField field) {
     return kFieldLabels[static_cast<std::size_t>(field)].second;
 }

@@ -47,6 +47,9 @@ std::vector<CoreLine> TurnsChoiceLines(const analysis::CoreResult& core, Languag
 // where figures are missing, why.
 std::vector<std::string> CoreAboutLines(const analysis::CoreResult& core, Language language);
 
+// What a text typed beside the worksheet is and how it is used (a tool tip).
+TextId CoreFieldToolTip(worksheet::CoreField field);
+
 // The label of a text typed beside the worksheet ("Core cross-section A_e (mm²)").
 TextId CoreFieldLabel(worksheet::CoreField field);
 

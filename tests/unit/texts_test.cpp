@@ -1,7 +1,9 @@
 #include "texts/check_texts.h"
+#include "texts/core_section_texts.h"
 #include "texts/design_texts.h"
 #include "texts/figures.h"
 #include "texts/results_table.h"
+#include "texts/rows.h"
 #include "texts/spreadsheet_field.h"
 #include "worksheet/workbook.h"
 
@@ -195,4 +197,21 @@ TEST(SeverityTextTest, CountsTakeTheLanguagesForms) {
     // Each severity has its own glyph, so that print tells them apart.
     EXPECT_NE(texts::SeverityGlyph(Severity::Error), texts::SeverityGlyph(Severity::Warning));
     EXPECT_NE(texts::SeverityGlyph(Severity::Warning), texts::SeverityGlyph(Severity::Info));
+}
+
+// Every row of the worksheet and every field beside it has a tool tip in every
+// language: what it is, and for the added ones its unit and use.
+TEST(ToolTipTest, EveryRowAndCoreFieldHasOne) {
+    for (const texts::Row& row : texts::kRows) {
+        ASSERT_NE(row.toolTip, texts::TextId::None) << worksheet::CellName(row.cell);
+        for (texts::Language language : texts::kLanguages) {
+            EXPECT_FALSE(texts::Text(row.toolTip, language).empty())
+                << worksheet::CellName(row.cell);
+        }
+    }
+    for (worksheet::CoreField field : worksheet::kCoreFields) {
+        for (texts::Language language : texts::kLanguages) {
+            EXPECT_FALSE(texts::Text(texts::CoreFieldToolTip(field), language).empty());
+        }
+    }
 }

@@ -156,6 +156,12 @@ void CoreSection::Show(const worksheet::Sheet& sheet, const analysis::Result& re
     for (CoreField field : worksheet::kCoreFields) {
         const auto i = static_cast<std::size_t>(field);
         labels_[i]->setText(Tr(texts::CoreFieldLabel(field), language) + u':');
+        const QString tip = Tr(texts::CoreFieldToolTip(field), language);
+        labels_[i]->setToolTip(tip);
+        // The field itself (the material list, or the text box) explains itself too.
+        QWidget* input = numbers_[i] ? static_cast<QWidget*>(numbers_[i]) : material_;
+        input->setToolTip(tip);
+        input->setAccessibleDescription(tip);
         if (!numbers_[i]) continue;
         // Only a text that differs is set, so that typing keeps its cursor.
         const QString text = FromUtf8(sheet.Core(field));
