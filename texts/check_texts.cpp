@@ -67,18 +67,19 @@ std::string CheckText(const analysis::Result& r, const analysis::Check& check, L
                  r.rippleMax ? Significant(*r.rippleMax / entered, Rounding::Nearest)
                              : std::string(),
                  Significant(entered, Rounding::Nearest),
-                 figure(r.inductanceNeeded, Rounding::Up)});
+                 r.inductanceNeeded ? InductanceNeededText(*r.inductanceNeeded) : std::string()});
         case analysis::CheckId::Discontinuous: {
             const auto span = r.discontinuousSpan;
             if (span && span->first == span->second) {
                 pattern = Text(TextId::CheckDiscontinuousAt, language);
             }
             // The critical current, the load to stay above, is rounded up.
-            return Fill(pattern,
-                        {figure(r.criticalCurrent, Rounding::Up),
-                         Significant(r.model ? r.model->current : 0, Rounding::Nearest),
-                         span ? Significant(span->first, Rounding::Nearest) : std::string(),
-                         span ? Significant(span->second, Rounding::Nearest) : std::string()});
+            return Fill(
+                pattern,
+                {r.criticalCurrent ? CriticalCurrentText(*r.criticalCurrent) : std::string(),
+                 Significant(r.model ? r.model->current : 0, Rounding::Nearest),
+                 span ? Significant(span->first, Rounding::Nearest) : std::string(),
+                 span ? Significant(span->second, Rounding::Nearest) : std::string()});
         }
         case analysis::CheckId::NoRegulation:
             if (r.regulationLimit && r.model) {

@@ -163,6 +163,12 @@ constexpr bool CoreColumnsLast() {
 }
 static_assert(CoreColumnsLast(), "the core's columns after all others");
 
+std::string InductanceNeededText(double microHenry) {
+    return Rounded(microHenry, Pattern::TwoDecimals, Rounding::Up);
+}
+
+std::string CriticalCurrentText(double amperes) { return Significant(amperes, Rounding::Up); }
+
 std::vector<std::pair<std::string_view, PointDatum>> PointData(const analysis::OperatingPoint& p) {
     std::vector<std::pair<std::string_view, PointDatum>> data;
     for (const PointColumn& column : kPointColumns) data.emplace_back(column.key, column.datum(p));
@@ -203,13 +209,13 @@ std::vector<std::string> OperatingPointNotes(const analysis::Result& r, Language
         // Two decimals as the worksheet shows µH, rounded up: it must suffice.
         lines.push_back(Fill(Text(TextId::NeededLine, language),
                              {Figure(r.model->ripple, Pattern::ThreeDecimals),
-                              Rounded(*r.inductanceNeeded, Pattern::TwoDecimals, Rounding::Up),
+                              InductanceNeededText(*r.inductanceNeeded),
                               Figure(*r.worstInput, Pattern::TwoDecimals)}));
     }
     if (r.criticalCurrent) {
         // The load must stay above it: rounded up, the safe side.
         lines.push_back(Fill(Text(TextId::CriticalCurrentLine, language),
-                             {Rounded(*r.criticalCurrent, Pattern::ThreeDecimals, Rounding::Up)}));
+                             {CriticalCurrentText(*r.criticalCurrent)}));
     }
     if (r.followsCore && r.core && r.core->data) {
         lines.push_back(Fill(Text(TextId::PointsUnderLoadLine, language), {r.core->data->name}));

@@ -42,6 +42,13 @@ bool PointColumnIsText(std::size_t column);
 // and how much, rounded up), and the critical current.
 std::vector<std::string> OperatingPointNotes(const analysis::Result& result, Language language);
 
+// The figures that are requirements, each with one text wherever it
+// appears, rounded to the safe side: the inductance the entered ripple needs
+// up, as the worksheet shows µH (two decimals); the critical current, the load
+// to stay above, up, to three significant digits.
+std::string InductanceNeededText(double microHenry);
+std::string CriticalCurrentText(double amperes);
+
 // The figures of the analysis over the range, in the order JSON and CSV give
 // them: key and value.
 struct RangeFigure {

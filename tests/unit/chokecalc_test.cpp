@@ -149,10 +149,11 @@ TEST(ChokecalcTest, JsonCarriesTheAnalysisOfEachTab) {
     ASSERT_EQ(up["checks"].size(), 2u);
     EXPECT_EQ(up["checks"][0]["id"], "ripple-above-entered");
     EXPECT_EQ(up["checks"][0]["severity"], "warning");
-    // Three significant digits; the inductance rounded up.
+    // Three significant digits; the inductance needed as everywhere: rounded
+    // up to the worksheet's two decimals of µH.
     EXPECT_EQ(up["checks"][0]["text"],
               "Při 12,0 V dosáhne zvlnění 0,900 A, 1,80krát více než zadaných 0,500 A. Zvlnění "
-              "v celém rozsahu vstupního napětí udrží 120 µH.");
+              "v celém rozsahu vstupního napětí udrží 120,00 µH.");
     // The operating points: low limit, worst point, high limit.
     const auto& points = up["operatingPoints"];
     ASSERT_EQ(points.size(), 3u);

@@ -215,3 +215,13 @@ TEST(ToolTipTest, EveryRowAndCoreFieldHasOne) {
         }
     }
 }
+
+// A requirement reads the same wherever it appears, rounded to the safe side:
+// 309,5201 µH needed is 309,53 µH (not the nearest 309,52), a critical
+// current of 0,05405 A is 0,0541 A.
+TEST(RequirementTextTest, RoundedUpToOneRule) {
+    EXPECT_EQ(texts::InductanceNeededText(309.5201), "309,53");
+    EXPECT_EQ(texts::InductanceNeededText(120.0000001), "120,00");
+    EXPECT_EQ(texts::CriticalCurrentText(0.05405), "0,0541");
+    EXPECT_EQ(texts::CriticalCurrentText(0.3), "0,300");
+}

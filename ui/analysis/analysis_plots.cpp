@@ -140,11 +140,11 @@ Plot RangePlot(const analysis::Result& result, texts::Language language) {
              plot.bands.back().hatched ? QString() : Tr(TextId::CannotConvert, language), true});
     }
     if (result.worstInput && result.inductanceNeeded) {
-        plot.markers.push_back({QPointF(*result.worstInput, *result.inductanceNeeded),
-                                Tr(TextId::WorstPoint, language)
-                                    .arg(FromUtf8(texts::Figure(*result.inductanceNeeded,
-                                                                worksheet::Pattern::TwoDecimals))),
-                                kWorstColour});
+        plot.markers.push_back(
+            {QPointF(*result.worstInput, *result.inductanceNeeded),
+             Tr(TextId::WorstPoint, language)
+                 .arg(FromUtf8(texts::InductanceNeededText(*result.inductanceNeeded))),
+             kWorstColour});
     }
     // Without a usable recommended inductance only the needed one is drawn.
     if (!(m.inductance > 0)) return plot;
