@@ -592,6 +592,8 @@ constexpr auto kTexts = std::to_array<TextRow>({
     {PeakFieldMark, {"vrchol %1 %", "peak %1 %"}},
     {DcFieldMark, {"zátěž %1 %", "load %1 %"}},
     {FluxPlot, {"Indukce v závislosti na proudu tlumivkou", "Flux density against the choke current"}},
+    {PlotLabelsLeftOut, {"některé popisky se nevešly; hodnoty uvádí tabulka",
+                          "some labels left out for room; the table gives the values"}},
     {FluxCurve, {"B navinuté tlumivky", "B of the wound choke"}},
     {FluxBeyondSaturation, {"za nasycením neplatí (jádro se sytí)", "beyond saturation: not valid (the core saturates)"}},
     {SaturationLine, {"nasycení B_sat %1 mT", "saturation B_sat %1 mT"}},

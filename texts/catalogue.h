@@ -362,6 +362,7 @@ enum class TextId : std::size_t {
     DcFieldMark,    // %1 the share
     // In its place for a gapped core: the flux density against the current.
     FluxPlot,
+    PlotLabelsLeftOut,
     FluxCurve,
     FluxBeyondSaturation,
     SaturationLine,  // %1 mT

@@ -13,12 +13,14 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+#include <memory>
 
 using worksheet::Cell;
 using worksheet::Tab;
@@ -40,7 +42,91 @@ void TypeBoost(ui::MainWindow& w) {
     for (const auto& [cell, text] : edits) w.Cell(Tab::Up, cell)->setText(QString::fromUtf8(text));
 }
 
+// A paint device that keeps the texts painted on it, in order.
+class TextRecorder : public QPaintDevice {
+  public:
+    QStringList texts;
+    QPaintEngine* paintEngine() const override { return engine_.get(); }
+
+  protected:
+    int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+            case PdmWidth:
+                return 800;
+            case PdmHeight:
+                return 600;
+            case PdmDpiX:
+            case PdmDpiY:
+            case PdmPhysicalDpiX:
+            case PdmPhysicalDpiY:
+                return 96;
+            case PdmDepth:
+                return 32;
+            case PdmDevicePixelRatio:
+                return 1;
+            case PdmDevicePixelRatioScaled:
+                return static_cast<int>(devicePixelRatioFScale());
+            default:
+                return QPaintDevice::metric(metric);
+        }
+    }
+
+  private:
+    class Engine : public QPaintEngine {
+      public:
+        explicit Engine(QStringList& texts) : texts_(texts) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF&, const QTextItem& item) override { texts_ << item.text(); }
+        Type type() const override { return User; }
+
+      private:
+        QStringList& texts_;
+    };
+    std::unique_ptr<Engine> engine_ = std::make_unique<Engine>(texts);
+};
+
+QStringList PaintedTexts(const ui::Plot& plot, const QRectF& area) {
+    TextRecorder device;
+    QPainter painter(&device);
+    ui::PaintPlot(painter, area, plot);
+    painter.end();
+    return device.texts;
+}
+
 }  // namespace
+
+// A marker is drawn on its own axis's shape, and with markers on both axes the
+// legend keys the shapes to the axes; a series that draws nothing is not named;
+// labels that find no room are said to be left out, once.
+void AnalysisTest::plotMarksAxesAndSaysWhatIsLeftOut() {
+    ui::Plot plot;
+    plot.yLabel = QStringLiteral("left axis");
+    plot.rightLabel = QStringLiteral("right axis");
+    plot.labelsLeftOut = QStringLiteral("labels left out");
+    plot.series.push_back({QStringLiteral("drawn"), Qt::blue, {{0, 0}, {10, 10}}});
+    plot.series.push_back({QStringLiteral("empty"), Qt::red, {}});
+    plot.series.push_back({QStringLiteral("current"), Qt::green, {{0, 1}, {10, 2}}, true});
+    plot.markers.push_back({QPointF(5, 5), QStringLiteral("on the left"), Qt::blue, false});
+    plot.markers.push_back({QPointF(5, 1.5), QStringLiteral("on the right"), Qt::green, true});
+    const QStringList roomy = PaintedTexts(plot, QRectF(0, 0, 780, 580));
+    QVERIFY2(roomy.contains(QStringLiteral("drawn")), qPrintable(roomy.join(u'|')));
+    QVERIFY2(!roomy.contains(QStringLiteral("empty")), qPrintable(roomy.join(u'|')));
+    // The axis labels once on their axes and once as the markers' key.
+    QCOMPARE(roomy.count(QStringLiteral("left axis")), 2);
+    QCOMPARE(roomy.count(QStringLiteral("right axis")), 2);
+    QVERIFY(roomy.contains(QStringLiteral("on the left")));
+    QVERIFY(!roomy.contains(QStringLiteral("labels left out")));
+    // Many markers on one point in a small plot: most labels find no room.
+    for (int i = 0; i < 12; ++i) {
+        plot.markers.push_back({QPointF(5, 5), QStringLiteral("crowded %1").arg(i), Qt::blue});
+    }
+    const QStringList crowded = PaintedTexts(plot, QRectF(0, 0, 420, 260));
+    QCOMPARE(crowded.count(QStringLiteral("labels left out")), 1);
+}
 
 void AnalysisTest::indicatorShowsWarningsAndErrors_data() {
     QTest::addColumn<QByteArray>("code");

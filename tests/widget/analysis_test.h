@@ -13,6 +13,7 @@ class AnalysisTest : public UiTestFixture {
     void switchesTabsAndSharesTheShortcuts();
     void coreSectionTakesTheCoreAndShowsItsFigures();
     void ferriteShowsFluxAgainstCurrent();
+    void plotMarksAxesAndSaysWhatIsLeftOut();
     void plotsStayInsideTheirArea_data();
     void plotsStayInsideTheirArea();
 };

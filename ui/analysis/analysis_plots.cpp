@@ -39,6 +39,7 @@ const QColor kValleyColour(200, 140, 0);
 
 Plot WaveformPlot(const analysis::Result& result, texts::Language language) {
     Plot plot;
+    plot.labelsLeftOut = Tr(TextId::PlotLabelsLeftOut, language);
     plot.title = Tr(TextId::WaveformPlot, language);
     plot.xLabel = Tr(TextId::AxisTime, language);
     plot.yLabel = Tr(TextId::AxisCurrent, language);
@@ -94,6 +95,7 @@ Plot WaveformPlot(const analysis::Result& result, texts::Language language) {
 
 Plot RangePlot(const analysis::Result& result, texts::Language language) {
     Plot plot;
+    plot.labelsLeftOut = Tr(TextId::PlotLabelsLeftOut, language);
     plot.title = Tr(TextId::RangePlot, language);
     plot.xLabel = Tr(TextId::AxisInput, language);
     plot.yLabel = Tr(TextId::AxisInductance, language);
@@ -187,6 +189,7 @@ namespace {
 // saturation level and the margin kept below it, and the peak marked.
 Plot FluxPlot(const analysis::Result& result, texts::Language language) {
     Plot plot;
+    plot.labelsLeftOut = Tr(TextId::PlotLabelsLeftOut, language);
     plot.title = Tr(TextId::FluxPlot, language);
     plot.xLabel = Tr(TextId::AxisCurrent, language);
     plot.yLabel = Tr(TextId::AxisFlux, language);
@@ -236,6 +239,7 @@ Plot FluxPlot(const analysis::Result& result, texts::Language language) {
 
 Plot RollOffPlot(const analysis::Result& result, texts::Language language) {
     Plot plot;
+    plot.labelsLeftOut = Tr(TextId::PlotLabelsLeftOut, language);
     plot.title = Tr(TextId::RollOffPlot, language);
     plot.xLabel = Tr(TextId::AxisField, language);
     plot.yLabel = Tr(TextId::AxisShare, language);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace ui {
 namespace {
@@ -163,6 +164,7 @@ struct LegendEntry {
     const PlotSeries* series;
     const PlotBand* band;
     double width;
+    std::optional<bool> markerOnRight = std::nullopt;  // a marker shape's key
 };
 
 struct Legend {
@@ -174,6 +176,7 @@ struct Legend {
 Legend LegendOf(const Plot& plot, const QFontMetricsF& metrics, double line, double areaWidth) {
     Legend legend;
     for (const PlotSeries& s : plot.series) {
+        if (s.points.empty()) continue;  // nothing drawn, nothing named
         legend.entries.push_back(
             {s.name, &s, nullptr, line * 1.9 + metrics.horizontalAdvance(s.name)});
     }
@@ -181,6 +184,18 @@ Legend LegendOf(const Plot& plot, const QFontMetricsF& metrics, double line, dou
         if (b.label.isEmpty()) continue;  // named by an earlier one
         legend.entries.push_back(
             {b.label, nullptr, &b, line * 1.9 + metrics.horizontalAdvance(b.label)});
+    }
+    // With markers on both axes, which shape belongs to which.
+    const bool left = std::any_of(plot.markers.begin(), plot.markers.end(),
+                                  [](const PlotMarker& m) { return !m.rightAxis; });
+    const bool right = std::any_of(plot.markers.begin(), plot.markers.end(),
+                                   [](const PlotMarker& m) { return m.rightAxis; });
+    if (left && right) {
+        for (bool onRight : {false, true}) {
+            const QString& name = onRight ? plot.rightLabel : plot.yLabel;
+            legend.entries.push_back(
+                {name, nullptr, nullptr, line * 1.9 + metrics.horizontalAdvance(name), onRight});
+        }
     }
     legend.width = areaWidth - line;
     for (double used = 0; const LegendEntry& e : legend.entries) {
@@ -298,6 +313,19 @@ struct Drawn {
     std::vector<QPointF> markers;
 };
 
+// A marker: a circle on the left axis, a diamond on the right.
+void DrawMarker(QPainter& painter, const QPointF& at, const QColor& colour, bool onRight) {
+    painter.setPen(QPen(colour, 1.5));
+    painter.setBrush(Qt::white);
+    if (!onRight) {
+        painter.drawEllipse(at, 4, 4);
+        return;
+    }
+    const QPointF diamond[] = {at + QPointF(0, -5), at + QPointF(5, 0), at + QPointF(0, 5),
+                               at + QPointF(-5, 0)};
+    painter.drawPolygon(diamond, 4);
+}
+
 // The curves and the markers, clipped to the frame.
 Drawn PaintCurves(Canvas& c, const Plot& plot) {
     QPainter& painter = c.painter;
@@ -318,9 +346,7 @@ Drawn PaintCurves(Canvas& c, const Plot& plot) {
     for (const PlotMarker& m : plot.markers) {
         const QPointF at(c.X(m.at.x()), c.Y(m.at.y(), m.rightAxis));
         drawn.markers.push_back(at);
-        painter.setPen(QPen(m.colour, 1.5));
-        painter.setBrush(Qt::white);
-        painter.drawEllipse(at, 4, 4);
+        DrawMarker(painter, at, m.colour, m.rightAxis);
     }
     painter.restore();
     return drawn;
@@ -352,8 +378,10 @@ int Covers(const QRectF& r, const Drawn& drawn, const std::vector<QRectF>& taken
 
 // Each marker's label in the first free place beside it: in the frame,
 // covering no curve, marker or label placed before.
-void PaintMarkerLabels(Canvas& c, const Plot& plot, const Drawn& drawn) {
+// Returns how many found none.
+int PaintMarkerLabels(Canvas& c, const Plot& plot, const Drawn& drawn) {
     std::vector<QRectF> taken;
+    int leftOut = 0;
     c.painter.setPen(c.ink);
     for (std::size_t i = 0; i < plot.markers.size(); ++i) {
         const QString& label = plot.markers[i].label;
@@ -370,14 +398,18 @@ void PaintMarkerLabels(Canvas& c, const Plot& plot, const Drawn& drawn) {
                                    {-6 - size.width(), 6}};
         // No free place (a small plot): the marker stays, its label is left
         // out rather than cover anything; the table holds the value.
+        bool placed = false;
         for (const QPointF& offset : offsets) {
             const QRectF r(at + offset, size);
             if (!c.frame.contains(r) || Covers(r, drawn, taken) != 0) continue;
             taken.push_back(r);
             c.painter.drawText(r, Qt::AlignCenter, label);
+            placed = true;
             break;
         }
+        leftOut += placed ? 0 : 1;
     }
+    return leftOut;
 }
 
 // The legend, below the x axis label: a line or a swatch, then the name.
@@ -391,7 +423,10 @@ void PaintLegend(Canvas& c, const Legend& legend) {
             entryX = c.area.left() + line / 2;
             entryY += line;
         }
-        if (e.series) {
+        if (e.markerOnRight) {
+            DrawMarker(painter, QPointF(entryX + line * 0.7, entryY + line / 2), c.ink,
+                       *e.markerOnRight);
+        } else if (e.series) {
             painter.setPen(
                 QPen(e.series->colour, 2, e.series->rightAxis ? Qt::DashLine : Qt::SolidLine));
             painter.drawLine(QPointF(entryX, entryY + line / 2),
@@ -452,8 +487,19 @@ void PaintPlot(QPainter& painter, const QRectF& area, const Plot& plot) {
     PaintBands(canvas, plot);
     PaintAxes(canvas, plot);
     const Drawn drawn = PaintCurves(canvas, plot);
-    PaintMarkerLabels(canvas, plot, drawn);
+    const int leftOut = PaintMarkerLabels(canvas, plot, drawn);
     PaintLegend(canvas, legend);
+    // Said once, in the frame's top corner, where no label could go.
+    if (leftOut > 0 && !plot.labelsLeftOut.isEmpty()) {
+        painter.save();
+        QFont small = painter.font();
+        small.setItalic(true);
+        painter.setFont(small);
+        painter.setPen(QColor(90, 90, 90));
+        painter.drawText(frame.adjusted(4, 2, -4, -2), Qt::AlignRight | Qt::AlignTop,
+                         plot.labelsLeftOut);
+        painter.restore();
+    }
     painter.restore();
 }
 

@@ -58,6 +58,9 @@ struct Plot {
     std::optional<double> leftCeiling;
     // Shown instead of empty axes when there is no curve to draw.
     QString emptyMessage;
+    // Shown once under the axes when a marker's label finds no free place
+    // (the marker stays; the table holds its value).
+    QString labelsLeftOut;
 };
 
 // Ticks 1, 2 or 5 times a power of ten, about count of them over from..to.
@@ -65,7 +68,9 @@ std::vector<double> NiceTicks(double from, double to, int count);
 
 // Paints the plot into area with the painter's font; all lines are vectors.
 // The legend stands below the axes, outside the curves; a marker's label takes
-// the first place beside it that covers no curve, marker or other label.
+// the first place beside it that covers no curve, marker or other label. A
+// marker on the left axis is a circle, on the right axis a diamond; with
+// markers on both, the legend keys the two shapes to the axes' labels.
 void PaintPlot(QPainter& painter, const QRectF& area, const Plot& plot);
 
 }  // namespace ui
