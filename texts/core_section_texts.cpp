@@ -22,9 +22,10 @@ std::string Sig(const Value& value, Rounding rounding = Rounding::Nearest) {
     return value ? Significant(*value, rounding) : std::string();
 }
 
-// A figure and its unit, the unit from the catalogue.
+// A figure and its unit, the unit from the catalogue (with an SI prefix
+// where the figure lies far from it).
 std::string WithUnit(const Value& value, TextId unit, Language language) {
-    return value ? Sig(value) + " " + std::string(Text(unit, language)) : std::string();
+    return value ? texts::WithUnit(*value, unit, language) : std::string();
 }
 
 // A number as typed: its shortest text, decimal comma.

@@ -163,6 +163,59 @@ constexpr bool CoreColumnsLast() {
 }
 static_assert(CoreColumnsLast(), "the core's columns after all others");
 
+namespace {
+
+// The units a figure may change prefix in: their base unit and the power of
+// ten they stand for.
+struct PrefixableUnit {
+    TextId unit;
+    TextId base;
+    int exponent;
+};
+constexpr auto kPrefixableUnits = std::to_array<PrefixableUnit>({
+    {TextId::UnitMicroHenry, TextId::UnitHenry, -6},
+    {TextId::UnitMilliTesla, TextId::UnitTesla, -3},
+    {TextId::UnitWatt, TextId::UnitWatt, 0},
+    {TextId::UnitAmpere, TextId::UnitAmpere, 0},
+    {TextId::UnitVolt, TextId::UnitVolt, 0},
+});
+
+// The SI prefixes by their power of ten, from pico to giga.
+constexpr auto kPrefixes = std::to_array<std::pair<int, TextId>>({
+    {-12, TextId::PrefixPico},
+    {-9, TextId::PrefixNano},
+    {-6, TextId::PrefixMicro},
+    {-3, TextId::PrefixMilli},
+    {0, TextId::None},
+    {3, TextId::PrefixKilo},
+    {6, TextId::PrefixMega},
+    {9, TextId::PrefixGiga},
+});
+
+}  // namespace
+
+std::string WithUnit(double value, TextId unit, Language language) {
+    const double magnitude = std::fabs(value);
+    const auto* prefixable =
+        std::find_if(kPrefixableUnits.begin(), kPrefixableUnits.end(),
+                     [unit](const PrefixableUnit& row) { return row.unit == unit; });
+    if (prefixable == kPrefixableUnits.end() || value == 0 || !std::isfinite(value) ||
+        (magnitude >= 0.01 && magnitude <= 9999)) {
+        return Significant(value, Rounding::Nearest) + " " + std::string(Text(unit, language));
+    }
+    // The power of the base unit in steps of three, within the prefixes.
+    const double base = magnitude * std::pow(10.0, prefixable->exponent);
+    int power = static_cast<int>(std::floor(std::log10(base) / 3)) * 3;
+    power = std::clamp(power, kPrefixes.front().first, kPrefixes.back().first);
+    const auto* prefix = std::find_if(kPrefixes.begin(), kPrefixes.end(),
+                                      [power](const auto& row) { return row.first == power; });
+    std::string text =
+        Significant(value * std::pow(10.0, prefixable->exponent - power), Rounding::Nearest);
+    text += ' ';
+    if (prefix->second != TextId::None) text += Text(prefix->second, language);
+    return text.append(Text(prefixable->base, language));
+}
+
 std::string InductanceNeededText(double microHenry) {
     return Rounded(microHenry, Pattern::TwoDecimals, Rounding::Up);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/analysis.h"
+#include "texts/catalogue.h"
 #include "texts/language.h"
 #include "worksheet/display.h"
 
@@ -41,6 +42,12 @@ bool PointColumnIsText(std::size_t column);
 // The lines below the table: the inductance the entered ripple needs (where
 // and how much, rounded up), and the critical current.
 std::vector<std::string> OperatingPointNotes(const analysis::Result& result, Language language);
+
+// A figure with three significant digits and its unit; where it would read
+// below 0,01 or above 9999 of that unit, in its base unit with the SI prefix
+// that brings it within 1 to 1000 (2,40 µW rather than 0,00000240 W, 3,27 H
+// rather than 3270000 µH). Units without a prefixed form keep their own.
+std::string WithUnit(double value, TextId unit, Language language);
 
 // The figures that are requirements, each with one text wherever it
 // appears, rounded to the safe side: the inductance the entered ripple needs

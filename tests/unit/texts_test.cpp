@@ -225,3 +225,23 @@ TEST(RequirementTextTest, RoundedUpToOneRule) {
     EXPECT_EQ(texts::CriticalCurrentText(0.05405), "0,0541");
     EXPECT_EQ(texts::CriticalCurrentText(0.3), "0,300");
 }
+
+// A figure far from its unit reads with an SI prefix in its base unit; within
+// 0,01 to 9999 of the unit, and for units without a prefixed form, as it is.
+TEST(WithUnitTest, PrefixesFiguresFarFromTheirUnit) {
+    using texts::TextId;
+    const struct {
+        double value;
+        TextId unit;
+        const char* text;
+    } rows[] = {
+        {0.0000024, TextId::UnitWatt, "2,40 µW"},    {0.0000594, TextId::UnitWatt, "59,4 µW"},
+        {3270000, TextId::UnitMicroHenry, "3,27 H"}, {0.0052, TextId::UnitMicroHenry, "5,20 nH"},
+        {25822, TextId::UnitMilliTesla, "25,8 T"},   {12345, TextId::UnitAmpere, "12,3 kA"},
+        {0.5, TextId::UnitAmpere, "0,500 A"},        {328.0087, TextId::UnitMicroHenry, "328 µH"},
+        {0.001, TextId::UnitPercent, "0,00100 %"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(texts::WithUnit(row.value, row.unit, texts::Language::English), row.text);
+    }
+}
