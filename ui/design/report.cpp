@@ -262,25 +262,32 @@ void PaintOperatingPoints(PageCursor& page, const analysis::Result& result,
 
 namespace {
 
-// The analysis plots one above the other in an area, painted as in the window.
+// The analysis plots of the report, in their order.
+using PlotOf = Plot (*)(const analysis::Result&, texts::Language);
+constexpr PlotOf kReportPlots[] = {WaveformPlot, RangePlot};
+constexpr int kReportPlotCount = static_cast<int>(std::size(kReportPlots));
+
+// Plots [first, last) one above the other in an area, painted as in the window.
 void PaintPlots(QPainter& painter, const QRectF& area, const analysis::Result& result,
-                texts::Language language) {
+                texts::Language language, int first, int last) {
     painter.setFont(ReportFont(painter, 7.5, false));
-    const double plotHeight = (area.height() - 8) / 2;
-    PaintPlot(painter, QRectF(area.left(), area.top(), area.width(), plotHeight),
-              WaveformPlot(result, language));
-    PaintPlot(painter, QRectF(area.left(), area.top() + plotHeight + 8, area.width(), plotHeight),
-              RangePlot(result, language));
+    const int count = last - first;
+    const double plotHeight = (area.height() - 8 * (count - 1)) / count;
+    for (int i = first; i < last; ++i) {
+        const double top = area.top() + (i - first) * (plotHeight + 8);
+        PaintPlot(painter, QRectF(area.left(), top, area.width(), plotHeight),
+                  kReportPlots[i](result, language));
+    }
 }
 
-// A plot is read at 45 mm high or more; below that the plots go to a page of
-// their own rather than shrink.
+// A plot is read at 45 mm high or more; below that a plot goes to a page of
+// its own rather than shrink.
 constexpr double kLeastPlotHeight = 45 / 25.4 * 72;
 
-// The plots on a page of their own: each as high as half the first page's
-// width allows, so that they keep the proportions of the window's.
+// The plots the first page had no room for, on a page of their own, each as
+// high as it would be beside the others there.
 void PaintPlotsPage(QPainter& painter, const QRectF& page, const analysis::Result& result,
-                    worksheet::Tab tab, texts::Language language) {
+                    worksheet::Tab tab, texts::Language language, int first) {
     painter.save();
     painter.setPen(Qt::black);
     PageCursor cursor{painter, page.adjusted(40, 40, -40, -40), 0};
@@ -288,17 +295,19 @@ void PaintPlotsPage(QPainter& painter, const QRectF& page, const analysis::Resul
     painter.setFont(cursor.Font(12, true));
     cursor.Line(18, Tr(tab == worksheet::Tab::Up ? TextId::TabUp : TextId::TabDown, language));
     cursor.y += 24;
-    const double height = std::min(cursor.area.bottom() - cursor.y, cursor.area.width() * 1.1);
+    const int count = kReportPlotCount - first;
+    const double height =
+        std::min(cursor.area.bottom() - cursor.y, cursor.area.width() * 0.55 * count);
     PaintPlots(painter, QRectF(cursor.area.left(), cursor.y, cursor.area.width(), height), result,
-               language);
+               language, first, kReportPlotCount);
     painter.restore();
 }
 
 }  // namespace
 
-bool PaintReport(QPainter& painter, const QRectF& page, const worksheet::Sheet& sheet,
-                 const analysis::Result& result, worksheet::Tab tab, const QString& sizeLine,
-                 texts::Language language, QDate date) {
+int PaintReport(QPainter& painter, const QRectF& page, const worksheet::Sheet& sheet,
+                const analysis::Result& result, worksheet::Tab tab, const QString& sizeLine,
+                texts::Language language, QDate date) {
     painter.save();
     painter.setPen(Qt::black);
     PageCursor cursor{painter, page.adjusted(40, 40, -40, -40), 0};
@@ -315,14 +324,16 @@ bool PaintReport(QPainter& painter, const QRectF& page, const worksheet::Sheet& 
                             Tr(TextId::AnalysisNotes, language)) +
                 6;
 
-    // The analysis plots, painted as in the window, where they have room.
+    // The analysis plots, painted as in the window, as many as have room.
     const double room = area.bottom() - cursor.y;
-    const bool plotsFit = room >= 2 * kLeastPlotHeight + 8;
-    if (plotsFit) {
-        PaintPlots(painter, QRectF(area.left(), cursor.y, area.width(), room), result, language);
+    const int fit =
+        std::clamp(static_cast<int>((room + 8) / (kLeastPlotHeight + 8)), 0, kReportPlotCount);
+    if (fit > 0) {
+        PaintPlots(painter, QRectF(area.left(), cursor.y, area.width(), room), result, language, 0,
+                   fit);
     }
     painter.restore();
-    return plotsFit;
+    return fit;
 }
 
 namespace {
@@ -406,9 +417,11 @@ bool PaintReportPage(QPagedPaintDevice& device, const worksheet::Sheet& sheet, w
     const QSizeF page = device.pageLayout().fullRectPoints().size();
     const analysis::Result result = analysis::Analyse(sheet, tab, materials);
     const QRectF pageRect(QPointF(0, 0), page);
-    if (!PaintReport(painter, pageRect, sheet, result, tab, sizeLine, language, date)) {
+    const int painted =
+        PaintReport(painter, pageRect, sheet, result, tab, sizeLine, language, date);
+    if (painted < kReportPlotCount) {
         if (!device.newPage()) return false;
-        PaintPlotsPage(painter, pageRect, result, tab, language);
+        PaintPlotsPage(painter, pageRect, result, tab, language, painted);
     }
     // With a material chosen, the core on a page of its own.
     if (result.core) {

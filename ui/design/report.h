@@ -20,14 +20,14 @@ namespace ui {
 // symbols, units and the worksheet's display patterns, the size line, the
 // checks, the schematic and the analysis plots (painted by the analysis
 // window's code, as vectors), from the tab's analysis. page is in points.
-// False when the plots had no room to be read (45 mm each) and were left for
-// a page of their own.
-bool PaintReport(QPainter& painter, const QRectF& page, const worksheet::Sheet& sheet,
-                 const analysis::Result& result, worksheet::Tab tab, const QString& sizeLine,
-                 texts::Language language, QDate date);
+// Returns how many of the plots it painted: those without room to be read
+// (45 mm each) are left for a page of their own.
+int PaintReport(QPainter& painter, const QRectF& page, const worksheet::Sheet& sheet,
+                const analysis::Result& result, worksheet::Tab tab, const QString& sizeLine,
+                texts::Language language, QDate date);
 
 // The report on a page device (a PDF writer, a printer) as one page on the
-// device's paper (the plots on a second where the first has no room for them;
+// device's paper (a plot on a second where the first has no room for it;
 // with a material chosen, the core on a page of its own),
 // laid out in points whatever the device's resolution: the export and the
 // print are painted by this one path. False when the device failed (a
