@@ -126,6 +126,22 @@ void AnalysisTest::plotMarksAxesAndSaysWhatIsLeftOut() {
     }
     const QStringList crowded = PaintedTexts(plot, QRectF(0, 0, 420, 260));
     QCOMPARE(crowded.count(QStringLiteral("labels left out")), 1);
+
+    // A buck at light load: at 40 V the current stops at 0 A each period; that
+    // valley is labelled too, below the zero line, and no label is left out.
+    worksheet::Workbook book = worksheet::NewWorkbook();
+    worksheet::Recalculate(book);
+    for (const auto& [cell, text] :
+         {std::pair{Cell::C4, "10"}, {Cell::C5, "40"}, {Cell::C7, "0,2"}}) {
+        book[Tab::Down][cell] = text;
+        worksheet::Recalculate(book);
+    }
+    const analysis::MaterialSource shipped;
+    const ui::Plot waveform = ui::WaveformPlot(
+        analysis::Analyse(book[Tab::Down], Tab::Down, shipped), texts::Language::English);
+    const QStringList texts = PaintedTexts(waveform, QRectF(0, 0, 780, 580));
+    QVERIFY2(texts.contains(QStringLiteral("valley 0,000 A")), qPrintable(texts.join(u'|')));
+    QVERIFY(!texts.contains(waveform.labelsLeftOut));
 }
 
 void AnalysisTest::indicatorShowsWarningsAndErrors_data() {

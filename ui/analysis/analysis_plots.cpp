@@ -80,6 +80,8 @@ Plot WaveformPlot(const analysis::Result& result, texts::Language language) {
             {series.points[1], Tr(TextId::PeakMark, language).arg(Amperes(m.Peak(v))), colour});
         plot.markers.push_back(
             {series.points[2], Tr(TextId::ValleyMark, language).arg(Amperes(m.Valley(v))), colour});
+        // A current that stops: its 0 A valley gets room for its label below.
+        if (!m.Continuous(v)) plot.roomBelowZero = true;
         plot.series.push_back(std::move(series));
     };
     add(m.low, TextId::AtLowLimit, kLowColour);

@@ -100,6 +100,7 @@ Axes AxesOf(const Plot& plot) {
         (m.rightAxis ? right : left).Add(m.at.y());
     }
     if (plot.zeroLine) left.Add(0);
+    if (plot.roomBelowZero && !left.Empty()) left.Add(-(left.to - left.from) * 0.1);
     // A span too narrow to divide (one input voltage, or one lost in the
     // digits of a large one) is widened.
     if (!x.Empty() && x.to - x.from < 1E-9 * std::max(1.0, std::abs(x.to))) {
@@ -330,6 +331,10 @@ void DrawMarker(QPainter& painter, const QPointF& at, const QColor& colour, bool
 Drawn PaintCurves(Canvas& c, const Plot& plot) {
     QPainter& painter = c.painter;
     Drawn drawn;
+    // The zero line is read too: no label is set across it.
+    if (plot.zeroLine && c.axes.left.from < 0 && c.axes.left.to > 0) {
+        drawn.paths.push_back({QPointF(c.frame.left(), c.Y(0)), QPointF(c.frame.right(), c.Y(0))});
+    }
     painter.save();
     painter.setClipRect(c.frame, Qt::IntersectClip);
     for (const PlotSeries& s : plot.series) {

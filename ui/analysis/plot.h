@@ -54,6 +54,9 @@ struct Plot {
     std::vector<PlotMarker> markers;
     std::vector<PlotBand> bands;
     bool zeroLine = false;
+    // Room below zero on the left axis, for the label of a marker at zero
+    // (a current that stops at 0 A each period).
+    bool roomBelowZero = false;
     // The largest value the left axis can show (a share: 100 %).
     std::optional<double> leftCeiling;
     // Shown instead of empty axes when there is no curve to draw.
