@@ -222,7 +222,7 @@ constexpr auto kTexts = std::to_array<TextRow>({
     {ShortDiscontinuous, {"Přerušovaný proud", "Discontinuous current"}},
     {ShortNoRegulation, {"Bez regulace", "No regulation"}},
     {ShortFluxSwingTwoPoints, {"Zdvih indukce", "Flux swing"}},
-    {IndicatorCounts, {"%1 (%2)", "%1 (%2)"}},
+    {IndicatorCounts, {"%1\n%2", "%1\n%2"}},
     {SeverityError, {"Chyba", "Error"}},
     {SeverityWarning, {"Varování", "Warning"}},
     {SeverityInfo, {"Poznámka", "Note"}},
@@ -684,6 +684,25 @@ static_assert(StartupTextsInOrder(), "row i holds start-up text i");
 
 std::string_view Text(TextId id, Language language) {
     return kTexts[static_cast<std::size_t>(id)].text[Index(language)];
+}
+
+std::vector<TextRun> SubscriptRuns(std::string_view text) {
+    const auto symbolChar = [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    };
+    std::vector<TextRun> runs;
+    std::size_t plainFrom = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '_' || i + 1 >= text.size() || !symbolChar(text[i + 1])) continue;
+        std::size_t end = i + 1;
+        while (end < text.size() && symbolChar(text[end])) ++end;
+        if (i > plainFrom) runs.push_back({text.substr(plainFrom, i - plainFrom), false});
+        runs.push_back({text.substr(i + 1, end - i - 1), true});
+        plainFrom = end;
+        i = end - 1;
+    }
+    if (plainFrom < text.size()) runs.push_back({text.substr(plainFrom), false});
+    return runs;
 }
 
 std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> args) {

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace texts {
 
@@ -150,7 +151,7 @@ enum class TextId : std::size_t {
     ShortDiscontinuous,
     ShortNoRegulation,
     ShortFluxSwingTwoPoints,
-    IndicatorCounts,  // %1 the first, %2 the counts ("1 error, 2 warnings")
+    IndicatorCounts,  // %1 the first, %2 the counts ("1 error, 2 warnings"), a line each
     // The severities: a word each, and a count of each in its three forms
     // (one, few, many; a language with two forms repeats one), %1 the number.
     SeverityError,
@@ -400,6 +401,16 @@ inline constexpr std::size_t kTextCount = static_cast<std::size_t>(TextId::Count
 std::string_view Text(TextId id, Language language);
 
 // A text with %1, %2... replaced by the arguments (a missing one by nothing).
+// A catalogue text in runs of plain text and subscripts: the catalogue writes
+// a subscript after "_" ("A_e", "B_sat": the letters and digits that follow),
+// which the window and the PDF set lower and smaller. Only catalogue texts are
+// read this way, never a text a user typed or a file brought.
+struct TextRun {
+    std::string_view text;
+    bool subscript;
+};
+std::vector<TextRun> SubscriptRuns(std::string_view text);
+
 std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> args);
 
 // Texts the windows are created with and that no language column replaces at

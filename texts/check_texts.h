@@ -47,8 +47,8 @@ std::string UnavailableText(worksheet::Cell cell, Language language);
 std::vector<std::string> CheckLines(const analysis::Result& result, Language language);
 
 // The main window's one-line indicator: the first error or warning by its
-// short name, and with more than one, how many of each kind ("Saturation
-// (1 error, 1 warning)"); empty when no warning or error fires (notes of the
+// short name, and with more than one, how many of each kind on a second line
+// ("Saturation\n1 error, 1 warning"); empty when no warning or error fires (notes of the
 // kind "info" show only in the analysis window).
 std::string IndicatorText(const analysis::Result& result, Language language);
 

@@ -245,3 +245,22 @@ TEST(WithUnitTest, PrefixesFiguresFarFromTheirUnit) {
         EXPECT_EQ(texts::WithUnit(row.value, row.unit, texts::Language::English), row.text);
     }
 }
+
+// The catalogue's subscripts: "_" and the letters and digits after it.
+TEST(SubscriptRunsTest, SplitsTheCataloguesSubscripts) {
+    using Runs = std::vector<std::pair<std::string, bool>>;
+    const auto runs = [](std::string_view text) {
+        Runs out;
+        for (const texts::TextRun& run : texts::SubscriptRuns(text))
+            out.emplace_back(std::string(run.text), run.subscript);
+        return out;
+    };
+    EXPECT_EQ(runs("Core cross-section A_e (mm²)"),
+              (Runs{{"Core cross-section A", false}, {"e", true}, {" (mm²)", false}}));
+    EXPECT_EQ(runs("B_sat"), (Runs{{"B", false}, {"sat", true}}));
+    EXPECT_EQ(runs("R_DC · I_ef²"),
+              (Runs{{"R", false}, {"DC", true}, {" · I", false}, {"ef", true}, {"²", false}}));
+    // An underscore with no letter after it is no subscript.
+    EXPECT_EQ(runs("a_ b_"), (Runs{{"a_ b_", false}}));
+    EXPECT_EQ(runs(""), Runs{});
+}

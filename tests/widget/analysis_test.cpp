@@ -165,7 +165,7 @@ void AnalysisTest::indicatorShowsWarningsAndErrors_data() {
     // boundary, 4,43 V, and the current stops over most of the range.
     QTest::newRow("two warnings") << QByteArray("en") << 0
                                   << "C4=4;C5=20;C6=24;C7=0,05;C8=0,5;C9=0;C10=0;C11=100"
-                                  << "Ripple above the entered (2 warnings)"
+                                  << "Ripple above the entered\n2 warnings"
                                   << "Warning: At 4,43 V the ripple reaches 0,542 A";
     QTest::newRow("boost input above its output: the error")
         << QByteArray("en") << 0 << "C5=40"
@@ -390,7 +390,7 @@ void AnalysisTest::coreSectionTakesTheCoreAndShowsItsFigures() {
     QCOMPARE(mark(QStringLiteral("Vrcholová indukce")), QString());
     // The error first, then how many of each kind.
     auto* indicator = Member<QToolButton>(w, "checks", 1);
-    QCOMPARE(indicator->text(), QStringLiteral("Sycení jádra (1 chyba, 2 varování)"));
+    QCOMPARE(indicator->text(), QStringLiteral("Sycení jádra\n1 chyba, 2 varování"));
     const QString about = Named<QLabel>(*window, QStringLiteral("coreAbout"))->text();
     QVERIFY2(about.contains(QStringLiteral("Zdroj: OpenMagnetics MAS")), qPrintable(about));
     QVERIFY2(about.contains(QStringLiteral("ověřte je v katalogovém listu")), qPrintable(about));
@@ -399,7 +399,7 @@ void AnalysisTest::coreSectionTakesTheCoreAndShowsItsFigures() {
     QCOMPARE(material->currentText(), QStringLiteral("Iron powder, mix 26"));
     QCOMPARE(material->itemText(0), QStringLiteral("none"));
     QCOMPARE(figure(QStringLiteral("L at no load")), QStringLiteral("328 µH"));
-    QCOMPARE(indicator->text(), QStringLiteral("Saturation (1 error, 2 warnings)"));
+    QCOMPARE(indicator->text(), QStringLiteral("Saturation\n1 error, 2 warnings"));
     QCOMPARE(area->text(), QStringLiteral("23,1"));
 
     // The Up tab has its own core: nothing chosen there.

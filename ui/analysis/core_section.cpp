@@ -5,6 +5,7 @@
 #include "texts/core_section_texts.h"
 #include "ui/analysis/analysis_plots.h"
 #include "ui/analysis/analysis_window.h"
+#include "ui/common/rich_symbols.h"
 #include "ui/common/severity.h"
 #include "ui/common/utf8.h"
 #include "ui/main/input_cell.h"
@@ -45,6 +46,7 @@ CoreSection::CoreSection(const analysis::MaterialSource& materials, QWidget* par
     for (CoreField field : worksheet::kCoreFields) {
         const auto i = static_cast<std::size_t>(field);
         labels_[i] = new QLabel(this);
+        labels_[i]->setTextFormat(Qt::RichText);
         QWidget* input = nullptr;
         if (field == CoreField::Material) {
             material_ = new QComboBox(this);
@@ -155,7 +157,10 @@ void CoreSection::Show(const worksheet::Sheet& sheet, const analysis::Result& re
     setTitle(Tr(TextId::CoreHeading, language));
     for (CoreField field : worksheet::kCoreFields) {
         const auto i = static_cast<std::size_t>(field);
-        labels_[i]->setText(Tr(texts::CoreFieldLabel(field), language) + u':');
+        // The label's symbols with their subscripts (A_e as A with a lower e).
+        const std::string_view label = texts::Text(texts::CoreFieldLabel(field), language);
+        labels_[i]->setText(RichSymbols(label) + u':');
+        labels_[i]->setAccessibleName(PlainSymbols(label));
         const QString tip = Tr(texts::CoreFieldToolTip(field), language);
         labels_[i]->setToolTip(tip);
         // The field itself (the material list, or the text box) explains itself too.
@@ -194,6 +199,24 @@ void CoreSection::Show(const worksheet::Sheet& sheet, const analysis::Result& re
         }
         figures_->setItem(static_cast<int>(r), 0, label);
         figures_->setItem(static_cast<int>(r), 1, value);
+        // A label with subscripts (B_sat) is set as rich text over its item,
+        // which keeps the plain text for screen readers.
+        if (texts::SubscriptRuns(lines[r].label).size() > 1) {
+            auto* rich = new QLabel(RichSymbols(lines[r].label));
+            rich->setTextFormat(Qt::RichText);
+            rich->setContentsMargins(3, 0, 3, 0);
+            rich->setPalette(figures_->palette());
+            rich->setAutoFillBackground(true);
+            if (lines[r].mark) {
+                QPalette ink = rich->palette();
+                ink.setColor(QPalette::WindowText, SeverityInk(*lines[r].mark));
+                rich->setPalette(ink);
+            }
+            label->setText(PlainSymbols(lines[r].label));
+            figures_->setCellWidget(static_cast<int>(r), 0, rich);
+        } else {
+            figures_->removeCellWidget(static_cast<int>(r), 0);
+        }
     }
     figures_->resizeColumnsToContents();
     figures_->resizeRowsToContents();

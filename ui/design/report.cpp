@@ -338,6 +338,23 @@ int PaintReport(QPainter& painter, const QRectF& page, const worksheet::Sheet& s
 
 namespace {
 
+// A catalogue text with its subscripts set smaller and lower, from the left
+// of a box, vertically centred.
+void DrawSymbols(QPainter& painter, const QRectF& box, std::string_view text) {
+    const QFont font = painter.font();
+    QFont small = font;
+    small.setPointSizeF(font.pointSizeF() * 0.72);
+    double x = box.left();
+    for (const texts::TextRun& run : texts::SubscriptRuns(text)) {
+        painter.setFont(run.subscript ? small : font);
+        const QString part = FromUtf8(run.text);
+        const QRectF at(x, box.top() + (run.subscript ? 2.5 : 0), box.right() - x, box.height());
+        painter.drawText(at, Qt::AlignLeft | Qt::AlignVCenter, part);
+        x += QFontMetricsF(painter.font(), painter.device()).horizontalAdvance(part);
+    }
+    painter.setFont(font);
+}
+
 // The second page, with a material chosen: the core section's inputs and
 // figures, the material, the notes and the roll-off plot.
 void PaintCoreReport(QPainter& painter, const QRectF& page, const analysis::Result& result,
@@ -373,8 +390,7 @@ void PaintCoreReport(QPainter& painter, const QRectF& page, const analysis::Resu
             painter.drawText(QRectF(area.left() - 12, y, 12, rowHeight),
                              Qt::AlignLeft | Qt::AlignVCenter, Glyph(*line.mark));
         }
-        painter.drawText(QRectF(area.left(), y, labelWidth + 4, rowHeight),
-                         Qt::AlignLeft | Qt::AlignVCenter, FromUtf8(line.label));
+        DrawSymbols(painter, QRectF(area.left(), y, labelWidth + 4, rowHeight), line.label);
         // A value from a file may be long: it ends in "…" rather than runs off.
         const double valueWidth = area.width() - labelWidth - 16;
         painter.drawText(QRectF(area.left() + labelWidth + 12, y, valueWidth, rowHeight),

@@ -257,7 +257,8 @@ void MainWindow::BuildPage(Tab tab) {
     indicator->setFocusPolicy(Qt::NoFocus);
     indicator->setCursor(Qt::PointingHandCursor);
     const TwipBox inputs = FrameBox(FrameId::Inputs, tab);
-    indicator->setGeometry(TwipRect(inputs.left, below(FrameId::Inputs), inputs.width, 330));
+    // Two lines: the first check's name, then how many of each kind.
+    indicator->setGeometry(TwipRect(inputs.left, below(FrameId::Inputs), inputs.width, 540));
     indicator->hide();
     connect(indicator, &QToolButton::clicked, this, &MainWindow::analysisRequested);
     checkIndicators_[t] = indicator;
@@ -275,7 +276,7 @@ void MainWindow::BuildPage(Tab tab) {
     bannerColours.setColor(QPalette::Window, QColor(255, 244, 206));
     bannerColours.setColor(QPalette::WindowText, Qt::black);
     banner->setPalette(bannerColours);
-    const int bannerTop = below(FrameId::Inputs) + 360;
+    const int bannerTop = below(FrameId::Inputs) + 570;
     banner->setGeometry(
         TwipRect(inputs.left, bannerTop, inputs.width, kTabControlHeight - bannerTop - 90));
     banner->hide();
