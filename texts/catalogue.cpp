@@ -429,14 +429,14 @@ constexpr auto kTexts = std::to_array<TextRow>({
         "the inductance collapses there, and the figures at load, which keep µ, no longer "
         "hold."}},
     {CheckTemperatureRise, {
-        "Ztráty %3 W ve vinutí a %4 W v jádře na %5 cm² dávají oteplení asi %1 K, víc než "
+        "Ztráty %3 ve vinutí a %4 v jádře na %5 cm² dávají oteplení asi %1 K, víc než "
         "povolených %2 K.",
-        "%3 W of copper loss and %4 W of core loss on %5 cm² mean about %1 K of temperature rise, "
+        "%3 of copper loss and %4 of core loss on %5 cm² mean about %1 K of temperature rise, "
         "above the %2 K allowed."}},
     {CheckTemperatureRiseOver, {
-        "Ztráty %3 W ve vinutí a %4 W v jádře na %5 cm² dávají oteplení nad povolených %2 K i "
+        "Ztráty %3 ve vinutí a %4 v jádře na %5 cm² dávají oteplení nad povolených %2 K i "
         "nad %1 K, kde už pravidlo neplatí.",
-        "%3 W of copper loss and %4 W of core loss on %5 cm² mean a temperature rise above the "
+        "%3 of copper loss and %4 of core loss on %5 cm² mean a temperature rise above the "
         "%2 K allowed, and above %1 K, where the rule no longer holds."}},
     {CheckTurns, {
         "Pod zátěží má tlumivka %1 µH místo %2 µH; %2 µH i při největším proudu dá N = %3.",

@@ -293,7 +293,7 @@ enum class TextId : std::size_t {
     CheckRollOff,               // %1 V, %2 %, %3 µH, %4 A, %5 A entered
     CheckSaturation,            // powder: %1 A, %2 A/m, %3 %, %4 the floor %
     CheckSaturationGapped,      // %1 mT, %2 mT
-    CheckTemperatureRise,       // %1 K, %2 K limit, %3 W copper, %4 W core, %5 cm²
+    CheckTemperatureRise,       // %1 K, %2 K limit, %3 copper, %4 core (with W), %5 cm²
     CheckTemperatureRiseOver,   // as CheckTemperatureRise, beyond the rule: %1 the rule's limit
     CheckTurns,                 // %1 µH at load, %2 µH C16, %3 turns
     CheckTurnsBeyondFloor,      // %1 µH at load, %2 µH C16, %3 % floor, %4 µH best, %5 turns

@@ -456,10 +456,10 @@ std::string CoreCheckSentence(const CoreResult& c, double entered, analysis::Che
                          Whole(c.saturation)});
         case analysis::CheckId::TemperatureRise: {
             const bool over = c.temperatureRise && *c.temperatureRise > analysis::kRiseRuleLimit;
-            return Fill(
-                over ? Text(TextId::CheckTemperatureRiseOver, language) : pattern,
-                {over ? Plain(analysis::kRiseRuleLimit) : Sig(c.temperatureRise),
-                 Plain(c.riseLimit), Sig(c.copperLoss), Sig(c.coreLossMax), Plain(c.surface)});
+            return Fill(over ? Text(TextId::CheckTemperatureRiseOver, language) : pattern,
+                        {over ? Plain(analysis::kRiseRuleLimit) : Sig(c.temperatureRise),
+                         Plain(c.riseLimit), WithUnit(c.copperLoss, TextId::UnitWatt, language),
+                         WithUnit(c.coreLossMax, TextId::UnitWatt, language), Plain(c.surface)});
         }
         case analysis::CheckId::Turns:
             if (c.turnsAtLoadReason == analysis::TurnsReason::NoArea) {

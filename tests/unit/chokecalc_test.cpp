@@ -444,6 +444,9 @@ TEST(ChokecalcTest, CoreChecksSayWhatWouldMendThem) {
         {{"down.material=iron-powder-26", "down.area=23,1", "down.surface=16"},
          "The copper loss dominates: a thicker wire (a lower R_DC) or a larger surface lowers "
          "the rise."},
+        // A loss far below a watt reads with its prefix.
+        {{"down.material=ferrite-n87", "down.H14=2000", "down.area=50", "down.surface=20"},
+         "10,4 W of copper loss and 59,4 µW of core loss on 20 cm²"},
     };
     for (const auto& row : rows) {
         const Result r = RunWith(row.edits);
