@@ -605,6 +605,7 @@ constexpr auto kTexts = std::to_array<TextRow>({
                           "some labels left out for room; the table gives the values"}},
     {FluxCurve, {"B navinuté tlumivky", "B of the wound choke"}},
     {FluxBeyondSaturation, {"za nasycením neplatí (jádro se sytí)", "beyond saturation: not valid (the core saturates)"}},
+    {GappedInductance, {"L do nasycení", "L up to saturation"}},
     {SaturationLine, {"nasycení B_sat %1 mT", "saturation B_sat %1 mT"}},
     {MarginLine, {"%1 % B_sat: %2 mT", "%1 % of B_sat: %2 mT"}},
     {PeakFluxMark, {"vrchol %1 A: %2 mT", "peak %1 A: %2 mT"}},

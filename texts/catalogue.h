@@ -376,6 +376,7 @@ enum class TextId : std::size_t {
     PlotLabelsLeftOut,
     FluxCurve,
     FluxBeyondSaturation,
+    GappedInductance,
     SaturationLine,  // %1 mT
     MarginLine,      // %1 the share of B_sat, %2 mT
     PeakFluxMark,    // %1 A, %2 mT

@@ -439,6 +439,13 @@ void AnalysisTest::ferriteShowsFluxAgainstCurrent() {
                                     std::abs(series.points.front().y() - 0.8 * saturation) < 1E-9);
     }
     QVERIFY(saturationLine && marginLine);
+    // Its inductance on the right axis, as at no load, up to the current that
+    // saturates the core (B_sat over B per ampere), not beyond.
+    const ui::PlotSeries& inductance = plot.series.back();
+    QVERIFY(inductance.rightAxis);
+    QCOMPARE(inductance.points.front().y(), *result.core->inductanceNoLoad);
+    const double perAmpere = *result.core->fluxPeakMax / *result.core->peakCurrentMaxAtLoad;
+    QVERIFY(std::abs(inductance.points.back().x() - saturation / perAmpere) < 1E-9);
     QCOMPARE(plot.markers.size(), std::size_t{1});
     QCOMPARE(plot.markers[0].at,
              QPointF(*result.core->peakCurrentMaxAtLoad, *result.core->fluxPeakMax));

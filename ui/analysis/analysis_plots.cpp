@@ -234,6 +234,16 @@ Plot FluxPlot(const analysis::Result& result, texts::Language language) {
              .arg(Amperes(peak))
              .arg(FromUtf8(texts::Figure(*core.fluxPeakMax, worksheet::Pattern::Whole))),
          kWorstColour});
+    // Its inductance on the right axis: constant up to saturation, where the
+    // model ends (beyond it the inductance collapses).
+    if (core.inductanceNoLoad) {
+        plot.rightLabel = Tr(TextId::AxisInductance, language);
+        plot.series.push_back(
+            {Tr(TextId::GappedInductance, language),
+             kPeakColour,
+             {QPointF(0, *core.inductanceNoLoad), QPointF(atSaturation, *core.inductanceNoLoad)},
+             true});
+    }
     return plot;
 }
 
