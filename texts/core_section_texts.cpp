@@ -188,32 +188,36 @@ constexpr std::array<CoreFigure, CountInJson()> JsonOrder() {
 }
 constexpr auto kJsonFigures = JsonOrder();
 
-// The labels of the texts typed beside the worksheet, in the order of CoreField.
-constexpr auto kFieldLabels = std::to_array<std::pair<worksheet::CoreField, TextId>>({
-    {worksheet::CoreField::Material, TextId::CoreMaterial},
-    {worksheet::CoreField::Area, TextId::CoreArea},
-    {worksheet::CoreField::Surface, TextId::CoreSurface},
-    {worksheet::CoreField::RiseLimit, TextId::CoreRiseLimit},
+// The texts typed beside the worksheet, in the order of CoreField: each one's
+// label and tool tip.
+struct FieldTexts {
+    worksheet::CoreField field;
+    TextId label;
+    TextId toolTip;
+};
+constexpr auto kFieldTexts = std::to_array<FieldTexts>({
+    {worksheet::CoreField::Material, TextId::CoreMaterial, TextId::ToolTipCoreMaterial},
+    {worksheet::CoreField::Area, TextId::CoreArea, TextId::ToolTipCoreArea},
+    {worksheet::CoreField::Surface, TextId::CoreSurface, TextId::ToolTipCoreSurface},
+    {worksheet::CoreField::RiseLimit, TextId::CoreRiseLimit, TextId::ToolTipCoreRiseLimit},
 });
-static_assert(kFieldLabels.size() == worksheet::kCoreFieldCount, "one label per field");
-static_assert(worksheet::InEnumOrder(kFieldLabels), "row i labels field i");
+static_assert(kFieldTexts.size() == worksheet::kCoreFieldCount, "one row per field");
+constexpr bool FieldTextsInOrder() {
+    for (std::size_t i = 0; i < kFieldTexts.size(); ++i) {
+        if (static_cast<std::size_t>(kFieldTexts[i].field) != i) return false;
+    }
+    return true;
+}
+static_assert(FieldTextsInOrder(), "row i holds the texts of field i");
 
 }  // namespace
 
 TextId CoreFieldToolTip(worksheet::CoreField field) {
-    constexpr auto kToolTips = std::to_array<std::pair<worksheet::CoreField, TextId>>({
-        {worksheet::CoreField::Material, TextId::ToolTipCoreMaterial},
-        {worksheet::CoreField::Area, TextId::ToolTipCoreArea},
-        {worksheet::CoreField::Surface, TextId::ToolTipCoreSurface},
-        {worksheet::CoreField::RiseLimit, TextId::ToolTipCoreRiseLimit},
-    });
-    static_assert(kToolTips.size() == worksheet::kCoreFieldCount, "one tool tip per field");
-    static_assert(worksheet::InEnumOrder(kToolTips), "row i explains field i");
-    return kToolTips[static_cast<std::size_t>(field)].second;
+    return kFieldTexts[static_cast<std::size_t>(field)].toolTip;
 }
 
 TextId CoreFieldLabel(worksheet::CoreField field) {
-    return kFieldLabels[static_cast<std::size_t>(field)].second;
+    return kFieldTexts[static_cast<std::size_t>(field)].label;
 }
 
 std::string MaterialChoiceText(const analysis::Material& material, Language language) {
@@ -362,6 +366,13 @@ namespace {
 // text already says it (the turns) or nothing is to mend (a note).
 std::string CoreCheckRemedy(const CoreResult& c, analysis::CheckId id, Language language) {
     const std::string recommended = c.recommended ? Sig(c.recommended) : std::string();
+    // A gapped core near or beyond saturation: the turns and gap for C16.
+    const std::string fluxTurns =
+        c.turnsForFluxMargin && c.permeabilityForFluxMargin && c.saturation
+            ? Fill(Text(TextId::RemedyFluxTurns, language),
+                   {Turns(*c.turnsForFluxMargin), Sig(c.permeabilityForFluxMargin),
+                    Whole(*c.saturation * analysis::kFluxMargin)})
+            : std::string();
     switch (id) {
         case analysis::CheckId::RollOff:
             if (c.turnsAtLoad) {
@@ -378,13 +389,7 @@ std::string CoreCheckRemedy(const CoreResult& c, analysis::CheckId id, Language 
             }
             return {};
         case analysis::CheckId::Saturation:
-            if (c.turnsForFluxMargin && c.permeabilityForFluxMargin) {
-                return Fill(
-                    Text(TextId::RemedyFluxTurns, language),
-                    {Turns(*c.turnsForFluxMargin), Sig(c.permeabilityForFluxMargin),
-                     Whole(c.saturation ? std::optional(*c.saturation * analysis::kFluxMargin)
-                                        : std::nullopt)});
-            }
+            if (!fluxTurns.empty()) return fluxTurns;
             if (c.permeabilityAtPeak && *c.permeabilityAtPeak < analysis::kSaturationShare) {
                 if (c.inductanceAtLoadBest && c.turnsAtLoadBest) {
                     return Fill(Text(TextId::RemedyFloorBest, language),
@@ -395,13 +400,7 @@ std::string CoreCheckRemedy(const CoreResult& c, analysis::CheckId id, Language 
             }
             return std::string(Text(TextId::RemedyLevel, language));
         case analysis::CheckId::FluxMargin:
-            if (c.turnsForFluxMargin && c.permeabilityForFluxMargin) {
-                return Fill(
-                    Text(TextId::RemedyFluxTurns, language),
-                    {Turns(*c.turnsForFluxMargin), Sig(c.permeabilityForFluxMargin),
-                     Whole(c.saturation ? std::optional(*c.saturation * analysis::kFluxMargin)
-                                        : std::nullopt)});
-            }
+            if (!fluxTurns.empty()) return fluxTurns;
             return {};
         case analysis::CheckId::TemperatureRise:
             if (!c.copperLoss || !c.coreLossMax) return {};
