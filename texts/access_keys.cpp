@@ -26,13 +26,6 @@ constexpr auto kAccessKeys = std::to_array<AccessKeyRow>({
 });
 // clang-format on
 
-const std::vector<MenuGroup> kMenuGroups{
-    {{TextId::LanguageMenu, TextId::AboutMenu, TextId::AnalysisMenu, TextId::DesignMenu}},
-    {{}, true},
-    {{TextId::DesignOpen, TextId::DesignSave, TextId::DesignSaveAs, TextId::ExportReport,
-      TextId::PrintReport, TextId::CopyResults}},
-};
-
 // The text with every "&" doubled and "&" before the first occurrence of the
 // key (none where the key is not in it).
 std::string Marked(std::string_view text, std::string_view key) {
@@ -62,30 +55,6 @@ std::string LanguageMenuText(Language language) {
     while (length < name.size() && (static_cast<unsigned char>(name[length]) & 0xC0) == 0x80)
         ++length;
     return Marked(name, name.substr(0, length));
-}
-
-std::span<const MenuGroup> MenuGroups() { return kMenuGroups; }
-
-std::string AccessKeyOf(std::string_view marked) {
-    for (std::size_t i = 0; i + 1 < marked.size(); ++i) {
-        if (marked[i] != '&') continue;
-        if (marked[i + 1] == '&') {
-            ++i;
-            continue;
-        }
-        std::size_t length = 1;
-        while (i + 1 + length < marked.size() &&
-               (static_cast<unsigned char>(marked[i + 1 + length]) & 0xC0) == 0x80)
-            ++length;
-        std::string key(marked.substr(i + 1, length));
-        // ASCII letters fold here; the languages' other letters are compared
-        // as written (Č and č are the same key to Qt, and only Č is used).
-        for (char& c : key) {
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        }
-        return key;
-    }
-    return {};
 }
 
 }  // namespace texts
