@@ -496,7 +496,10 @@ void CoreFigures(const worksheet::Sheet& sheet, const Result& result, const Mate
         // The largest peak current with C16, the model's inductance.
         const double peak = m.Peak(ExtremesOf(m).peakInput);
         const double l = *in.recommended * 1E-6, ae = *core.area * 1E-6;
-        const double turns = l * peak / (kFluxMargin * *core.saturation * 1E-3 * ae);
+        // A whole count, the next above the one that reaches the margin, so
+        // that the choke wound as advised stays below it.
+        const double turns =
+            std::floor(l * peak / (kFluxMargin * *core.saturation * 1E-3 * ae)) + 1;
         core.turnsForFluxMargin = Finite(turns);
         core.permeabilityForFluxMargin = Finite(l * le / (kMu0 * turns * turns * ae));
     }

@@ -100,8 +100,9 @@ struct CoreResult {
     // within it (µH), and its turns.
     std::optional<double> inductanceAtLoadBest, turnsAtLoadBest;
     // A gapped core whose peak flux density reaches kFluxMargin of saturation
-    // (with A_e and C16): the turns that give C16 at that flux density at the
-    // largest peak current, and the permeability (the gap) that goes with them.
+    // (with A_e and C16): the fewest whole turns that give C16 below that flux
+    // density at the largest peak current, and the permeability (the gap) that
+    // goes with them.
     std::optional<double> turnsForFluxMargin, permeabilityForFluxMargin;
     std::vector<TurnsChoice> turnsChoices;  // in rising turns
     // H14 far from a powder material's µi: the shipped material of its kind

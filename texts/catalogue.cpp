@@ -398,10 +398,10 @@ constexpr auto kTexts = std::to_array<TextRow>({
         "Při stejné indukčnosti sníží indukci B jádro s větším průřezem A_e.",
         "A core of larger cross-section A_e lowers B at the same inductance."}},
     {RemedyFluxTurns, {
-        "Doporučenou indukčnost s indukcí %3 mT dá %1 závitů s permeabilitou %2 (větší "
+        "Doporučenou indukčnost s indukcí pod %3 mT dá %1 závitů s permeabilitou %2 (větší "
         "vzduchová mezera).",
-        "%1 turns with the permeability at %2 (a larger gap) give the recommended inductance at "
-        "%3 mT."}},
+        "%1 turns with the permeability at %2 (a larger gap) give the recommended inductance "
+        "below %3 mT."}},
     {RemedyRiseCopper, {
         "Převažují ztráty ve vinutí: oteplení sníží silnější vodič (menší R_DC) nebo větší povrch.",
         "The copper loss dominates: a thicker wire (a lower R_DC) or a larger surface lowers the "

@@ -427,17 +427,18 @@ TEST(ChokecalcTest, CoreTextsSayWhatHolds) {
 
 // Each saturation, roll-off and rise check ends with what would mend it. The
 // gapped N87 core on the default buck (C16 = 69,75 µH, largest peak 6,3 A,
-// A_e 50 mm², l_e 51,4 mm, B_sat 389,8 mT): B = L·I/(N·A_e) at 80 % of B_sat
-// needs N = 69,75E-6·6,3/(0,31184·50E-6) = 28,18 turns, and L = µ0·µ·N²·A_e/l_e
-// then µ = 69,75E-6·0,0514/(4π·1E-7·794,1·50E-6) = 71,8.
+// A_e 50 mm², l_e 51,4 mm, B_sat 389,8 mT): B = L·I/(N·A_e) reaches 80 % of
+// B_sat at N = 69,75E-6·6,3/(0,31184·50E-6) = 28,18 turns, so 29 whole turns
+// stay below it (B = 303 mT), and L = µ0·µ·N²·A_e/l_e then needs
+// µ = 69,75E-6·0,0514/(4π·1E-7·841·50E-6) = 67,8.
 TEST(ChokecalcTest, CoreChecksSayWhatWouldMendThem) {
     const struct {
         std::vector<std::string> edits;
         const char* remedy;
     } rows[] = {
         {{"down.material=ferrite-n87", "down.H14=2000", "down.area=50"},
-         "28,2 turns with the permeability at 71,8 (a larger gap) give the recommended "
-         "inductance at 312 mT."},
+         "29,0 turns with the permeability at 67,8 (a larger gap) give the recommended "
+         "inductance below 312 mT."},
         {{"down.material=iron-powder-26", "down.area=23,1", "down.surface=16"},
          "Within the 30 % floor this core gives at most 47,6 µH at load (N = 58,7): choose a "
          "larger core or a material of lower permeability."},
