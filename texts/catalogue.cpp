@@ -182,6 +182,60 @@ constexpr auto kTexts = std::to_array<TextRow>({
     {ToolTipCoreRiseLimit, {
         "Povolené oteplení (K) nad okolí; prázdné: 40 K",
         "The temperature rise allowed (K) above the surroundings; empty: 40 K"}},
+    {ToolTipMoreRatedInput, {
+        "V. Napětí, pro které je měnič navržen: rozbor na něm vyznačí pracovní bod; výpočet tabulky ho nepoužívá.",
+        "V. The input the converter is designed for: the analysis marks its operating point; the sheet's figures do not use it."}},
+    {ToolTipMoreLowLimit, {
+        "V. Nejnižší vstupní napětí: určuje δ max, L min a proudy při dolní mezi.",
+        "V. The lowest input voltage: it sets δ max, L min and the currents at the low limit."}},
+    {ToolTipMoreHighLimit, {
+        "V. Nejvyšší vstupní napětí: určuje δ min a doporučenou indukčnost L max.",
+        "V. The highest input voltage: it sets δ min and the recommended inductance L max."}},
+    {ToolTipMoreOutputVoltage, {
+        "V. Regulované výstupní napětí; s úbytky na tranzistoru a diodě určuje střídy.",
+        "V. The regulated output; with the transistor and diode drops it sets the duty cycles."}},
+    {ToolTipMoreOutputCurrent, {
+        "A. Střední výstupní proud; určuje střední proud tlumivkou (u zvyšujícího měniče dělený 1 − δ).",
+        "A. The mean output current; it sets the choke's mean current (in a boost divided by 1 − δ)."}},
+    {ToolTipMoreRipple, {
+        "A, špička–špička. Povolené zvlnění proudu tlumivkou; L max je nejmenší indukčnost, která ho dodrží.",
+        "A, peak to peak. The ripple allowed in the choke current; L max is the least inductance that keeps it."}},
+    {ToolTipMoreTransistorDrop, {
+        "V. Úbytek na sepnutém tranzistoru, odečtený od vstupního napětí.",
+        "V. The drop across the closed switch, taken off the input voltage."}},
+    {ToolTipMoreDiodeDrop, {
+        "V. Úbytek na diodě v propustném směru, přičtený k výstupnímu napětí.",
+        "V. The diode's forward drop, added to the output voltage."}},
+    {ToolTipMoreFrequency, {
+        "kHz. Spínací kmitočet; potřebná indukčnost je mu nepřímo úměrná.",
+        "kHz. The switching frequency; the inductance needed is inversely proportional to it."}},
+    {ToolTipMorePermeability, {
+        "Relativní permeabilita µ materiálu (bez jednotky); s N a l_e dává indukci B = µ0 · µ · H.",
+        "The material's relative permeability µ (no unit); with N and l_e it gives the flux density B = µ0 · µ · H."}},
+    {ToolTipMoreTurns, {
+        "Počet závitů N vinutí; dává intenzitu pole H = N · I / l_e.",
+        "The winding's number of turns N; it gives the field H = N · I / l_e."}},
+    {ToolTipMoreMagneticLength, {
+        "mm. Střední délka siločáry jádra l_e (z katalogu jádra); dělí N · I na intenzitu pole H.",
+        "mm. The core's mean magnetic path l_e (from the core's datasheet); N · I over it gives the field H."}},
+    {ToolTipMoreResistance, {
+        "Ω. Odpor vinutí při pokojové teplotě; s I_ef dává ztráty ve vinutí P_cu = R_DC · I_ef².",
+        "Ω. The winding's resistance at room temperature; with I_ef it gives the copper loss P_cu = R_DC · I_ef²."}},
+    {ToolTipMoreRecommendedInductance, {
+        "µH. Nejmenší indukčnost, se kterou zvlnění při horní mezi vstupního napětí nepřekročí ΔI výstmax.",
+        "µH. The least inductance that keeps the ripple within ΔI outmax at the input's high limit."}},
+    {ToolTipMoreEnergy, {
+        "µJ. Energie L max · I² / 2 s proudem I Lmax(Uvstmax); podle ní je určena velikost tlumivky.",
+        "µJ. The energy L max · I² / 2 with the current I Lmax(Uinmax); the choke's size follows from it."}},
+    {ToolTipMoreRmsCurrent, {
+        "A. Efektivní hodnota trojúhelníkového proudu mezi I Lmin(Uvstmax) a I Lmax(Uvstmax); s R_DC dává ztráty ve vinutí.",
+        "A. The RMS value of the triangular current between I Lmin(Uinmax) and I Lmax(Uinmax); with R_DC it gives the copper loss."}},
+    {ToolTipMorePeakInduction, {
+        "mT. Indukce při největším proudu: µ0 · µ · H max; musí zůstat pod nasycením materiálu.",
+        "mT. The flux density at the largest current: µ0 · µ · H max; it must stay below the material's saturation."}},
+    {ToolTipMoreInductionChange, {
+        "mT. Rozkmit indukce za periodu: B max − B min; určuje ztráty v jádře.",
+        "mT. The flux density's swing in a period: B max − B min; it sets the core loss."}},
     {CheckRippleAboveEntered, {
         "Při %1 V dosáhne zvlnění %2 A, %3krát více než zadaných %4 A. Zvlnění v celém rozsahu "
         "vstupního napětí udrží %5 µH.",

@@ -9,4 +9,11 @@ std::string SymbolText(worksheet::Cell cell, Language language) {
     return symbol;
 }
 
+std::string RowToolTip(worksheet::Cell cell, Language language) {
+    const Row& row = RowFor(cell);
+    std::string tip(Text(row.toolTip, language));
+    if (row.toolTipMore != TextId::None) tip.append("\n").append(Text(row.toolTipMore, language));
+    return tip;
+}
+
 }  // namespace texts

@@ -51,6 +51,9 @@ struct Row {
     TextId subscript;
     TextId unit;
     TextId toolTip;
+    // The tool tip's second line where its first is only a name: the unit and
+    // how the figure is computed or used.
+    TextId toolTipMore = TextId::None;
 };
 
 // clang-format off
@@ -61,35 +64,35 @@ inline constexpr auto kRows = [] {
     {
     using enum TextId;  // its Count hides the cells' one here
     return std::to_array<Row>({
-        {C3,  F::Inputs,  T::Both, SymbolU, SubscriptIn, UnitVolt, ToolTipRatedInput},
-        {C4,  F::Inputs,  T::Both, SymbolU, SubscriptInMin, UnitVolt, ToolTipLowLimit},
-        {C5,  F::Inputs,  T::Both, SymbolU, SubscriptInMax, UnitVolt, ToolTipHighLimit},
-        {C6,  F::Inputs,  T::Both, SymbolU, SubscriptOut, UnitVolt, ToolTipOutputVoltage},
-        {C7,  F::Inputs,  T::Both, SymbolI, SubscriptOut, UnitAmpere, ToolTipOutputCurrent},
-        {C8,  F::Inputs,  T::Both, SymbolDeltaI, SubscriptOutMax, UnitAmpere, ToolTipRipple},
-        {C9,  F::Inputs,  T::Both, SymbolU, SubscriptDropT, UnitVolt, ToolTipTransistorDrop},
-        {C10, F::Inputs,  T::Both, SymbolU, SubscriptDropD, UnitVolt, ToolTipDiodeDrop},
-        {C11, F::Inputs,  T::Both, SymbolF, None, UnitKiloHertz, ToolTipFrequency},
-        {H14, F::Choke,   T::Both, SymbolMu, None, None, ToolTipPermeability},
-        {H15, F::Choke,   T::Both, SymbolN, None, None, ToolTipTurns},
-        {H16, F::Choke,   T::Both, SymbolLength, SubscriptE, UnitMillimetre, ToolTipMagneticLength},
-        {H17, F::Choke,   T::Both, SymbolR, SubscriptDc, UnitOhm, ToolTipResistance},
+        {C3,  F::Inputs,  T::Both, SymbolU, SubscriptIn, UnitVolt, ToolTipRatedInput, ToolTipMoreRatedInput},
+        {C4,  F::Inputs,  T::Both, SymbolU, SubscriptInMin, UnitVolt, ToolTipLowLimit, ToolTipMoreLowLimit},
+        {C5,  F::Inputs,  T::Both, SymbolU, SubscriptInMax, UnitVolt, ToolTipHighLimit, ToolTipMoreHighLimit},
+        {C6,  F::Inputs,  T::Both, SymbolU, SubscriptOut, UnitVolt, ToolTipOutputVoltage, ToolTipMoreOutputVoltage},
+        {C7,  F::Inputs,  T::Both, SymbolI, SubscriptOut, UnitAmpere, ToolTipOutputCurrent, ToolTipMoreOutputCurrent},
+        {C8,  F::Inputs,  T::Both, SymbolDeltaI, SubscriptOutMax, UnitAmpere, ToolTipRipple, ToolTipMoreRipple},
+        {C9,  F::Inputs,  T::Both, SymbolU, SubscriptDropT, UnitVolt, ToolTipTransistorDrop, ToolTipMoreTransistorDrop},
+        {C10, F::Inputs,  T::Both, SymbolU, SubscriptDropD, UnitVolt, ToolTipDiodeDrop, ToolTipMoreDiodeDrop},
+        {C11, F::Inputs,  T::Both, SymbolF, None, UnitKiloHertz, ToolTipFrequency, ToolTipMoreFrequency},
+        {H14, F::Choke,   T::Both, SymbolMu, None, None, ToolTipPermeability, ToolTipMorePermeability},
+        {H15, F::Choke,   T::Both, SymbolN, None, None, ToolTipTurns, ToolTipMoreTurns},
+        {H16, F::Choke,   T::Both, SymbolLength, SubscriptE, UnitMillimetre, ToolTipMagneticLength, ToolTipMoreMagneticLength},
+        {H17, F::Choke,   T::Both, SymbolR, SubscriptDc, UnitOhm, ToolTipResistance, ToolTipMoreResistance},
         {C14, F::Results, T::Both, SymbolDuty, SubscriptMax, None, ToolTipDutyMax},
         {C15, F::Results, T::Both, SymbolDuty, SubscriptMin, None, ToolTipDutyMin},
-        {C16, F::Results, T::Both, SymbolInductance, SubscriptMax, UnitMicroHenry, ToolTipRecommendedInductance},
+        {C16, F::Results, T::Both, SymbolInductance, SubscriptMax, UnitMicroHenry, ToolTipRecommendedInductance, ToolTipMoreRecommendedInductance},
         {C17, F::Results, T::Both, SymbolInductance, SubscriptMin, UnitMicroHenry, ToolTipInductanceMin},
         {C18, F::Results, T::Both, SymbolDeltaI, SubscriptOutMin, UnitAmpere, ToolTipRippleMin},
         {C19, F::Results, T::Both, SymbolI, SubscriptLMaxInMin, UnitAmpere, ToolTipPeakAtLow},
         {C20, F::Results, T::Both, SymbolI, SubscriptLMinInMin, UnitAmpere, ToolTipValleyAtLow},
         {C21, F::Results, T::Both, SymbolI, SubscriptLMaxInMax, UnitAmpere, ToolTipPeakAtHigh},
         {C22, F::Results, T::Both, SymbolI, SubscriptLMinInMax, UnitAmpere, ToolTipValleyAtHigh},
-        {C23, F::Results, T::Both, SymbolW, SubscriptL, UnitMicroJoule, ToolTipEnergy},
-        {C24, F::Results, T::Both, SymbolI, SubscriptLEfMax, UnitAmpere, ToolTipRmsCurrent},
+        {C23, F::Results, T::Both, SymbolW, SubscriptL, UnitMicroJoule, ToolTipEnergy, ToolTipMoreEnergy},
+        {C24, F::Results, T::Both, SymbolI, SubscriptLEfMax, UnitAmpere, ToolTipRmsCurrent, ToolTipMoreRmsCurrent},
         {H22, F::Field,   T::Both, SymbolH, SubscriptMin, UnitAmperePerMetre, ToolTipFieldMin},
         {H23, F::Field,   T::Both, SymbolH, SubscriptMax, UnitAmperePerMetre, ToolTipFieldMax},
         {H24, F::Field,   T::Both, SymbolB, SubscriptMin, UnitMilliTesla, ToolTipFluxMin},
-        {H25, F::Field,   T::Both, SymbolB, SubscriptMax, UnitMilliTesla, ToolTipPeakInduction},
-        {H26, F::Field,   T::Both, SymbolDeltaB, None, UnitMilliTesla, ToolTipInductionChange},
+        {H25, F::Field,   T::Both, SymbolB, SubscriptMax, UnitMilliTesla, ToolTipPeakInduction, ToolTipMorePeakInduction},
+        {H26, F::Field,   T::Both, SymbolDeltaB, None, UnitMilliTesla, ToolTipInductionChange, ToolTipMoreInductionChange},
         {L22, F::Copper,  T::Both, SymbolP, SubscriptCu, UnitWatt, ToolTipCopperLoss},
     });
     }
@@ -137,5 +140,9 @@ constexpr bool FrameShownOn(FrameId frame, worksheet::Tab tab) {
 
 // A cell's symbol with its subscript after a blank: "U in", "ΔB".
 std::string SymbolText(worksheet::Cell cell, Language language);
+
+// A row's tool tip: its name, and on a second line its unit and use where the
+// name stands alone; empty where the row has none.
+std::string RowToolTip(worksheet::Cell cell, Language language);
 
 }  // namespace texts

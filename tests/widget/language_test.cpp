@@ -237,11 +237,11 @@ void LanguageTest::czechAfterEnglishGivesTheCzechTexts() {
     QCOMPARE(AllTexts(w, *session->About()), english);
 
     // The Czech column differs from the window's start-up texts in three places.
-    QCOMPARE(w.Cell(Tab::Up, Cell::C11)->toolTip(), QStringLiteral("Working frequency"));
+    const auto name = [](const QWidget* box) { return box->toolTip().section(u'\n', 0, 0); };
+    QCOMPARE(name(w.Cell(Tab::Up, Cell::C11)), QStringLiteral("Working frequency"));
     w.LanguageItem(texts::Language::Czech)->trigger();
-    QCOMPARE(w.Cell(Tab::Down, Cell::C11)->toolTip(), QStringLiteral("Pracovní frekvence"));
-    QCOMPARE(w.Cell(Tab::Down, Cell::H14)->toolTip(),
-             QStringLiteral("Počáteční permeabilita jádra"));
+    QCOMPARE(name(w.Cell(Tab::Down, Cell::C11)), QStringLiteral("Pracovní frekvence"));
+    QCOMPARE(name(w.Cell(Tab::Down, Cell::H14)), QStringLiteral("Počáteční permeabilita jádra"));
     QCOMPARE(Named<QLabel>(w, QStringLiteral("velikost_1"))->text(),
              QStringLiteral("Doporučená velikost tlumivky řady RILMO : >=4"));
     QCOMPARE(w.Frame(ui::FrameId::Field, Tab::Up)->title(),
@@ -267,14 +267,14 @@ void LanguageTest::englishTexts() {
     QCOMPARE(Member<QLabel>(w, "Label1", int(worksheet::Index(Tab::Up)))->x(), 68);   // 1013 twips
     QCOMPARE(Member<QLabel>(w, "Label2", int(worksheet::Index(Tab::Up)))->x(), 123);  // 1840 twips
     QCOMPARE(w.ExitButton(Tab::Down)->text(), QStringLiteral("Exit"));
-    QCOMPARE(w.Cell(Tab::Down, Cell::C5)->toolTip(), QStringLiteral("- its high limit"));
+    const auto name = [](const QWidget* box) { return box->toolTip().section(u'\n', 0, 0); };
+    QCOMPARE(name(w.Cell(Tab::Down, Cell::C5)), QStringLiteral("- its high limit"));
     QCOMPARE(w.RowText(Tab::Down, Cell::C6, ui::MainWindow::RowPart::Subscript),
              QStringLiteral("out"));
     QCOMPARE(w.RowText(Tab::Down, Cell::C19, ui::MainWindow::RowPart::Subscript),
              QStringLiteral("Lmax(Uinmin)"));
-    QCOMPARE(w.ResultLabel(Tab::Down, Cell::C16)->toolTip(),
-             QStringLiteral("Recommended inductance"));
-    QCOMPARE(w.ResultLabel(Tab::Down, Cell::H26)->toolTip(), QStringLiteral("Induction change"));
+    QCOMPARE(name(w.ResultLabel(Tab::Down, Cell::C16)), QStringLiteral("Recommended inductance"));
+    QCOMPARE(name(w.ResultLabel(Tab::Down, Cell::H26)), QStringLiteral("Induction change"));
     QCOMPARE(Named<QLabel>(w, QStringLiteral("velikost_0"))->text(),
              QStringLiteral("Recommended RILMO choke series size : 3-4"));
 }
@@ -388,7 +388,16 @@ void LanguageTest::everyRowShowsTheCatalogueTexts() {
             QCOMPARE(w.RowText(tab, row.cell, Part::Subscript),
                      shown ? text(row.subscript) : QString());
             QCOMPARE(w.RowText(tab, row.cell, Part::Unit), shown ? text(row.unit) : QString());
-            if (shown) QCOMPARE(box->toolTip(), text(row.toolTip));
+            if (!shown) continue;
+            // The name first, as the language table gives it; then, where the
+            // name stands alone, the unit and use.
+            const QStringList tip = box->toolTip().split(u'\n');
+            QCOMPARE(tip.first(), text(row.toolTip));
+            QCOMPARE(tip.size(), row.toolTipMore == texts::TextId::None ? 1 : 2);
+            if (row.toolTipMore != texts::TextId::None) QCOMPARE(tip.last(), text(row.toolTipMore));
+            if (row.unit != texts::TextId::None) {
+                QVERIFY2(box->toolTip().contains(text(row.unit)), qPrintable(where));
+            }
         }
     }
 }

@@ -544,13 +544,17 @@ void MainWindowTest::everyBoxHasAnAccessibleName() {
     ui::MainWindow& w = *session.MainWindow();
     QCOMPARE(w.Cell(Tab::Up, Cell::C4)->accessibleName(), QStringLiteral("U inmin V"));
     QCOMPARE(w.Cell(Tab::Down, Cell::C8)->accessibleName(), QStringLiteral("ΔI outmax A"));
-    QCOMPARE(w.Cell(Tab::Up, Cell::C4)->accessibleDescription(), QStringLiteral("- its low limit"));
+    QCOMPARE(
+        w.Cell(Tab::Up, Cell::C4)->accessibleDescription(),
+        QStringLiteral("- its low limit\nV. The lowest input voltage: it sets δ max, L min and "
+                       "the currents at the low limit."));
     // A result's name holds its figure, which the name replaces for a screen
     // reader, and follows it.
     QCOMPARE(w.ResultLabel(Tab::Up, Cell::C16)->accessibleName(),
              QStringLiteral("L max 334,89 µH"));
-    QCOMPARE(w.ResultLabel(Tab::Up, Cell::C16)->accessibleDescription(),
-             QStringLiteral("Recommended inductance"));
+    QVERIFY(w.ResultLabel(Tab::Up, Cell::C16)
+                ->accessibleDescription()
+                .startsWith(QStringLiteral("Recommended inductance\nµH. ")));
     QCOMPARE(w.ResultLabel(Tab::Down, Cell::H26)->accessibleName(), QStringLiteral("ΔB 97 mT"));
     QCOMPARE(w.ResultLabel(Tab::Up, Cell::C14)->accessibleName(), QStringLiteral("δ max 0,64"));
     w.Cell(Tab::Up, Cell::C11)->setText(QStringLiteral("140"));

@@ -195,7 +195,7 @@ void Perform(const LanguageStep& step, Language language, MainWindow& w, AboutCo
             for (Cell cell : Used(step.cells)) {
                 for (Tab tab : worksheet::kTabs) {
                     if (QLineEdit* input = w.Cell(tab, cell)) {
-                        input->setToolTip(text(texts::RowFor(cell).toolTip));
+                        input->setToolTip(FromUtf8(texts::RowToolTip(cell, language)));
                     }
                 }
             }

@@ -608,7 +608,7 @@ void MainWindow::ApplyAddedTexts(texts::Language language) {
 
 QString MainWindow::ResultToolTip(Tab tab, worksheet::Cell cell) const {
     const texts::Language language = language_.TextLanguage();
-    QString tip = FromUtf8(texts::Text(texts::RowFor(cell).toolTip, language));
+    QString tip = FromUtf8(texts::RowToolTip(cell, language));
     // A kept figure's mark is explained where the figure is, and so is why a
     // figure is not valid.
     if (book_[tab].Kept(cell)) {
