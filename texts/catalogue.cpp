@@ -1,5 +1,6 @@
 #include "texts/catalogue.h"
 
+#include <algorithm>
 #include <array>
 
 namespace texts {
@@ -741,14 +742,25 @@ std::string_view Text(TextId id, Language language) {
     return kTexts[static_cast<std::size_t>(id)].text[Index(language)];
 }
 
-std::vector<TextRun> SubscriptRuns(std::string_view text) {
+std::vector<TextRun> SubscriptRuns(std::string_view text, std::span<const std::string> verbatim) {
     const auto symbolChar = [](char c) {
         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
     };
+    // Where the quoted texts stand, nothing is read as a subscript.
+    std::vector<bool> quoted(text.size(), false);
+    for (const std::string& literal : verbatim) {
+        if (literal.empty()) continue;
+        for (std::size_t at = text.find(literal); at != std::string_view::npos;
+             at = text.find(literal, at + 1)) {
+            std::fill_n(quoted.begin() + static_cast<std::ptrdiff_t>(at), literal.size(), true);
+        }
+    }
     std::vector<TextRun> runs;
     std::size_t plainFrom = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '_' || i + 1 >= text.size() || !symbolChar(text[i + 1])) continue;
+        if (text[i] != '_' || quoted[i] || i + 1 >= text.size() || !symbolChar(text[i + 1])) {
+            continue;
+        }
         std::size_t end = i + 1;
         while (end < text.size() && symbolChar(text[end])) ++end;
         if (i > plainFrom) runs.push_back({text.substr(plainFrom, i - plainFrom), false});

@@ -4,6 +4,7 @@
 #include "worksheet/cells.h"
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -423,12 +424,15 @@ std::string_view Text(TextId id, Language language);
 // A catalogue text in runs of plain text and subscripts: the catalogue writes
 // a subscript after "_" ("A_e", "B_sat": the letters and digits that follow),
 // which the window and the PDF set lower and smaller. Only catalogue texts are
-// read this way, never a text a user typed or a file brought.
+// read this way; where such a text quotes what a user typed or a file brought
+// (a material's name), those quoted texts are given as `verbatim`, and a "_"
+// within any of them stays as written.
 struct TextRun {
     std::string_view text;
     bool subscript;
 };
-std::vector<TextRun> SubscriptRuns(std::string_view text);
+std::vector<TextRun> SubscriptRuns(std::string_view text,
+                                   std::span<const std::string> verbatim = {});
 
 std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> args);
 

@@ -220,6 +220,16 @@ TextId CoreFieldLabel(worksheet::CoreField field) {
     return kFieldTexts[static_cast<std::size_t>(field)].label;
 }
 
+std::vector<std::string> QuotedTexts(const analysis::Result& result) {
+    std::vector<std::string> quoted;
+    if (!result.core) return quoted;
+    quoted.push_back(result.core->material);
+    for (const analysis::Material* m : {result.core->data, result.core->nearestMaterial}) {
+        if (m) quoted.insert(quoted.end(), {m->name, m->maker, m->source, m->note});
+    }
+    return quoted;
+}
+
 std::string MaterialChoiceText(const analysis::Material& material, Language language) {
     std::string text = material.name;
     if (material.user) text += Text(TextId::CoreUserMaterial, language);

@@ -63,6 +63,11 @@ std::string MaterialChoiceText(const analysis::Material& material, Language lang
 std::string CoreCheckText(const analysis::CoreResult& core, double enteredRipple,
                           analysis::CheckId id, std::string_view pattern, Language language);
 
+// The texts a user typed or a file brought that the result's lines may quote
+// (the material as typed, the names, makers, sources and notes of the
+// materials named): the views keep them as written (SubscriptRuns' verbatim).
+std::vector<std::string> QuotedTexts(const analysis::Result& result);
+
 // Why the user's materials file is not used, or empty.
 std::string MaterialsFileProblemText(const analysis::MaterialLibrary& library, Language language);
 

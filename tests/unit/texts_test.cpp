@@ -249,9 +249,9 @@ TEST(WithUnitTest, PrefixesFiguresFarFromTheirUnit) {
 // The catalogue's subscripts: "_" and the letters and digits after it.
 TEST(SubscriptRunsTest, SplitsTheCataloguesSubscripts) {
     using Runs = std::vector<std::pair<std::string, bool>>;
-    const auto runs = [](std::string_view text) {
+    const auto runs = [](std::string_view text, std::vector<std::string> verbatim = {}) {
         Runs out;
-        for (const texts::TextRun& run : texts::SubscriptRuns(text))
+        for (const texts::TextRun& run : texts::SubscriptRuns(text, verbatim))
             out.emplace_back(std::string(run.text), run.subscript);
         return out;
     };
@@ -263,4 +263,9 @@ TEST(SubscriptRunsTest, SplitsTheCataloguesSubscripts) {
     // An underscore with no letter after it is no subscript.
     EXPECT_EQ(runs("a_ b_"), (Runs{{"a_ b_", false}}));
     EXPECT_EQ(runs(""), Runs{});
+    // A quoted name from the user's file keeps its "_", wherever it stands; the
+    // catalogue's own subscripts around it still count.
+    EXPECT_EQ(runs("mix_26 on A_e, mix_26", {"mix_26"}),
+              (Runs{{"mix_26 on A", false}, {"e", true}, {", mix_26", false}}));
+    EXPECT_EQ(runs("B_sat", {"", "x_y"}), (Runs{{"B", false}, {"sat", true}}));
 }

@@ -498,3 +498,21 @@ void AnalysisTest::plotsStayInsideTheirArea() {
                  qPrintable(plot.title + QStringLiteral(": %1 pixels outside").arg(outside)));
     }
 }
+
+// A check's symbols are set as the sheet sets them (subscript, the quantity in
+// an italic serif); a name from the user's file is quoted as written, never as
+// markup or a subscript; copying gives the text as the analysis wrote it.
+void AnalysisTest::checkTextsSetSymbolsAndQuoteNames() {
+    ui::CheckList list;
+    const std::string line = "Material my_mat <b>: raise A_e or l_e";
+    const std::vector<std::string> quoted{"my_mat <b>"};
+    list.Show(QStringLiteral("Checks"), {{analysis::Severity::Warning, line}}, quoted,
+              texts::Language::English);
+    const auto labels = list.findChildren<QLabel*>();
+    const QString rich = labels.back()->text();
+    QVERIFY2(rich.contains(QStringLiteral("my_mat &lt;b&gt;")), qPrintable(rich));
+    QVERIFY2(rich.contains(QStringLiteral("<sub>e</sub>")), qPrintable(rich));
+    QVERIFY2(rich.contains(QStringLiteral("font-family")), qPrintable(rich));
+    QVERIFY2(!rich.contains(QStringLiteral("<sub>mat")), qPrintable(rich));
+    QCOMPARE(list.PlainText(), QStringLiteral("Checks:\n• ") + QString::fromStdString(line));
+}

@@ -14,6 +14,7 @@ class AnalysisTest : public UiTestFixture {
     void coreSectionTakesTheCoreAndShowsItsFigures();
     void ferriteShowsFluxAgainstCurrent();
     void plotMarksAxesAndSaysWhatIsLeftOut();
+    void checkTextsSetSymbolsAndQuoteNames();
     void plotsStayInsideTheirArea_data();
     void plotsStayInsideTheirArea();
 };

@@ -3,10 +3,12 @@
 #include "analysis/analysis.h"
 #include "texts/catalogue.h"
 #include "texts/check_texts.h"
+#include "texts/core_section_texts.h"
 #include "texts/figures.h"
 #include "ui/analysis/analysis_plots.h"
 #include "ui/analysis/check_list.h"
 #include "ui/analysis/core_section.h"
+#include "ui/common/rich_symbols.h"
 #include "ui/common/utf8.h"
 
 #include <QHBoxLayout>
@@ -98,13 +100,13 @@ AnalysisWindow::AnalysisWindow(QWidget* owner, const analysis::MaterialSource& m
     points_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     pointNotes_ = new QLabel(content_);
     pointNotes_->setObjectName(QStringLiteral("operatingPointNotes"));
-    pointNotes_->setTextFormat(Qt::PlainText);
+    pointNotes_->setTextFormat(Qt::RichText);
 
     const auto wrapped = [this](const char* name) {
         auto* label = new QLabel(content_);
         label->setObjectName(QLatin1String(name));
         label->setWordWrap(true);
-        label->setTextFormat(Qt::PlainText);
+        label->setTextFormat(Qt::RichText);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         return label;
     };
@@ -178,17 +180,15 @@ void AnalysisWindow::Show(const worksheet::Sheet& sheet, worksheet::Tab tab,
     int height = points_->horizontalHeader()->height() + 2 * points_->frameWidth();
     for (int r = 0; r < points_->rowCount(); ++r) height += points_->rowHeight(r);
     points_->setFixedHeight(height);
-    QStringList notes;
-    for (const std::string& line : texts::OperatingPointNotes(result, language)) {
-        notes << FromUtf8(line);
-    }
-    pointNotes_->setText(notes.join(u'\n'));
-    pointNotes_->setVisible(!notes.isEmpty());
+    const std::vector<std::string> quoted = texts::QuotedTexts(result);
+    const std::vector<std::string> notes = texts::OperatingPointNotes(result, language);
+    pointNotes_->setText(RichLines(notes, quoted));
+    pointNotes_->setVisible(!notes.empty());
 
     checks_->Show(Tr(TextId::ChecksHeading, language), texts::SeverityCheckLines(result, language),
-                  language);
+                  quoted, language);
     core_->Show(sheet, result, tab, language);
-    notes_->setText(Tr(TextId::AnalysisNotes, language));
+    notes_->setText(RichSymbols(texts::Text(TextId::AnalysisNotes, language)));
 }
 
 }  // namespace ui

@@ -1,5 +1,6 @@
 #include "ui/analysis/check_list.h"
 
+#include "ui/common/rich_symbols.h"
 #include "ui/common/severity.h"
 #include "ui/common/utf8.h"
 
@@ -9,6 +10,10 @@
 #include <QVBoxLayout>
 
 namespace ui {
+namespace {
+// A row's text as the analysis wrote it, for copying.
+constexpr char kPlainProperty[] = "plainText";
+}  // namespace
 
 CheckList::CheckList(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
@@ -23,7 +28,7 @@ CheckList::CheckList(QWidget* parent) : QWidget(parent) {
 }
 
 void CheckList::Show(const QString& heading, const std::vector<texts::CheckLine>& lines,
-                     texts::Language language) {
+                     std::span<const std::string> quoted, texts::Language language) {
     heading_->setText(heading + u':');
     for (QWidget* row : shown_) delete row;
     shown_.clear();
@@ -38,8 +43,9 @@ void CheckList::Show(const QString& heading, const std::vector<texts::CheckLine>
         icon->setToolTip(word);
         icon->setAlignment(Qt::AlignTop);
         layout->addWidget(icon, 0, Qt::AlignTop);
-        auto* text = new QLabel(FromUtf8(line.text), row);
-        text->setTextFormat(Qt::PlainText);
+        auto* text = new QLabel(RichSymbols(line.text, quoted), row);
+        text->setTextFormat(Qt::RichText);
+        text->setProperty(kPlainProperty, FromUtf8(line.text));
         text->setWordWrap(true);
         text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         QPalette ink = text->palette();
@@ -47,7 +53,7 @@ void CheckList::Show(const QString& heading, const std::vector<texts::CheckLine>
         text->setPalette(ink);
         text->setToolTip(word);
         // Read as "Error: the text".
-        text->setAccessibleName(word + QStringLiteral(": ") + text->text());
+        text->setAccessibleName(word + QStringLiteral(": ") + FromUtf8(line.text));
         layout->addWidget(text, 1);
         rows_->addWidget(row);
         shown_.push_back(row);
@@ -58,7 +64,7 @@ QString CheckList::PlainText() const {
     QStringList lines{heading_->text()};
     for (QWidget* row : shown_) {
         const auto labels = row->findChildren<QLabel*>();
-        lines << QStringLiteral("• ") + labels.back()->text();
+        lines << QStringLiteral("• ") + labels.back()->property(kPlainProperty).toString();
     }
     return lines.join(u'\n');
 }

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <span>
+#include <string>
 #include <vector>
 
 class QLabel;
@@ -13,7 +15,8 @@ namespace ui {
 
 // The checks of the analysis, a row each: the severity's icon, then the text
 // in the severity's colour; a screen reader and the tool tip say the severity
-// in words. The texts are plain (a material's name from a file is no markup).
+// in words. The texts' symbols are set as the sheet sets them; the quoted texts
+// (a material's name from a file) stay as written and are never markup.
 class CheckList : public QWidget {
     Q_OBJECT
 
@@ -21,7 +24,7 @@ class CheckList : public QWidget {
     explicit CheckList(QWidget* parent = nullptr);
 
     void Show(const QString& heading, const std::vector<texts::CheckLine>& lines,
-              texts::Language language);
+              std::span<const std::string> quoted, texts::Language language);
     // The list as text: the heading, then a line "• text" per check.
     QString PlainText() const;
 

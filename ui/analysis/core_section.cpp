@@ -86,7 +86,8 @@ CoreSection::CoreSection(const analysis::MaterialSource& materials, QWidget* par
     about_ = new QLabel(this);
     about_->setObjectName(QStringLiteral("coreAbout"));
     about_->setWordWrap(true);
-    about_->setTextFormat(Qt::PlainText);  // names and notes may come from the user's file
+    // Names and notes from the user's file are quoted as written (RichLines).
+    about_->setTextFormat(Qt::RichText);
     about_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
     rollOff_ = new PlotWidget(this);
@@ -224,14 +225,13 @@ void CoreSection::Show(const worksheet::Sheet& sheet, const analysis::Result& re
     for (int r = 0; r < figures_->rowCount(); ++r) height += figures_->rowHeight(r);
     figures_->setFixedHeight(height);
 
-    QStringList about;
+    std::vector<std::string> about;
     if (chosen) {
-        for (const std::string& line : texts::CoreAboutLines(*result.core, language)) {
-            about << FromUtf8(line);
-        }
-        about << Tr(TextId::CoreFitsNote, language) << Tr(TextId::CoreNotes, language);
+        about = texts::CoreAboutLines(*result.core, language);
+        about.emplace_back(texts::Text(TextId::CoreFitsNote, language));
+        about.emplace_back(texts::Text(TextId::CoreNotes, language));
     }
-    about_->setText(about.join(u'\n'));
+    about_->setText(RichLines(about, texts::QuotedTexts(result)));
     about_->setVisible(chosen);
     rollOff_->setVisible(chosen);
     if (chosen) rollOff_->SetPlot(RollOffPlot(result, language));

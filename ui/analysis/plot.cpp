@@ -1,5 +1,7 @@
 #include "ui/analysis/plot.h"
 
+#include "ui/common/rich_symbols.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -174,17 +176,21 @@ struct Legend {
     int rows = 1;
 };
 
-Legend LegendOf(const Plot& plot, const QFontMetricsF& metrics, double line, double areaWidth) {
+// A legend's name is a catalogue text with figures: its symbols as the sheet
+// sets them.
+double NameWidth(const QPainter& painter, const QString& name) {
+    return SymbolsWidth(painter, name.toUtf8().toStdString());
+}
+
+Legend LegendOf(const Plot& plot, const QPainter& painter, double line, double areaWidth) {
     Legend legend;
     for (const PlotSeries& s : plot.series) {
         if (s.points.empty()) continue;  // nothing drawn, nothing named
-        legend.entries.push_back(
-            {s.name, &s, nullptr, line * 1.9 + metrics.horizontalAdvance(s.name)});
+        legend.entries.push_back({s.name, &s, nullptr, line * 1.9 + NameWidth(painter, s.name)});
     }
     for (const PlotBand& b : plot.bands) {
         if (b.label.isEmpty()) continue;  // named by an earlier one
-        legend.entries.push_back(
-            {b.label, nullptr, &b, line * 1.9 + metrics.horizontalAdvance(b.label)});
+        legend.entries.push_back({b.label, nullptr, &b, line * 1.9 + NameWidth(painter, b.label)});
     }
     // With markers on both axes, which shape belongs to which.
     const bool left = std::any_of(plot.markers.begin(), plot.markers.end(),
@@ -195,7 +201,7 @@ Legend LegendOf(const Plot& plot, const QFontMetricsF& metrics, double line, dou
         for (bool onRight : {false, true}) {
             const QString& name = onRight ? plot.rightLabel : plot.yLabel;
             legend.entries.push_back(
-                {name, nullptr, nullptr, line * 1.9 + metrics.horizontalAdvance(name), onRight});
+                {name, nullptr, nullptr, line * 1.9 + NameWidth(painter, name), onRight});
         }
     }
     legend.width = areaWidth - line;
@@ -443,8 +449,8 @@ void PaintLegend(Canvas& c, const Legend& legend) {
             painter.drawRect(swatch);
         }
         painter.setPen(c.ink);
-        painter.drawText(QRectF(entryX + line * 1.7, entryY, e.width, line),
-                         Qt::AlignLeft | Qt::AlignVCenter, e.name);
+        DrawSymbols(painter, QRectF(entryX + line * 1.7, entryY, e.width, line),
+                    e.name.toUtf8().toStdString());
         entryX += e.width + line;
     }
 }
@@ -473,7 +479,7 @@ void PaintPlot(QPainter& painter, const QRectF& area, const Plot& plot) {
 
     // The frame: title on top, axis labels outside, ticks inside the margins,
     // the legend under the x axis label.
-    const Legend legend = LegendOf(plot, metrics, line, area.width());
+    const Legend legend = LegendOf(plot, painter, line, area.width());
     const bool hasRight = !plot.rightLabel.isEmpty();
     const double leftMargin = metrics.horizontalAdvance(QStringLiteral("00000")) + line * 1.6;
     const double rightMargin =

@@ -52,4 +52,9 @@ const QFont& SubscriptFont() {
     return font;
 }
 
+const QString& QuantityFamily() {
+    static const QString family = InstalledFamily({"Liberation Serif", "DejaVu Serif"});
+    return family;
+}
+
 }  // namespace ui

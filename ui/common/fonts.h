@@ -18,4 +18,8 @@ const QFont& ArialPx(int px, bool bold = false);
 inline const QFont& WindowFont() { return ArialPx(kWindowFontPx); }
 const QFont& SubscriptFont();
 
+// The serif family a quantity's letter is set in, italic, so that l and I
+// differ wherever a symbol stands in a text.
+const QString& QuantityFamily();
+
 }  // namespace ui

@@ -9,6 +9,7 @@
 #include "texts/rows.h"
 #include "ui/analysis/analysis_plots.h"
 #include "ui/common/artwork.h"
+#include "ui/common/rich_symbols.h"
 #include "ui/common/severity.h"
 #include "ui/common/utf8.h"
 
@@ -36,13 +37,6 @@ QFont ReportFont(const QPainter& painter, double points, bool bold) {
     font.setPointSizeF(points * 72.0 / painter.device()->logicalDpiY());
     font.setBold(bold);
     return font;
-}
-
-// Text wrapped to the box's width from its top left; returns the height it took.
-double DrawWrapped(QPainter& painter, const QRectF& box, const QString& text) {
-    const QRectF used = painter.boundingRect(box, Qt::TextWordWrap | Qt::AlignLeft, text);
-    painter.drawText(box, Qt::TextWordWrap | Qt::AlignLeft, text);
-    return used.height();
 }
 
 // A report page being laid out from the top: the painter, the area within
@@ -205,12 +199,14 @@ void PaintChecks(PageCursor& page, const analysis::Result& result, texts::Langua
                                                 texts::SeverityGlyph(analysis::Severity::Info)})));
     page.y += 15;
     page.painter.setFont(page.Font(8.5));
+    const std::vector<std::string> quoted = texts::QuotedTexts(result);
     for (const texts::CheckLine& line : texts::SeverityCheckLines(result, language)) {
         page.painter.setPen(SeverityInk(line.severity));
-        page.y += DrawWrapped(page.painter,
-                              QRectF(page.area.left() + 8, page.y, page.area.width() - 8, 200),
-                              Glyph(line.severity) + FromUtf8(line.text)) +
-                  3;
+        page.y +=
+            DrawRichWrapped(page.painter,
+                            QRectF(page.area.left() + 8, page.y, page.area.width() - 8, 200),
+                            Glyph(line.severity).toHtmlEscaped() + RichSymbols(line.text, quoted)) +
+            3;
     }
     page.painter.setPen(Qt::black);
     page.y += 4;
@@ -320,8 +316,8 @@ int PaintReport(QPainter& painter, const QRectF& page, const worksheet::Sheet& s
     PaintOperatingPoints(cursor, result, language);
     // What the analysis assumes.
     painter.setFont(cursor.Font(7));
-    cursor.y += DrawWrapped(painter, QRectF(area.left(), cursor.y, area.width(), 60),
-                            Tr(TextId::AnalysisNotes, language)) +
+    cursor.y += DrawRichWrapped(painter, QRectF(area.left(), cursor.y, area.width(), 60),
+                                RichSymbols(texts::Text(TextId::AnalysisNotes, language))) +
                 6;
 
     // The analysis plots, painted as in the window, as many as have room.
@@ -337,23 +333,6 @@ int PaintReport(QPainter& painter, const QRectF& page, const worksheet::Sheet& s
 }
 
 namespace {
-
-// A catalogue text with its subscripts set smaller and lower, from the left
-// of a box, vertically centred.
-void DrawSymbols(QPainter& painter, const QRectF& box, std::string_view text) {
-    const QFont font = painter.font();
-    QFont small = font;
-    small.setPointSizeF(font.pointSizeF() * 0.72);
-    double x = box.left();
-    for (const texts::TextRun& run : texts::SubscriptRuns(text)) {
-        painter.setFont(run.subscript ? small : font);
-        const QString part = FromUtf8(run.text);
-        const QRectF at(x, box.top() + (run.subscript ? 2.5 : 0), box.right() - x, box.height());
-        painter.drawText(at, Qt::AlignLeft | Qt::AlignVCenter, part);
-        x += QFontMetricsF(painter.font(), painter.device()).horizontalAdvance(part);
-    }
-    painter.setFont(font);
-}
 
 // The second page, with a material chosen: the core section's inputs and
 // figures, the material, the notes and the roll-off plot.
@@ -380,7 +359,7 @@ void PaintCoreReport(QPainter& painter, const QRectF& page, const analysis::Resu
     const QFontMetricsF metrics(painter.font(), painter.device());
     double labelWidth = 0;
     for (const texts::CoreLine& line : lines) {
-        labelWidth = std::max(labelWidth, metrics.horizontalAdvance(FromUtf8(line.label)));
+        labelWidth = std::max(labelWidth, SymbolsWidth(painter, line.label));
     }
     const double rowHeight = 12.5;
     for (const texts::CoreLine& line : lines) {
@@ -401,16 +380,18 @@ void PaintCoreReport(QPainter& painter, const QRectF& page, const analysis::Resu
     painter.setPen(Qt::black);
     y += 6;
     // The material, why figures are missing, and what the figures assume.
-    QStringList about;
-    for (const std::string& line : texts::CoreAboutLines(core, language)) about << FromUtf8(line);
-    about << Tr(TextId::CoreFitsNote, language);
+    std::vector<std::string> about = texts::CoreAboutLines(core, language);
+    about.emplace_back(texts::Text(TextId::CoreFitsNote, language));
+    const std::vector<std::string> quoted = texts::QuotedTexts(result);
     painter.setFont(Font(8));
-    for (const QString& text : about) {
-        y += DrawWrapped(painter, QRectF(area.left(), y, area.width(), 80), text) + 3;
+    for (const std::string& text : about) {
+        y += DrawRichWrapped(painter, QRectF(area.left(), y, area.width(), 80),
+                             RichSymbols(text, quoted)) +
+             3;
     }
     painter.setFont(Font(7));
-    y += DrawWrapped(painter, QRectF(area.left(), y + 3, area.width(), 80),
-                     Tr(TextId::CoreNotes, language)) +
+    y += DrawRichWrapped(painter, QRectF(area.left(), y + 3, area.width(), 80),
+                         RichSymbols(texts::Text(TextId::CoreNotes, language))) +
          12;
     painter.setFont(Font(7.5));
     const double plotHeight = std::min(260.0, area.bottom() - y);
