@@ -101,6 +101,7 @@ AnalysisWindow::AnalysisWindow(QWidget* owner, const analysis::MaterialSource& m
     pointNotes_ = new QLabel(content_);
     pointNotes_->setObjectName(QStringLiteral("operatingPointNotes"));
     pointNotes_->setTextFormat(Qt::RichText);
+    pointNotes_->setWordWrap(true);  // a long line would widen the whole window
 
     const auto wrapped = [this](const char* name) {
         auto* label = new QLabel(content_);
