@@ -246,10 +246,12 @@ void PaintOperatingPoints(PageCursor& page, const analysis::Result& result,
         page.y += 10.5;
     }
     painter.setFont(page.Font(7.5));
+    const std::vector<std::string> quoted = texts::QuotedTexts(result);
     for (const std::string& line : texts::OperatingPointNotes(result, language)) {
-        painter.drawText(QRectF(area.left() + 8, page.y, area.width() - 8, 10),
-                         Qt::AlignLeft | Qt::AlignVCenter, FromUtf8(line));
-        page.y += 10.5;
+        // A long note wraps rather than runs off the page.
+        page.y += DrawRichWrapped(painter, QRectF(area.left() + 8, page.y, area.width() - 8, 40),
+                                  RichSymbols(line, quoted)) +
+                  1.5;
     }
     page.y += 3;
 }
