@@ -238,14 +238,14 @@ constexpr auto kTexts = std::to_array<TextRow>({
         "mT. Rozkmit indukce za periodu: B max − B min; určuje ztráty v jádře.",
         "mT. The flux density's swing in a period: B max − B min; it sets the core loss."}},
     {CheckRippleAboveEntered, {
-        "Při %1 V dosáhne zvlnění %2 A, %3krát více než zadaných %4 A. Zvlnění v celém rozsahu "
-        "vstupního napětí udrží %5 µH.",
-        "At %1 V the ripple reaches %2 A, %3 times the %4 A entered. %5 µH keeps the ripple "
-        "within %4 A over the whole input range."}},
+        "Při %1 V dosáhne zvlnění %2, %3krát více než zadaných %4. Zvlnění v celém rozsahu "
+        "vstupního napětí udrží %5.",
+        "At %1 V the ripple reaches %2, %3 times the %4 entered. %5 keeps the ripple "
+        "within %4 over the whole input range."}},
     {CheckDiscontinuous, {
-        "Při %2 A (méně než %1 A) klesá proud tlumivkou v každé periodě na nulu od %3 do %4 V; "
+        "Při %2 (méně než %1) klesá proud tlumivkou v každé periodě na nulu od %3 do %4 V; "
         "hodnoty rozboru tam počítají s přerušovaným proudem.",
-        "At %2 A (below %1 A) the choke current falls to zero each period from %3 to %4 V; the "
+        "At %2 (below %1) the choke current falls to zero each period from %3 to %4 V; the "
         "analysis figures there follow the discontinuous current."}},
     {CheckNoRegulation, {
         "Měnič nemůže v celém rozsahu vstupního napětí dosáhnout výstupního napětí: střída by "
@@ -258,9 +258,9 @@ constexpr auto kTexts = std::to_array<TextRow>({
         "ΔB compares two operating points (the low and the high input limit); the flux swing "
         "within one period is at most %1 mT."}},
     {CheckDiscontinuousAt, {
-        "Při %2 A (méně než %1 A) klesá proud tlumivkou v každé periodě na nulu při %3 V; "
+        "Při %2 (méně než %1) klesá proud tlumivkou v každé periodě na nulu při %3 V; "
         "hodnoty rozboru tam počítají s přerušovaným proudem.",
-        "At %2 A (below %1 A) the choke current falls to zero each period at %3 V; the "
+        "At %2 (below %1) the choke current falls to zero each period at %3 V; the "
         "analysis figures there follow the discontinuous current."}},
     {CheckNoRegulationUp, {
         "Od %1 V výše dosahuje vstupní napětí výstupního: zvyšující měnič nemůže napětí snižovat.",
@@ -269,9 +269,9 @@ constexpr auto kTexts = std::to_array<TextRow>({
         "Pod %1 V klesá vstupní napětí pod výstupní: snižující měnič pak nemůže regulovat.",
         "Below %1 V the input falls below the output: the buck cannot regulate there."}},
     {CheckRegulatingSpan, {
-        "Rozbor platí pro %1 až %2 V, kde měnič reguluje, s indukčností %3 µH, kterou tento "
+        "Rozbor platí pro %1 až %2 V, kde měnič reguluje, s indukčností %3, kterou tento "
         "úsek potřebuje (L max z celého rozsahu neplatí).",
-        "The analysis covers %1 to %2 V, where the converter regulates, with the %3 µH that "
+        "The analysis covers %1 to %2 V, where the converter regulates, with the %3 that "
         "span needs (L max, from the whole range, does not hold)."}},
     {ShortRippleAboveEntered, {"Zvlnění nad zadané", "Ripple above the entered"}},
     {ShortDiscontinuous, {"Přerušovaný proud", "Discontinuous current"}},
@@ -316,9 +316,9 @@ constexpr auto kTexts = std::to_array<TextRow>({
     {ModeContinuous, {"nepřerušovaný", "continuous"}},
     {ModeDiscontinuous, {"přerušovaný", "discontinuous"}},
     {CriticalCurrentLine, {"Kritický proud (pod ním proud tlumivkou v každé periodě klesne na "
-                           "nulu): %1 A",
+                           "nulu): %1",
                            "Critical current (below it the choke current stops each period): "
-                           "%1 A"}},
+                           "%1"}},
     {PointsUnderLoadLine, {
         "Pracovní body platí pro tlumivku pod zátěží na jádře %1: proudy, B a ΔB sledují "
         "indukčnost pod zátěží (sníženou stejnosměrným polem, kde materiál permeabilitu ztrácí). Hodnoty listu (ΔI, proudy tlumivky, W, "
@@ -328,8 +328,8 @@ constexpr auto kTexts = std::to_array<TextRow>({
         "off). The worksheet's figures (ΔI, the choke "
         "currents, W, the RMS current, H, B and ΔB) assume the recommended L without that "
         "roll-off."}},
-    {NeededLine, {"Pro ΔI = %1 A je třeba nejméně %2 µH (při %3 V).",
-                  "ΔI = %1 A needs at least %2 µH (at %3 V)."}},
+    {NeededLine, {"Pro ΔI = %1 je třeba nejméně %2 (při %3 V).",
+                  "ΔI = %1 needs at least %2 (at %3 V)."}},
     {AnalysisUnavailable, {"Rozbor není k dispozici: %1 nemá použitelnou hodnotu.",
                            "No analysis: %1 holds no usable value."}},
     {AnalysisMenu, {"Rozbor...", "Analysis..."}},
@@ -429,22 +429,22 @@ constexpr auto kTexts = std::to_array<TextRow>({
     {ReportFileFilter, {"Dokumenty PDF (*.pdf)", "PDF documents (*.pdf)"}},
     {DesignFileFilter, {"Návrhy tlumivky (*.choke)", "Choke designs (*.choke)"}},
     {RemedyRollOffTurns, {
-        "Pod zátěží udrží %2 µH %1 závitů.",
-        "%1 turns keep %2 µH under load."}},
+        "Pod zátěží udrží %2 %1 závitů.",
+        "%1 turns keep %2 under load."}},
     {RemedyRollOffNone, {
-        "Žádný počet závitů na tomto jádře neudrží pod zátěží %1 µH: zvolte větší jádro nebo "
+        "Žádný počet závitů na tomto jádře neudrží pod zátěží %1: zvolte větší jádro nebo "
         "materiál s menším poklesem.",
-        "No turn count on this core keeps %1 µH under load: choose a larger core or a material "
+        "No turn count on this core keeps %1 under load: choose a larger core or a material "
         "that rolls off less."}},
     {RemedyGappedNone, {
-        "Žádný počet závitů na tomto jádře nedá %1 µH s indukcí pod %2 % nasycení: zvolte jádro "
+        "Žádný počet závitů na tomto jádře nedá %1 s indukcí pod %2 % nasycení: zvolte jádro "
         "s větším průřezem.",
-        "No turn count on this core gives %1 µH with the flux density below %2 % of saturation: "
+        "No turn count on this core gives %1 with the flux density below %2 % of saturation: "
         "choose a core of larger cross-section."}},
     {RemedyFloorBest, {
-        "V mezi %3 % dá toto jádro pod zátěží nejvýše %1 µH (N = %2): zvolte větší jádro nebo "
+        "V mezi %3 % dá toto jádro pod zátěží nejvýše %1 (N = %2): zvolte větší jádro nebo "
         "materiál s nižší permeabilitou.",
-        "Within the %3 % floor this core gives at most %1 µH at load (N = %2): choose a larger "
+        "Within the %3 % floor this core gives at most %1 at load (N = %2): choose a larger "
         "core or a material of lower permeability."}},
     {RemedyFloorNone, {
         "Zvolte větší jádro nebo materiál s nižší permeabilitou.",
@@ -467,14 +467,14 @@ constexpr auto kTexts = std::to_array<TextRow>({
         "The core loss dominates: a smaller flux swing (a larger core) or a material of lower "
         "loss lowers the rise."}},
     {CheckRollOff, {
-        "Pod zátěží zůstává jádru při %1 V jen %2 % permeability: %3 µH a zvlnění %4 A místo "
-        "zadaných %5 A.",
-        "Under load the core keeps only %2 % of its permeability at %1 V: %3 µH, and the ripple "
-        "reaches %4 A instead of the %5 A entered."}},
+        "Pod zátěží zůstává jádru při %1 V jen %2 % permeability: %3 a zvlnění %4 místo "
+        "zadaných %5.",
+        "Under load the core keeps only %2 % of its permeability at %1 V: %3, and the ripple "
+        "reaches %4 instead of the %5 entered."}},
     {CheckSaturation, {
-        "Při největším vrcholu proudu %1 A (%2 A/m) zůstává jádru jen %3 % permeability, méně "
+        "Při největším vrcholu proudu %1 (%2) zůstává jádru jen %3 % permeability, méně "
         "než %4 %: jádro se sytí a hodnoty při zátěži tam jen sledují publikovanou křivku.",
-        "At the largest peak current, %1 A (%2 A/m), the core keeps only %3 % of its "
+        "At the largest peak current, %1 (%2), the core keeps only %3 % of its "
         "permeability, below %4 %: the core saturates, and the figures at load there only follow "
         "the published fit."}},
     {CheckSaturationGapped, {
@@ -494,41 +494,41 @@ constexpr auto kTexts = std::to_array<TextRow>({
         "%3 of copper loss and %4 of core loss on %5 cm² mean a temperature rise above the "
         "%2 K allowed, and above %1 K, where the rule no longer holds."}},
     {CheckTurns, {
-        "Pod zátěží má tlumivka %1 µH místo %2 µH; %2 µH i při největším proudu dá N = %3.",
-        "Under load the choke has %1 µH instead of %2 µH; N = %3 keeps %2 µH at the largest "
+        "Pod zátěží má tlumivka %1 místo %2; %2 i při největším proudu dá N = %3.",
+        "Under load the choke has %1 instead of %2; N = %3 keeps %2 at the largest "
         "load current."}},
     {CheckTurnsBeyondFloor, {
-        "Pod zátěží má tlumivka %1 µH místo %2 µH a žádný počet závitů nedá na tomto jádře "
-        "%2 µH tak, aby permeabilita při vrcholu proudu neklesla pod %3 % a indukce zůstala "
-        "pod úrovní nasycení: nejvýš %4 µH při N = %5. Méně závitů %2 µH nedá; pomůže větší "
+        "Pod zátěží má tlumivka %1 místo %2 a žádný počet závitů nedá na tomto jádře "
+        "%2 tak, aby permeabilita při vrcholu proudu neklesla pod %3 % a indukce zůstala "
+        "pod úrovní nasycení: nejvýš %4 při N = %5. Méně závitů %2 nedá; pomůže větší "
         "jádro, materiál s nižší permeabilitou nebo nižší doporučená L.",
-        "Under load the choke has %1 µH instead of %2 µH, and no turn count reaches %2 µH on "
+        "Under load the choke has %1 instead of %2, and no turn count reaches %2 on "
         "this core with the permeability at the peak current at or above %3 % and the flux "
-        "density below the saturation level: at most %4 µH, with N = %5. Fewer turns cannot "
-        "reach %2 µH on this core: choose a larger core, a lower-permeability material or a "
+        "density below the saturation level: at most %4, with N = %5. Fewer turns cannot "
+        "reach %2 on this core: choose a larger core, a lower-permeability material or a "
         "lower recommended L."}},
     {CheckTurnsBeyondFluxLimit, {
-        "Tlumivka má %1 µH místo %2 µH a žádný počet závitů nedá na tomto jádře %2 µH "
-        "s vrcholovou indukcí pod %3 % nasycení: nejvýš %4 µH při N = %5. Méně závitů %2 µH "
+        "Tlumivka má %1 místo %2 a žádný počet závitů nedá na tomto jádře %2 "
+        "s vrcholovou indukcí pod %3 % nasycení: nejvýš %4 při N = %5. Méně závitů %2 "
         "nedá; pomůže větší jádro nebo větší vzduchová mezera (nižší µ).",
-        "The choke has %1 µH instead of %2 µH, and no turn count reaches %2 µH on this core "
-        "with the peak flux density below %3 % of saturation: at most %4 µH, with N = %5. "
-        "Fewer turns cannot reach %2 µH on this core: choose a larger core or a larger gap (a "
+        "The choke has %1 instead of %2, and no turn count reaches %2 on this core "
+        "with the peak flux density below %3 % of saturation: at most %4, with N = %5. "
+        "Fewer turns cannot reach %2 on this core: choose a larger core or a larger gap (a "
         "lower µ)."}},
     {CheckTurnsNoFloorCount, {
-        "Pod zátěží má tlumivka %1 µH místo %2 µH a na tomto jádře žádný počet závitů "
+        "Pod zátěží má tlumivka %1 místo %2 a na tomto jádře žádný počet závitů "
         "neudrží jádro při vrcholu proudu v jeho mezích (u prášku permeabilita nejméně %3 % "
         "a indukce pod úrovní nasycení, u feritu rezerva indukce): pomůže větší jádro nebo "
         "materiál s nižší permeabilitou.",
-        "Under load the choke has %1 µH instead of %2 µH, and no turn count keeps this core "
+        "Under load the choke has %1 instead of %2, and no turn count keeps this core "
         "within its limits at the peak current (a powder's %3 % floor and saturation level, a "
         "gapped ferrite's flux margin): choose a larger core or a lower-permeability "
         "material."}},
     {CheckTurnsNoArea, {
-        "Pod zátěží má tlumivka %1 µH místo %2 µH; se zadaným průřezem A_e program navrhne "
-        "závity, které %2 µH udrží.",
-        "Under load the choke has %1 µH instead of %2 µH; with the core cross-section A_e "
-        "given, the turns that keep %2 µH are advised."}},
+        "Pod zátěží má tlumivka %1 místo %2; se zadaným průřezem A_e program navrhne "
+        "závity, které %2 udrží.",
+        "Under load the choke has %1 instead of %2; with the core cross-section A_e "
+        "given, the turns that keep %2 are advised."}},
     {CheckSaturationLevel, {
         "Vrcholová indukce %1 mT při největším vrcholu proudu dosahuje úrovně nasycení "
         "materiálu %2 mT: jádro se sytí. Indukce z přírůstkové permeability leží pod běžnou "
@@ -565,8 +565,8 @@ constexpr auto kTexts = std::to_array<TextRow>({
         "µ = %1, ale materiál %3 má počáteční permeabilitu %2; výpočet používá µ.",
         "µ = %1, but %3 starts at an initial permeability of %2; the figures use µ."}},
     {CheckRollOffAsWound, {
-        "S tlumivkou, jak je navinuta (%3 µH), dosáhne zvlnění při %1 V %4 A místo zadaných %5 A.",
-        "With the choke as wound (%3 µH) the ripple reaches %4 A at %1 V instead of the %5 A "
+        "S tlumivkou, jak je navinuta (%3), dosáhne zvlnění při %1 V %4 místo zadaných %5.",
+        "With the choke as wound (%3) the ripple reaches %4 at %1 V instead of the %5 "
         "entered."}},
     {CoreLossNoRange, {
         "Ztrátová křivka materiálu nemá rozsah pro f = %1 kHz: ztráty v jádře ani oteplení "
@@ -597,7 +597,7 @@ constexpr auto kTexts = std::to_array<TextRow>({
     {CoreTurnsAtLoad, {"Závity pro doporučenou L při zátěži", "Turns for the recommended L at load"}},
     {CoreTurnsNone, {"žádný v mezích jádra", "none within the core's limits"}},
     {CoreTurnsChoice, {"  N = %1", "  N = %1"}},
-    {CoreTurnsChoiceValue, {"%1 µH při zátěži, zvlnění %2 A", "%1 µH at load, ripple %2 A"}},
+    {CoreTurnsChoiceValue, {"%1 při zátěži, zvlnění %2", "%1 at load, ripple %2"}},
     {CoreChoiceChosen, {" — splní ΔI s nejmenšími ztrátami", " — meets ΔI with the least loss"}},
     {CoreChoiceMisses, {" — nesplní ΔI nebo meze jádra", " — misses ΔI or the core's limits"}},
     {CoreBestAtLoad, {"Největší L při zátěži v mezích jádra",

@@ -57,29 +57,45 @@ std::string CheckText(const analysis::Result& r, const analysis::Check& check, L
     const auto figure = [](const std::optional<double>& value, Rounding rounding) {
         return value ? Significant(*value, rounding) : std::string();
     };
+    // Currents and inductances with their unit, a prefix far from it.
+    const auto amperes = [language](const std::optional<double>& value, std::string_view text) {
+        return value ? Amount(text, *value, TextId::UnitAmpere, Rounding::Nearest, language)
+                     : std::string();
+    };
+    const auto microHenry = [language](const std::optional<double>& value, std::string_view text,
+                                       Rounding rounding) {
+        return value ? Amount(text, *value, TextId::UnitMicroHenry, rounding, language)
+                     : std::string();
+    };
     const double entered = r.model ? r.model->ripple : 0;
     switch (check.id) {
         case analysis::CheckId::RippleAboveEntered:
             // What is needed is rounded up, so that it suffices as written.
             return Fill(
                 pattern,
-                {figure(r.rippleInput, Rounding::Nearest), figure(r.rippleMax, Rounding::Nearest),
+                {figure(r.rippleInput, Rounding::Nearest),
+                 amperes(r.rippleMax, figure(r.rippleMax, Rounding::Nearest)),
                  r.rippleMax ? Significant(*r.rippleMax / entered, Rounding::Nearest)
                              : std::string(),
-                 Significant(entered, Rounding::Nearest),
-                 r.inductanceNeeded ? InductanceNeededText(*r.inductanceNeeded) : std::string()});
+                 amperes(entered, Significant(entered, Rounding::Nearest)),
+                 microHenry(r.inductanceNeeded,
+                            r.inductanceNeeded ? InductanceNeededText(*r.inductanceNeeded) : "",
+                            Rounding::Up)});
         case analysis::CheckId::Discontinuous: {
             const auto span = r.discontinuousSpan;
             if (span && span->first == span->second) {
                 pattern = Text(TextId::CheckDiscontinuousAt, language);
             }
             // The critical current, the load to stay above, is rounded up.
-            return Fill(
-                pattern,
-                {r.criticalCurrent ? CriticalCurrentText(*r.criticalCurrent) : std::string(),
-                 Significant(r.model ? r.model->current : 0, Rounding::Nearest),
-                 span ? Significant(span->first, Rounding::Nearest) : std::string(),
-                 span ? Significant(span->second, Rounding::Nearest) : std::string()});
+            return Fill(pattern,
+                        {r.criticalCurrent
+                             ? Amount(CriticalCurrentText(*r.criticalCurrent), *r.criticalCurrent,
+                                      TextId::UnitAmpere, Rounding::Up, language)
+                             : std::string(),
+                         amperes(r.model ? r.model->current : 0,
+                                 Significant(r.model ? r.model->current : 0, Rounding::Nearest)),
+                         span ? Significant(span->first, Rounding::Nearest) : std::string(),
+                         span ? Significant(span->second, Rounding::Nearest) : std::string()});
         }
         case analysis::CheckId::NoRegulation:
             if (r.regulationLimit && r.model) {
@@ -94,7 +110,9 @@ std::string CheckText(const analysis::Result& r, const analysis::Check& check, L
                     text += Fill(Text(TextId::CheckRegulatingSpan, language),
                                  {Significant(r.regulatingSpan->first, Rounding::Nearest),
                                   Significant(r.regulatingSpan->second, Rounding::Nearest),
-                                  Significant(r.model->inductance * 1E6, Rounding::Up)});
+                                  microHenry(r.model->inductance * 1E6,
+                                             Significant(r.model->inductance * 1E6, Rounding::Up),
+                                             Rounding::Up)});
                 }
                 return text;
             }

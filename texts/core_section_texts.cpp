@@ -28,6 +28,19 @@ std::string WithUnit(const Value& value, TextId unit, Language language) {
     return value ? texts::WithUnit(*value, unit, language) : std::string();
 }
 
+// Inductances, currents and fields in a sentence, rounded as the figure table
+// shows them, with their unit (and a prefix far from it).
+std::string MicroHenry(const Value& value, Language language) {
+    return value ? Amount(Significant(*value, Rounding::Nearest), *value, TextId::UnitMicroHenry,
+                          Rounding::Nearest, language)
+                 : std::string();
+}
+std::string Amperes(const Value& value, Language language) {
+    return value ? Amount(Significant(*value, Rounding::Nearest), *value, TextId::UnitAmpere,
+                          Rounding::Nearest, language)
+                 : std::string();
+}
+
 // A number as typed: its shortest text, decimal comma.
 std::string Plain(const Value& value) {
     return value ? worksheet::WriteDouble(*value).value_or("") : std::string();
@@ -47,6 +60,12 @@ std::string Whole(const Value& value, TextId unit = TextId::None,
     std::string text = Figure(*value, worksheet::Pattern::Whole);
     if (unit != TextId::None) text.append(" ").append(Text(unit, language));
     return text;
+}
+
+// A field in whole A/m, as the worksheet shows H beside it (no prefix: the
+// sheet's 10786 A/m and a check's field read alike).
+std::string Field(const Value& value, Language language) {
+    return Whole(value, TextId::UnitAmperePerMetre, language);
 }
 
 // Turns with a tenth. Which whole count to wind is not always the next one up
@@ -127,7 +146,7 @@ constexpr auto kFigureRows = std::to_array<FigureRow>({
     {"fieldPeak", 11, &CoreResult::fieldPeak, TextId::CoreFieldPeak, [](const CoreResult& c, Language language) {
         if (!c.fieldPeak) return std::string();
         // Powder-core catalogues give the field in oersted: 1 Oe = 1000/(4π) A/m.
-        return Whole(c.fieldPeak, TextId::UnitAmperePerMetre, language) + " (" + WithUnit(*c.fieldPeak * 4E-3 * kPi, TextId::UnitOersted, language) + ")"; }},
+        return Field(c.fieldPeak, language) + " (" + WithUnit(*c.fieldPeak * 4E-3 * kPi, TextId::UnitOersted, language) + ")"; }},
     {"permeabilityAtPeak", 6, &CoreResult::permeabilityAtPeak, TextId::CorePermeabilityAtPeak, [](const CoreResult& c, Language language) {
         // The powders' criterion: the share at the peak against its floor.
         if (!c.data || !c.data->rollOff || !c.permeabilityAtPeak) return std::string();
@@ -310,7 +329,8 @@ std::vector<CoreLine> TurnsChoiceLines(const CoreResult& core, Language language
     std::vector<CoreLine> lines;
     for (const analysis::TurnsChoice& choice : core.turnsChoices) {
         std::string value = Fill(Text(TextId::CoreTurnsChoiceValue, language),
-                                 {Sig(choice.inductanceAtLoad), Sig(choice.rippleMaxAtLoad)});
+                                 {MicroHenry(choice.inductanceAtLoad, language),
+                                  Amperes(choice.rippleMaxAtLoad, language)});
         if (choice.chosen) value += Text(TextId::CoreChoiceChosen, language);
         if (!choice.meets) value += Text(TextId::CoreChoiceMisses, language);
         lines.push_back({Fill(Text(TextId::CoreTurnsChoice, language), {Plain(choice.turns)}),
@@ -375,7 +395,7 @@ namespace {
 // What would mend a core check, from the figures; empty where the check's
 // text already says it (the turns) or nothing is to mend (a note).
 std::string CoreCheckRemedy(const CoreResult& c, analysis::CheckId id, Language language) {
-    const std::string recommended = c.recommended ? Sig(c.recommended) : std::string();
+    const std::string recommended = MicroHenry(c.recommended, language);
     // A gapped core near or beyond saturation: the turns and gap for C16.
     const std::string fluxTurns =
         c.turnsForFluxMargin && c.permeabilityForFluxMargin && c.saturation
@@ -403,8 +423,8 @@ std::string CoreCheckRemedy(const CoreResult& c, analysis::CheckId id, Language 
             if (c.permeabilityAtPeak && *c.permeabilityAtPeak < analysis::kSaturationShare) {
                 if (c.inductanceAtLoadBest && c.turnsAtLoadBest) {
                     return Fill(Text(TextId::RemedyFloorBest, language),
-                                {Sig(c.inductanceAtLoadBest), Turns(*c.turnsAtLoadBest),
-                                 Plain(analysis::kSaturationShare)});
+                                {MicroHenry(c.inductanceAtLoadBest, language),
+                                 Turns(*c.turnsAtLoadBest), Plain(analysis::kSaturationShare)});
                 }
                 return std::string(Text(TextId::RemedyFloorNone, language));
             }
@@ -434,7 +454,7 @@ std::string CoreCheckRemedy(const CoreResult& c, analysis::CheckId id, Language 
 std::string CoreCheckSentence(const CoreResult& c, double entered, analysis::CheckId id,
                               std::string_view pattern, Language language) {
     // Rounded as the figure table shows them.
-    const std::string recommended = c.recommended ? Sig(c.recommended) : std::string();
+    const std::string recommended = MicroHenry(c.recommended, language);
     switch (id) {
         case analysis::CheckId::RollOff:
             // Without roll-off (a gapped core, or a share left all but whole)
@@ -442,9 +462,10 @@ std::string CoreCheckSentence(const CoreResult& c, double entered, analysis::Che
             if (!c.permeabilityAtRipple || *c.permeabilityAtRipple >= 99.5) {
                 pattern = Text(TextId::CheckRollOffAsWound, language);
             }
-            return Fill(pattern, {Sig(c.rippleInputAtLoad), Sig(c.permeabilityAtRipple),
-                                  Sig(c.inductanceAtRipple), Sig(c.rippleMaxAtLoad),
-                                  Significant(entered, Rounding::Nearest)});
+            return Fill(pattern,
+                        {Sig(c.rippleInputAtLoad), Sig(c.permeabilityAtRipple),
+                         MicroHenry(c.inductanceAtRipple, language),
+                         Amperes(c.rippleMaxAtLoad, language), Amperes(entered, language)});
         case analysis::CheckId::Saturation:
             if (c.data && !c.data->rollOff) {
                 return Fill(Text(TextId::CheckSaturationGapped, language),
@@ -455,7 +476,11 @@ std::string CoreCheckSentence(const CoreResult& c, double entered, analysis::Che
                 return Fill(Text(TextId::CheckSaturationLevel, language),
                             {Whole(c.fluxPeakMax), Whole(c.saturation)});
             }
-            return Fill(pattern, {Sig(c.peakCurrentMaxAtLoad), Whole(c.fieldPeak),
+            return Fill(pattern, {Amperes(c.peakCurrentMaxAtLoad, language),
+                                  c.fieldPeak ? Amount(Whole(c.fieldPeak), *c.fieldPeak,
+                                                       TextId::UnitAmperePerMetre,
+                                                       Rounding::Nearest, language)
+                                              : std::string(),
                                   Sig(c.permeabilityAtPeak), Plain(analysis::kSaturationShare)});
         case analysis::CheckId::FluxMargin:
             return Fill(pattern,
@@ -473,24 +498,24 @@ std::string CoreCheckSentence(const CoreResult& c, double entered, analysis::Che
         case analysis::CheckId::Turns:
             if (c.turnsAtLoadReason == analysis::TurnsReason::NoArea) {
                 return Fill(Text(TextId::CheckTurnsNoArea, language),
-                            {Sig(c.inductanceAtLoad), recommended});
+                            {MicroHenry(c.inductanceAtLoad, language), recommended});
             }
             if (c.turnsAtLoadReason == analysis::TurnsReason::BeyondFloor) {
                 if (!c.turnsAtLoadBest) {
-                    return Fill(
-                        Text(TextId::CheckTurnsNoFloorCount, language),
-                        {Sig(c.inductanceAtLoad), recommended, Plain(analysis::kSaturationShare)});
+                    return Fill(Text(TextId::CheckTurnsNoFloorCount, language),
+                                {MicroHenry(c.inductanceAtLoad, language), recommended,
+                                 Plain(analysis::kSaturationShare)});
                 }
                 const bool ferrite = c.data && !c.data->rollOff;
                 return Fill(
                     Text(
                         ferrite ? TextId::CheckTurnsBeyondFluxLimit : TextId::CheckTurnsBeyondFloor,
                         language),
-                    {Sig(c.inductanceAtLoad), recommended,
+                    {MicroHenry(c.inductanceAtLoad, language), recommended,
                      Plain(ferrite ? analysis::kFluxMargin * 100 : analysis::kSaturationShare),
-                     Sig(c.inductanceAtLoadBest), Turns(*c.turnsAtLoadBest)});
+                     MicroHenry(c.inductanceAtLoadBest, language), Turns(*c.turnsAtLoadBest)});
             }
-            return Fill(pattern, {Sig(c.inductanceAtLoad), recommended,
+            return Fill(pattern, {MicroHenry(c.inductanceAtLoad, language), recommended,
                                   c.turnsAtLoad ? Turns(*c.turnsAtLoad) : std::string()});
         case analysis::CheckId::MaterialPermeability: {
             const analysis::Material* nearest = c.nearestMaterial;

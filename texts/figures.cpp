@@ -195,13 +195,18 @@ constexpr auto kPrefixes = std::to_array<std::pair<int, TextId>>({
 }  // namespace
 
 std::string WithUnit(double value, TextId unit, Language language) {
+    return Amount(Significant(value, Rounding::Nearest), value, unit, Rounding::Nearest, language);
+}
+
+std::string Amount(std::string_view inRange, double value, TextId unit, Rounding rounding,
+                   Language language) {
     const double magnitude = std::fabs(value);
     const auto* prefixable =
         std::find_if(kPrefixableUnits.begin(), kPrefixableUnits.end(),
                      [unit](const PrefixableUnit& row) { return row.unit == unit; });
     if (prefixable == kPrefixableUnits.end() || value == 0 || !std::isfinite(value) ||
         (magnitude >= 0.01 && magnitude <= 9999)) {
-        return Significant(value, Rounding::Nearest) + " " + std::string(Text(unit, language));
+        return std::string(inRange) + " " + std::string(Text(unit, language));
     }
     // The power of the base unit in steps of three, within the prefixes.
     const double base = magnitude * std::pow(10.0, prefixable->exponent);
@@ -209,8 +214,7 @@ std::string WithUnit(double value, TextId unit, Language language) {
     power = std::clamp(power, kPrefixes.front().first, kPrefixes.back().first);
     const auto* prefix = std::find_if(kPrefixes.begin(), kPrefixes.end(),
                                       [power](const auto& row) { return row.first == power; });
-    std::string text =
-        Significant(value * std::pow(10.0, prefixable->exponent - power), Rounding::Nearest);
+    std::string text = Significant(value * std::pow(10.0, prefixable->exponent - power), rounding);
     text += ' ';
     if (prefix->second != TextId::None) text += Text(prefix->second, language);
     return text.append(Text(prefixable->base, language));
@@ -260,15 +264,19 @@ std::vector<std::string> OperatingPointNotes(const analysis::Result& r, Language
     std::vector<std::string> lines;
     if (r.inductanceNeeded && r.worstInput && r.model) {
         // Two decimals as the worksheet shows µH, rounded up: it must suffice.
-        lines.push_back(Fill(Text(TextId::NeededLine, language),
-                             {Figure(r.model->ripple, Pattern::ThreeDecimals),
-                              InductanceNeededText(*r.inductanceNeeded),
-                              Figure(*r.worstInput, Pattern::TwoDecimals)}));
+        lines.push_back(
+            Fill(Text(TextId::NeededLine, language),
+                 {Amount(Figure(r.model->ripple, Pattern::ThreeDecimals), r.model->ripple,
+                         TextId::UnitAmpere, Rounding::Nearest, language),
+                  Amount(InductanceNeededText(*r.inductanceNeeded), *r.inductanceNeeded,
+                         TextId::UnitMicroHenry, Rounding::Up, language),
+                  Figure(*r.worstInput, Pattern::TwoDecimals)}));
     }
     if (r.criticalCurrent) {
         // The load must stay above it: rounded up, the safe side.
         lines.push_back(Fill(Text(TextId::CriticalCurrentLine, language),
-                             {CriticalCurrentText(*r.criticalCurrent)}));
+                             {Amount(CriticalCurrentText(*r.criticalCurrent), *r.criticalCurrent,
+                                     TextId::UnitAmpere, Rounding::Up, language)}));
     }
     if (r.followsCore && r.core && r.core->data) {
         lines.push_back(Fill(Text(TextId::PointsUnderLoadLine, language), {r.core->data->name}));

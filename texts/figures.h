@@ -49,6 +49,13 @@ std::vector<std::string> OperatingPointNotes(const analysis::Result& result, Lan
 // rather than 3270000 µH). Units without a prefixed form keep their own.
 std::string WithUnit(double value, TextId unit, Language language);
 
+// The same rule for a figure already written as its place requires
+// (`inRange`, e.g. an inductance needed, rounded up to two decimals): that
+// text and the unit within 0,01 to 9999 of the unit, else three significant
+// digits, rounded the same way, with the SI prefix.
+std::string Amount(std::string_view inRange, double value, TextId unit, Rounding rounding,
+                   Language language);
+
 // The figures that are requirements, each with one text wherever it
 // appears, rounded to the safe side: the inductance the entered ripple needs
 // up, as the worksheet shows µH (two decimals); the critical current, the load

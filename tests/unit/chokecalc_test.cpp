@@ -900,14 +900,16 @@ INSTANTIATE_TEST_SUITE_P(
 namespace chokecalc {
 namespace {
 
-// The needed inductance below the table is rounded up in its last digit, also
-// where it is large.
+// The needed inductance below the table and in the check is rounded up in its
+// last digit, also where it is large.
 TEST(ChokecalcTest, NeededInductanceLineRoundsUp) {
     const Result r = RunWith({"up.C4=8", "up.C5=20", "up.C6=24", "up.C7=1", "up.C8=0,0013",
                               "up.C9=0,3", "up.C10=0,7", "up.C11=3"});
     ASSERT_EQ(r.status, 0) << r.err;
-    // 1583333,3283 µH: the next hundredth up (a relative tolerance once cut it to 1583331,75).
-    EXPECT_NE(r.out.find("needs at least 1583333,33 µH"), std::string::npos) << r.out;
+    // 1583333,3283 µH, far above 9999 µH: in henries with three digits, rounded up
+    // (to the nearest it would read 1,58 H, which does not suffice).
+    EXPECT_NE(r.out.find("needs at least 1,59 H"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("1,59 H keeps the ripple within 1,30 mA"), std::string::npos) << r.out;
 }
 
 }  // namespace

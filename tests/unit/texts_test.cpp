@@ -246,6 +246,32 @@ TEST(WithUnitTest, PrefixesFiguresFarFromTheirUnit) {
     }
 }
 
+// A figure written as its place requires keeps that text within range; far
+// from its unit it takes the prefix, rounded the same way.
+TEST(WithUnitTest, AmountKeepsItsTextWithinRangeAndItsRoundingBeyond) {
+    using texts::Rounding;
+    using texts::TextId;
+    const struct {
+        const char* inRange;
+        double value;
+        TextId unit;
+        Rounding rounding;
+        const char* text;
+    } rows[] = {
+        {"69,75", 69.7461, TextId::UnitMicroHenry, Rounding::Up, "69,75 µH"},
+        {"", 1583333.3283, TextId::UnitMicroHenry, Rounding::Up, "1,59 H"},
+        {"", 1583333.3283, TextId::UnitMicroHenry, Rounding::Nearest, "1,58 H"},
+        {"", 0.000541, TextId::UnitAmpere, Rounding::Up, "541 µA"},
+        // The field keeps whole A/m, as the worksheet shows H.
+        {"10834", 10834, TextId::UnitAmperePerMetre, Rounding::Nearest, "10834 A/m"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(
+            texts::Amount(row.inRange, row.value, row.unit, row.rounding, texts::Language::English),
+            row.text);
+    }
+}
+
 // The catalogue's subscripts: "_" and the letters and digits after it.
 TEST(SubscriptRunsTest, SplitsTheCataloguesSubscripts) {
     using Runs = std::vector<std::pair<std::string, bool>>;
