@@ -1,0 +1,175 @@
+#include "magnetics/catalogue.h"
+
+#include "files/strict_json.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace magnetics {
+namespace {
+
+using nlohmann::json;
+
+struct Invalid {
+    CatalogueError error;
+};
+
+[[noreturn]] void Fail(CatalogueProblem problem, std::string where) {
+    throw Invalid{{problem, std::move(where)}};
+}
+
+const json& Member(const json& object, const char* key, const std::string& where) {
+    if (!object.is_object()) Fail(CatalogueProblem::WrongType, where);
+    if (!object.contains(key)) Fail(CatalogueProblem::MissingKey, where + "." + key);
+    return object[key];
+}
+
+std::string Text(const json& object, const char* key, const std::string& where) {
+    const json& value = Member(object, key, where);
+    if (!value.is_string()) Fail(CatalogueProblem::WrongType, where + "." + key);
+    return value.get<std::string>();
+}
+
+std::string OptionalText(const json& object, const char* key, const std::string& where) {
+    return object.contains(key) ? Text(object, key, where) : std::string();
+}
+
+double Positive(const json& object, const char* key, const std::string& where) {
+    const json& value = Member(object, key, where);
+    if (!value.is_number()) Fail(CatalogueProblem::WrongType, where + "." + key);
+    const double number = value.get<double>();
+    if (!(std::isfinite(number) && number > 0))
+        Fail(CatalogueProblem::OutOfRange, where + "." + key);
+    return number;
+}
+
+const json& List(const json& root, const char* key) {
+    if (!root.is_object() || !root.contains(key) || !root[key].is_array()) {
+        Fail(CatalogueProblem::NotJson, key);
+    }
+    return root[key];
+}
+
+json Read(std::string_view text) {
+    files::StrictJson read = files::ReadStrictJson(text);
+    if (read.fault != files::StrictJson::Fault::None) Fail(CatalogueProblem::NotJson, read.detail);
+    return std::move(read.value);
+}
+
+void Unique(std::set<std::string>& ids, const std::string& id) {
+    if (!ids.insert(id).second) Fail(CatalogueProblem::DuplicateId, id);
+}
+
+}  // namespace
+
+const Shape* CoreCatalogue::FindShape(std::string_view idOrAlias) const {
+    for (const Shape& s : shapes) {
+        if (s.id == idOrAlias) return &s;
+    }
+    for (const Shape& s : shapes) {
+        if (std::find(s.aliases.begin(), s.aliases.end(), idOrAlias) != s.aliases.end()) return &s;
+    }
+    return nullptr;
+}
+
+const Part* CoreCatalogue::FindPart(std::string_view number) const {
+    const auto it = std::find_if(parts.begin(), parts.end(),
+                                 [number](const Part& p) { return p.part == number; });
+    return it == parts.end() ? nullptr : &*it;
+}
+
+const Wire* WireCatalogue::Find(std::string_view id) const {
+    const auto it =
+        std::find_if(wires.begin(), wires.end(), [id](const Wire& w) { return w.id == id; });
+    return it == wires.end() ? nullptr : &*it;
+}
+
+std::variant<CoreCatalogue, CatalogueError> ParseCores(std::string_view text) {
+    try {
+        const json root = Read(text);
+        CoreCatalogue catalogue;
+        std::set<std::string> ids;
+        const json& shapes = List(root, "shapes");
+        for (std::size_t i = 0; i < shapes.size(); ++i) {
+            const std::string where = "shapes[" + std::to_string(i) + "]";
+            Shape shape;
+            shape.id = Text(shapes[i], "id", where);
+            Unique(ids, shape.id);
+            if (shapes[i].contains("aliases")) {
+                const json& aliases = shapes[i]["aliases"];
+                if (!aliases.is_array()) Fail(CatalogueProblem::WrongType, where + ".aliases");
+                for (const json& alias : aliases) {
+                    if (!alias.is_string()) Fail(CatalogueProblem::WrongType, where + ".aliases");
+                    shape.aliases.push_back(alias.get<std::string>());
+                }
+            }
+            shape.ring = {Positive(shapes[i], "outerDiameter", where),
+                          Positive(shapes[i], "innerDiameter", where),
+                          Positive(shapes[i], "height", where)};
+            if (!shape.ring.Valid()) Fail(CatalogueProblem::OutOfRange, where + ".innerDiameter");
+            catalogue.shapes.push_back(std::move(shape));
+        }
+        std::set<std::string> numbers;
+        const json& parts = List(root, "parts");
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const std::string where = "parts[" + std::to_string(i) + "]";
+            Part part{Text(parts[i], "maker", where),
+                      Text(parts[i], "part", where),
+                      Text(parts[i], "shape", where),
+                      Text(parts[i], "material", where),
+                      OptionalText(parts[i], "materialId", where),
+                      OptionalText(parts[i], "coating", where)};
+            Unique(numbers, part.part);
+            if (!catalogue.FindShape(part.shape)) Fail(CatalogueProblem::UnknownShape, part.part);
+            catalogue.parts.push_back(std::move(part));
+        }
+        return catalogue;
+    } catch (const Invalid& invalid) {
+        return invalid.error;
+    }
+}
+
+std::variant<WireCatalogue, CatalogueError> ParseWires(std::string_view text) {
+    try {
+        const json root = Read(text);
+        WireCatalogue catalogue;
+        std::set<std::string> ids;
+        const json& wires = List(root, "wires");
+        for (std::size_t i = 0; i < wires.size(); ++i) {
+            const std::string where = "wires[" + std::to_string(i) + "]";
+            const json& row = wires[i];
+            Wire wire;
+            wire.id = Text(row, "id", where);
+            Unique(ids, wire.id);
+            const std::string kind = Text(row, "kind", where);
+            wire.standard = OptionalText(row, "standard", where);
+            wire.grade = OptionalText(row, "grade", where);
+            wire.geometry.outer = Positive(row, "outer", where);
+            if (kind == "round") {
+                wire.kind = WireKind::Round;
+                wire.geometry.conductor = Positive(row, "conductor", where);
+            } else if (kind == "litz") {
+                wire.kind = WireKind::Litz;
+                wire.serving = OptionalText(row, "serving", where);
+                const double strands = Positive(row, "strands", where);
+                if (strands != std::floor(strands) || strands > 1E6) {
+                    Fail(CatalogueProblem::OutOfRange, where + ".strands");
+                }
+                wire.geometry.litzStrands = static_cast<int>(strands);
+                wire.geometry.strandConductor = Positive(row, "strandConductor", where);
+            } else {
+                Fail(CatalogueProblem::OutOfRange, where + ".kind");
+            }
+            if (!wire.geometry.Valid()) Fail(CatalogueProblem::OutOfRange, where + ".outer");
+            catalogue.wires.push_back(std::move(wire));
+        }
+        return catalogue;
+    } catch (const Invalid& invalid) {
+        return invalid.error;
+    }
+}
+
+}  // namespace magnetics

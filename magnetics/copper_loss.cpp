@@ -1,0 +1,143 @@
+#include "magnetics/copper_loss.h"
+
+#include <cmath>
+#include <complex>
+#include <numbers>
+
+namespace magnetics {
+
+using std::numbers::pi;
+
+namespace {
+
+constexpr double kMu0 = 4E-7 * pi;  // H/m
+
+struct Segment {
+    double start, duration, slope;  // in periods, A per period
+};
+
+// The segments between the corners, the last one closing the period.
+std::vector<Segment> Segments(const CurrentWaveform& wave) {
+    std::vector<Segment> segments;
+    const auto& c = wave.corners;
+    for (std::size_t j = 0; j < c.size(); ++j) {
+        const auto& next = c[(j + 1) % c.size()];
+        const double end = j + 1 < c.size() ? next.time : next.time + 1;
+        const double duration = end - c[j].time;
+        segments.push_back(
+            {c[j].time, duration, duration > 0 ? (next.current - c[j].current) / duration : 0});
+    }
+    return segments;
+}
+
+}  // namespace
+
+CurrentWaveform CurrentWaveform::Continuous(double mean, double ripple, double duty) {
+    return {{{0, mean - ripple / 2}, {duty, mean + ripple / 2}}};
+}
+
+CurrentWaveform CurrentWaveform::Discontinuous(double peak, double duty, double fallShare) {
+    return {{{0, 0}, {duty, peak}, {duty + fallShare, 0}}};
+}
+
+double CurrentWaveform::Mean() const {
+    double sum = 0;
+    const auto segments = Segments(*this);
+    for (std::size_t j = 0; j < segments.size(); ++j) {
+        sum += segments[j].duration *
+               (corners[j].current + segments[j].slope * segments[j].duration / 2);
+    }
+    return sum;
+}
+
+double CurrentWaveform::AcSquare() const {
+    // Over a segment from a to b: (a² + a·b + b²)/3 of its duration.
+    double square = 0;
+    const auto segments = Segments(*this);
+    for (std::size_t j = 0; j < segments.size(); ++j) {
+        const double a = corners[j].current;
+        const double b = a + segments[j].slope * segments[j].duration;
+        square += segments[j].duration * (a * a + a * b + b * b) / 3;
+    }
+    const double mean = Mean();
+    return square - mean * mean;
+}
+
+double CurrentWaveform::HarmonicRms(int n) const {
+    // In units of the period: T = 1, ω = 2πn; slopes in A per period.
+    const auto segments = Segments(*this);
+    const double omega = 2 * pi * n;
+    std::complex<double> sum = 0;
+    for (std::size_t j = 0; j < segments.size(); ++j) {
+        const double before = segments[(j + segments.size() - 1) % segments.size()].slope;
+        const double jump = segments[j].slope - before;
+        sum += jump * std::polar(1.0, -omega * segments[j].start);
+    }
+    return std::sqrt(2.0) * std::abs(sum) / (omega * omega);
+}
+
+double CurrentWaveform::SquareBound() const {
+    double jumps = 0;
+    const auto segments = Segments(*this);
+    for (std::size_t j = 0; j < segments.size(); ++j) {
+        const double before = segments[(j + segments.size() - 1) % segments.size()].slope;
+        jumps += std::abs(segments[j].slope - before);
+    }
+    return jumps * jumps / (8 * std::pow(pi, 4));
+}
+
+double DowellFactor(double delta, double layers) {
+    const double m2 = layers * layers;
+    if (delta < 1E-2) return 1 + (5 * m2 - 1) * std::pow(delta, 4) / 45;
+    if (delta > 30) return delta * (1 + 2 * (m2 - 1) / 3);
+    const double skin =
+        (std::sinh(2 * delta) + std::sin(2 * delta)) / (std::cosh(2 * delta) - std::cos(2 * delta));
+    const double proximity =
+        (std::sinh(delta) - std::sin(delta)) / (std::cosh(delta) + std::cos(delta));
+    return delta * (skin + 2 * (m2 - 1) / 3 * proximity);
+}
+
+DowellWinding DowellOf(const RingDimensions& ring, const WireGeometry& wire,
+                       const Winding& winding) {
+    const double firstLayer = std::max(1, winding.firstLayerWires);
+    const double circumference = 2 * pi * (ring.inner / 2 - wire.outer / 2);
+    const double layers = winding.wires / firstLayer;
+    if (wire.Litz()) {
+        const double root = std::sqrt(static_cast<double>(wire.litzStrands));
+        const double height = std::sqrt(pi) / 2 * wire.strandConductor;
+        return {height, std::min(1.0, height * root * firstLayer / circumference), layers * root};
+    }
+    const double height = std::sqrt(pi) / 2 * wire.conductor;
+    return {height, std::min(1.0, height * firstLayer / circumference), layers};
+}
+
+double SkinDepth(double resistivity, double frequency) {
+    // ρ in Ω·mm²/m is 10⁻⁶ Ω·m; the depth in metres, then in millimetres.
+    return std::sqrt(resistivity * 1E-6 / (pi * frequency * kMu0)) * 1000;
+}
+
+CopperLoss CopperLossOf(const CurrentWaveform& current, double frequency, double resistance,
+                        double resistivity, const DowellWinding& dowell) {
+    CopperLoss loss;
+    const double mean = current.Mean();
+    loss.dc = resistance * mean * mean;
+    const double bound = current.SquareBound();
+    const double depth1 = SkinDepth(resistivity, frequency);
+    constexpr int kMostHarmonics = 100000;
+    for (int n = 1; n <= kMostHarmonics; ++n) {
+        const double rms = current.HarmonicRms(n);
+        const double delta = dowell.height / (depth1 / std::sqrt(static_cast<double>(n))) *
+                             std::sqrt(dowell.porosity);
+        const double factor = DowellFactor(delta, dowell.layers);
+        loss.ripple += resistance * rms * rms;
+        loss.eddy += resistance * rms * rms * (factor - 1);
+        loss.harmonics = n;
+        // The rest: Σ_{m>n} A/m⁴·F_R(n)·(m/n)² ≤ A·F_R(n)/(n²·n).
+        const double rest = resistance * bound * factor / (static_cast<double>(n) * n * n);
+        if (rest <= 1E-4 * (loss.ripple + loss.eddy)) break;
+        if (bound == 0) break;
+    }
+    return loss;
+}
+
+}  // namespace magnetics

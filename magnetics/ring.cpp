@@ -1,0 +1,24 @@
+#include "magnetics/ring.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace magnetics {
+
+bool RingDimensions::Valid() const {
+    return std::isfinite(outer) && std::isfinite(inner) && std::isfinite(height) && inner > 0 &&
+           outer > inner && height > 0;
+}
+
+RingParameters RingEffective(const RingDimensions& ring) {
+    using std::numbers::pi;
+    const double logRatio = std::log(ring.outer / ring.inner);
+    const double c1 = 2 * pi / (ring.height * logRatio);
+    const double c2 = 4 * pi * (1 / ring.inner - 1 / ring.outer) /
+                      (ring.height * ring.height * logRatio * logRatio * logRatio);
+    const double pathLength = c1 * c1 / c2;
+    const double area = c1 / c2;
+    return {pathLength, area, pathLength * area, pi * ring.inner * ring.inner / 4};
+}
+
+}  // namespace magnetics

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+namespace magnetics {
+
+// The powder-core makers' rule for a toroid: ΔT = (P[mW] / A_s[cm²])^0,833 (K).
+double RiseByTheRule(double loss, double surface);  // W, mm²
+
+// Above this core temperature (°C) there is no steady state to report.
+inline constexpr double kRunawayTemperature = 200;
+
+// The lowest steady temperature T (°C) with T = ambient + ΔT(loss(T)), the
+// loss (W) taken at T (hot copper, a ferrite's temperature term), found in a
+// bracket and narrowed to 0,01 K; nullopt where none lies below
+// kRunawayTemperature.
+std::optional<double> SteadyTemperature(double ambient, double surface,
+                                        const std::function<double(double)>& lossAt);
+
+}  // namespace magnetics

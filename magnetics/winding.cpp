@@ -1,0 +1,95 @@
+#include "magnetics/winding.h"
+
+#include "magnetics/copper.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace magnetics {
+
+using std::numbers::pi;
+
+double WireGeometry::CopperArea() const {
+    const double d = Litz() ? strandConductor : conductor;
+    return (Litz() ? litzStrands : 1) * pi * d * d / 4;
+}
+
+bool WireGeometry::Valid() const {
+    const double copper = Litz() ? strandConductor : conductor;
+    return std::isfinite(copper) && std::isfinite(outer) && copper > 0 && outer >= copper &&
+           litzStrands >= 0;
+}
+
+int LayerCapacity(double radius, double wireRadius) {
+    if (!(radius >= wireRadius) || wireRadius <= 0) return 0;
+    // The small margin keeps an exact fit (six wires around one) from being
+    // lost to rounding.
+    return static_cast<int>(std::floor(pi / std::asin(wireRadius / radius) + 1E-9));
+}
+
+namespace {
+
+// Whole turns per layer, layer 1 first, placing `turns` around circles of
+// radius centre(k); stops where a layer holds none.
+template <typename CentreOf>
+std::vector<int> Layers(int turns, int parallel, double wireRadius, CentreOf centre,
+                        int layerLimit) {
+    std::vector<int> layers;
+    int left = turns;
+    for (int k = 1; left > 0 && k <= layerLimit; ++k) {
+        const int perLayer = LayerCapacity(centre(k), wireRadius) / parallel;
+        if (perLayer <= 0) break;
+        layers.push_back(std::min(left, perLayer));
+        left -= layers.back();
+    }
+    return layers;
+}
+
+}  // namespace
+
+Winding Wind(const RingDimensions& ring, const WireGeometry& wire, int parallel, double turns) {
+    Winding w;
+    const double r = wire.outer / 2;
+    const double ri = ring.inner / 2;
+    const double ro = ring.outer / 2;
+    const int places = static_cast<int>(std::ceil(turns - 1E-9));
+    constexpr int kManyLayers = 100000;
+    w.turnsPerLayer = Layers(
+        places, parallel, r, [&](int k) { return ri - (2 * k - 1) * r; }, kManyLayers);
+    int placed = 0;
+    double length = 0;
+    const auto turnLength = [&](int k) {
+        return (ring.outer - ring.inner) + 2 * ring.height + 2 * pi * (k - 0.5) * wire.outer;
+    };
+    for (int k = 1; k <= w.Layers(); ++k) {
+        placed += w.turnsPerLayer[k - 1];
+        length += w.turnsPerLayer[k - 1] * turnLength(k);
+    }
+    w.fits = placed >= places;
+    w.firstLayerWires = w.turnsPerLayer.empty() ? 0 : w.turnsPerLayer.front() * parallel;
+    w.wires = turns * parallel;
+    w.fill = w.wires * wire.CopperArea() / (pi * ring.inner * ring.inner / 4);
+    // Turns without a place in the bore are counted at the next layer's length.
+    if (!w.fits) length += (places - placed) * turnLength(w.Layers() + 1);
+    w.meanTurnLength = length / places;
+    w.wireLength = turns * w.meanTurnLength;
+    w.resistance20 = kCopperResistivity20 * (w.wireLength / 1000) / (parallel * wire.CopperArea());
+
+    // The outside needs as many layers as the same turns take around the
+    // outer rim.
+    const auto outside = Layers(
+        places, parallel, r, [&](int k) { return ro + (2 * k - 1) * r; }, kManyLayers);
+    w.innerBuild = w.Layers() * wire.outer;
+    w.outerBuild = static_cast<double>(outside.size()) * wire.outer;
+    w.woundOuter = ring.outer + 2 * w.outerBuild;
+    w.woundInner = std::max(0.0, ring.inner - 2 * w.innerBuild);
+    w.woundHeight = ring.height + 2 * w.innerBuild;
+    const double od = w.woundOuter;
+    const double id = w.woundInner;
+    w.surface = pi / 2 * (od * od - id * id) + pi * w.woundHeight * (od + id);
+    w.volume = pi / 4 * od * od * w.woundHeight;
+    return w;
+}
+
+}  // namespace magnetics
