@@ -407,7 +407,7 @@ Result AnalyseRange(const worksheet::Sheet& sheet, Tab tab) {
 
 }  // namespace
 
-Result Analyse(const worksheet::Sheet& sheet, Tab tab, const MaterialSource& materials) {
+Result Analyse(const worksheet::Sheet& sheet, Tab tab, const magnetics::MaterialSource& materials) {
     Result result = AnalyseRange(sheet, tab);
     const bool regulates =
         std::none_of(result.checks.begin(), result.checks.end(),

@@ -168,7 +168,8 @@ struct Result {
 
 // The analysis of one tab after a Recalculate, with the core checks of the
 // material the tab names (from the materials given; read only then).
-Result Analyse(const worksheet::Sheet& sheet, worksheet::Tab tab, const MaterialSource& materials);
+Result Analyse(const worksheet::Sheet& sheet, worksheet::Tab tab,
+               const magnetics::MaterialSource& materials);
 
 // Where the ripple and the peak current are largest over the range with the
 // model's inductance, exactly; and (Up) where the current stops and starts

@@ -53,7 +53,7 @@ double AlternatingSeries(double x, double p, double q) {
 
 }  // namespace
 
-double SharedField(const RollOff& fit, double field) {
+double SharedField(const magnetics::RollOff& fit, double field) {
     if (!(field > 0)) return 0;
     const double a = fit.a, b = fit.b, c = fit.c;
     if (b == 0) return field / (100 * a);
@@ -86,7 +86,8 @@ namespace {
 
 // The peak flux density (T) at a DC field (A/m, not negative): µ0·µ·∫₀^H p(h) dh,
 // or µ0·µ·H without a roll-off fit.
-double FluxAtField(const std::optional<RollOff>& fit, double permeability, double field) {
+double FluxAtField(const std::optional<magnetics::RollOff>& fit, double permeability,
+                   double field) {
     return kMu0 * permeability * (fit ? SharedField(*fit, field) : field);
 }
 
@@ -116,12 +117,14 @@ struct Loaded {
 
 struct ChokeOnCore {
     const Model& m;
-    const std::optional<RollOff>& fit;
+    const std::optional<magnetics::RollOff>& fit;
     double permeability;  // H14
     double length;        // m: l_e
     double saturation;    // T: the material's level (a powder) or flux density (a ferrite)
 
-    double ShareAt(double field) const { return fit ? PermeabilityShare(*fit, field) : 1.0; }
+    double ShareAt(double field) const {
+        return fit ? magnetics::PermeabilityShare(*fit, field) : 1.0;
+    }
 
     // With `turns` turns and inductance `inductance` (H) at no load; the peak
     // flux density (an integral) only where asked for.
@@ -192,7 +195,8 @@ struct ChokeOnCore {
 // current, or where its flux density reaches the material's saturation level;
 // a gapped ferrite at its saturation flux density, with a margin warning above
 // kFluxMargin of it.
-void CheckSaturation(const Material& material, const CoreResult& core, std::vector<Check>& checks) {
+void CheckSaturation(const magnetics::Material& material, const CoreResult& core,
+                     std::vector<Check>& checks) {
     if (!core.fluxPeakMax || !core.saturation) return;
     const bool beyondLevel = *core.fluxPeakMax >= *core.saturation;
     const bool belowFloor =
@@ -213,7 +217,7 @@ bool WithinLimits(const ChokeOnCore& choke, double fieldPeak) {
         return FluxAtField(choke.fit, choke.permeability, fieldPeak) <
                kFluxMargin * choke.saturation;
     }
-    return PermeabilityShare(*choke.fit, fieldPeak) * 100 >= kSaturationShare &&
+    return magnetics::PermeabilityShare(*choke.fit, fieldPeak) * 100 >= kSaturationShare &&
            FluxAtField(choke.fit, choke.permeability, fieldPeak) < choke.saturation;
 }
 bool WithinLimits(const ChokeOnCore& choke, double turns, double perTurn) {
@@ -231,7 +235,7 @@ void AdviseTurns(const ChokeOnCore& choke, double perTurn, double wanted, CoreRe
     const double largestCurrent = m.Current(m.low);
     const auto gap = [&](double turns) { return choke.AtLoad(turns, perTurn) - wanted; };
     const auto within = [&](double turns) { return WithinLimits(choke, turns, perTurn); };
-    const std::optional<RollOff>& fit = choke.fit;
+    const std::optional<magnetics::RollOff>& fit = choke.fit;
     std::optional<double> fewest;  // the fewest turns that reach C16, within the floor or not
     double mostUseful = std::numeric_limits<double>::infinity();  // where L at load peaks
     if (!fit || fit->b == 0 || !(largestCurrent > 0)) {
@@ -280,7 +284,7 @@ void AdviseTurns(const ChokeOnCore& choke, double perTurn, double wanted, CoreRe
 // inductance at load and the largest ripple each gives; the one that keeps
 // C8 within the floor with the least loss (core loss at its swing, copper
 // loss as typed for H15 turns, growing with the turns) is chosen.
-void WholeTurnChoices(const ChokeOnCore& choke, const Material& material, double perTurn,
+void WholeTurnChoices(const ChokeOnCore& choke, const magnetics::Material& material, double perTurn,
                       double typedTurns, CoreResult& core) {
     std::vector<double> counts;
     for (const auto& advised : {core.turnsNoLoad, core.turnsAtLoad, core.turnsAtLoadBest}) {
@@ -301,7 +305,8 @@ void WholeTurnChoices(const ChokeOnCore& choke, const Material& material, double
         TurnsChoice choice{count, loaded.inductanceAtLoad * 1E6, loaded.rippleMax, false, false};
         choice.meets = loaded.rippleMax <= m.ripple * (1 + kRollOffTolerance) &&
                        WithinLimits(choke, loaded.fieldPeak);
-        const auto density = LossDensity(material.coreLoss, m.frequency, loaded.swing / 2);
+        const auto density =
+            magnetics::LossDensity(material.coreLoss, m.frequency, loaded.swing / 2);
         const double loss = density.value_or(0) * ae * choke.length +
                             core.copperLoss.value_or(0) * count / typedTurns;
         if (choice.meets && (!leastLoss || loss < *leastLoss)) {
@@ -323,7 +328,7 @@ struct CoreInputs {
 };
 
 CoreInputs ReadCoreInputs(const worksheet::Sheet& sheet, const Result& result,
-                          const Material& material, CoreResult& core) {
+                          const magnetics::Material& material, CoreResult& core) {
     const auto missing = [&core](std::string what) {
         if (!core.unavailable) core.unavailable = std::move(what);
     };
@@ -392,7 +397,8 @@ CoreInputs ReadCoreInputs(const worksheet::Sheet& sheet, const Result& result,
 }
 
 // The permeability the choke is given, against a powder material's.
-void CheckPermeability(const CoreInputs& in, const Material& material, std::vector<Check>& checks) {
+void CheckPermeability(const CoreInputs& in, const magnetics::Material& material,
+                       std::vector<Check>& checks) {
     if (in.permeability && material.Powder() &&
         std::fabs(*in.permeability - material.initialPermeability) >
             kPermeabilityTolerance * material.initialPermeability) {
@@ -423,12 +429,13 @@ void ShowUnderLoad(const Loaded& wound, const Model& m, double turns, double len
 
 // With A_e: the core loss at the largest swing, and with A_s the temperature
 // rise, and the check it fires.
-void LossesAndRise(const Material& material, const Loaded& wound, double frequency, double length,
-                   CoreResult& core, std::vector<Check>& checks) {
+void LossesAndRise(const magnetics::Material& material, const Loaded& wound, double frequency,
+                   double length, CoreResult& core, std::vector<Check>& checks) {
     const double ae = *core.area * 1E-6;
     // The loss density rises with the flux density: its largest value is at
     // the largest swing.
-    if (const auto density = LossDensity(material.coreLoss, frequency, wound.swing / 2)) {
+    if (const auto density =
+            magnetics::LossDensity(material.coreLoss, frequency, wound.swing / 2)) {
         core.lossDensity = Finite(*density / 1000);  // W/m³ = 1/1000 mW/cm³
         core.coreLossMax = Finite(*density * ae * length);
     } else {
@@ -453,8 +460,9 @@ bool MissesRecommended(const CoreResult& core, double recommended) {
 // The figures of a tab's core of a known material, and the checks they fire:
 // the inputs, the choke as wound, under load over the range, its losses, and
 // the turns to advise.
-void CoreFigures(const worksheet::Sheet& sheet, const Result& result, const Material& material,
-                 CoreResult& core, std::vector<Check>& checks) {
+void CoreFigures(const worksheet::Sheet& sheet, const Result& result,
+                 const magnetics::Material& material, CoreResult& core,
+                 std::vector<Check>& checks) {
     const CoreInputs in = ReadCoreInputs(sheet, result, material, core);
     CheckPermeability(in, material, checks);
     if (!in.permeability || !in.turns || !in.length || !in.areaUsable) return;
@@ -532,11 +540,12 @@ void CoreFigures(const worksheet::Sheet& sheet, const Result& result, const Mate
 
 // The shipped material of the same kind (the id without its permeability:
 // "mpp" of "mpp-125") whose initial permeability is nearest to H14.
-const Material* NearestOfItsKind(const MaterialLibrary& library, const Material& chosen,
-                                 double permeability) {
+const magnetics::Material* NearestOfItsKind(const magnetics::MaterialLibrary& library,
+                                            const magnetics::Material& chosen,
+                                            double permeability) {
     const auto kind = [](std::string_view id) { return id.substr(0, id.rfind('-')); };
-    const Material* nearest = nullptr;
-    for (const Material& m : library.materials) {
+    const magnetics::Material* nearest = nullptr;
+    for (const magnetics::Material& m : library.materials) {
         // One with the chosen one's own permeability would change nothing.
         if (m.user || kind(m.id) != kind(chosen.id) ||
             m.initialPermeability == chosen.initialPermeability) {
@@ -621,7 +630,7 @@ void FollowCore(Result& result) {
 }  // namespace
 
 double ChokeUnderLoad::Share(double field) const {
-    return fit ? PermeabilityShare(*fit, field) : 1.0;
+    return fit ? magnetics::PermeabilityShare(*fit, field) : 1.0;
 }
 
 double ChokeUnderLoad::InductanceAt(double meanCurrent) const {
@@ -643,7 +652,8 @@ std::string_view TurnsReasonName(TurnsReason reason) {
     return kNames[static_cast<std::size_t>(reason)].second;
 }
 
-void AnalyseCore(const worksheet::Sheet& sheet, Result& result, const MaterialLibrary& library) {
+void AnalyseCore(const worksheet::Sheet& sheet, Result& result,
+                 const magnetics::MaterialLibrary& library) {
     const std::string& id = sheet.Core(CoreField::Material);
     if (id.empty()) return;
     CoreResult& core = result.core.emplace();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/materials.h"
+#include "magnetics/materials.h"
 #include "worksheet/workbook.h"
 
 #include <optional>
@@ -63,7 +63,7 @@ struct ChokeUnderLoad {
     double turns;         // H15
     double length;        // m: l_e
     double permeability;  // H14
-    std::optional<RollOff> fit;
+    std::optional<magnetics::RollOff> fit;
 
     double Share(double field) const;               // 0 to 1
     double InductanceAt(double meanCurrent) const;  // H, under that DC current
@@ -71,8 +71,8 @@ struct ChokeUnderLoad {
 };
 
 struct CoreResult {
-    std::string material;            // the id as typed
-    const Material* data = nullptr;  // null: no such material
+    std::string material;                       // the id as typed
+    const magnetics::Material* data = nullptr;  // null: no such material
     // The first input that keeps figures from being computed, or null:
     // "material", an analysis input (C4 to C11, C16), "H14" to "H16" (not a
     // number above zero), "area", "surface", "riseLimit" (typed but not a
@@ -107,7 +107,7 @@ struct CoreResult {
     std::vector<TurnsChoice> turnsChoices;  // in rising turns
     // H14 far from a powder material's µi: the shipped material of its kind
     // with the nearest initial permeability.
-    const Material* nearestMaterial = nullptr;
+    const magnetics::Material* nearestMaterial = nullptr;
     std::vector<NotJudged> notChecked;           // what the checks could not judge, in this order
     std::optional<ChokeUnderLoad> choke;         // where the figures under load could be computed
     std::optional<double> permeabilityAtLoad;    // %: the smallest share over the range
@@ -152,10 +152,11 @@ inline constexpr double kMu0 = 4E-7 * 3.14159265358979323846;
 
 // Adds the core figures and checks to a tab's analysis when the tab names a
 // material (nothing otherwise).
-void AnalyseCore(const worksheet::Sheet& sheet, Result& result, const MaterialLibrary& library);
+void AnalyseCore(const worksheet::Sheet& sheet, Result& result,
+                 const magnetics::MaterialLibrary& library);
 
 // ∫₀^H p(h) dh (A/m), the field the incremental permeability's share adds up
 // to: B = µ0·µ·∫ (to 1E-9 relative).
-double SharedField(const RollOff& fit, double field);
+double SharedField(const magnetics::RollOff& fit, double field);
 
 }  // namespace analysis

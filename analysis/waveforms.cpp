@@ -30,12 +30,12 @@ std::pair<double, double> PlotSpan(const Model& m) {
     return {std::min(from + margin, m.low), std::max(to - margin, m.high)};
 }
 
-Curve RollOffCurve(const RollOff& fit, double maxField, int points) {
+Curve RollOffCurve(const magnetics::RollOff& fit, double maxField, int points) {
     Curve curve;
     curve.reserve(static_cast<std::size_t>(points) + 1);
     for (int i = 0; i <= points; ++i) {
         const double field = maxField * i / points;
-        curve.emplace_back(field, PermeabilityShare(fit, field) * 100);
+        curve.emplace_back(field, magnetics::PermeabilityShare(fit, field) * 100);
     }
     return curve;
 }

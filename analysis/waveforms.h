@@ -19,7 +19,7 @@ Curve CurrentOverTwoPeriods(const Model& model, double v);
 
 // The share of the initial permeability (%) over the DC field from 0 to
 // maxField (A/m), at points + 1 even steps.
-Curve RollOffCurve(const RollOff& fit, double maxField, int points);
+Curve RollOffCurve(const magnetics::RollOff& fit, double maxField, int points);
 
 // The span of input voltages a range plot shows: where the converter
 // regulates, a little inside its ends, and never less than the entered range.

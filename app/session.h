@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/materials.h"
+#include "magnetics/materials.h"
 #include "ui/common/language_state.h"
 
 #include <QObject>
@@ -47,7 +47,7 @@ class Session : public QObject {
     ui::LanguageState language_;
     // The materials of the whole run: the shipped table and the user's file,
     // read when a material is first used.
-    analysis::MaterialSource materials_{analysis::UserMaterialsPath()};
+    magnetics::MaterialSource materials_{magnetics::UserMaterialsPath()};
     QPointer<ui::LanguageDialog> languageDialog_;
     std::unique_ptr<ui::MainWindow> mainWindow_;
     std::unique_ptr<ui::AboutController> about_;

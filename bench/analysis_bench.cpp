@@ -25,8 +25,8 @@ worksheet::Workbook Book() {
 }
 
 // The shipped materials, as the program hands them to the analysis.
-const analysis::MaterialSource& Shipped() {
-    static const analysis::MaterialSource materials;
+const magnetics::MaterialSource& Shipped() {
+    static const magnetics::MaterialSource materials;
     return materials;
 }
 

@@ -1,10 +1,10 @@
 #include "cli/chokecalc.h"
 
-#include "analysis/materials.h"
 #include "cli/options.h"
 #include "cli/report.h"
 #include "cli/safe_text.h"
 #include "design/design_file.h"
+#include "magnetics/materials.h"
 #include "project_version.h"
 #include "texts/catalogue.h"
 #include "texts/core_section_texts.h"
@@ -79,7 +79,7 @@ void Apply(worksheet::Workbook& book, Tab tab, worksheet::Cell cell, const std::
 }
 
 void WriteBook(std::ostream& out, const worksheet::Workbook& book, const Options& options,
-               const analysis::MaterialSource& materials) {
+               const magnetics::MaterialSource& materials) {
     switch (options.format) {
         case Format::Text:
             for (Tab tab : worksheet::kTabs) {
@@ -99,7 +99,7 @@ void WriteBook(std::ostream& out, const worksheet::Workbook& book, const Options
 }
 
 void WriteSweep(std::ostream& out, worksheet::Workbook& book, const Options& options,
-                const analysis::MaterialSource& materials) {
+                const magnetics::MaterialSource& materials) {
     const Sweep& sweep = *options.sweep;
     if (options.format == Format::Csv) WriteCsvHeader(out);
     if (options.format == Format::Json) out << "[";
@@ -148,13 +148,13 @@ std::string UnreadableInputs(const worksheet::Workbook& book) {
 
 // The material table: in text, each material's line, source and note; in
 // JSON, the rows in the file's schema with "user" added.
-void WriteMaterials(std::ostream& out, const analysis::MaterialLibrary& library,
+void WriteMaterials(std::ostream& out, const magnetics::MaterialLibrary& library,
                     const Options& options) {
     if (options.format == Format::Json) {
-        out << analysis::MaterialsJson(library) << '\n';
+        out << magnetics::MaterialsJson(library) << '\n';
         return;
     }
-    for (const analysis::Material& m : library.materials) {
+    for (const magnetics::Material& m : library.materials) {
         out << Printable(m.id) << '\n';
         for (const std::string& line : texts::MaterialLines(m, options.lang)) {
             out << "    " << Printable(line) << '\n';
@@ -196,7 +196,7 @@ int Run(const std::vector<std::string_view>& args, std::ostream& out, std::ostre
 
     // The materials of this run: the shipped table and the user's file, read
     // only when a material is used.
-    const analysis::MaterialSource materials(analysis::UserMaterialsPath());
+    const magnetics::MaterialSource materials(magnetics::UserMaterialsPath());
     // The user's materials file is named once where the materials are used.
     const auto materialsUsed = [](const worksheet::Workbook& book) {
         for (Tab tab : worksheet::kTabs) {

@@ -102,7 +102,7 @@ std::string SizeLine(const Sheet& sheet, Language lang) {
 }
 
 void WriteTextTab(std::ostream& out, const Sheet& sheet, Tab tab, Language lang,
-                  const analysis::MaterialSource& materials) {
+                  const magnetics::MaterialSource& materials) {
     out << texts::Text(tab == Tab::Up ? TextId::TabUp : TextId::TabDown, lang) << '\n';
     for (const texts::FrameTexts& frame : texts::kFrames) {
         if (!texts::FrameShownOn(frame.id, tab)) continue;
@@ -163,7 +163,7 @@ nlohmann::ordered_json Json(std::string_view text) { return ValidUtf8(text); }
 
 // One tab: its cells, labels, size class and line, and its analysis.
 nlohmann::ordered_json JsonTab(const Sheet& sheet, Tab tab, Language lang,
-                               const analysis::MaterialSource& materials) {
+                               const magnetics::MaterialSource& materials) {
     nlohmann::ordered_json cells = nlohmann::ordered_json::object();
     for (const worksheet::CellRow& row : worksheet::kCellTable) {
         if (texts::ShownOn(row.cell, tab)) cells[std::string(row.name)] = Json(sheet[row.cell]);
@@ -266,7 +266,7 @@ std::string Dump(const nlohmann::ordered_json& json) {
 }  // namespace
 
 std::string JsonDocument(const worksheet::Workbook& book, Language lang, std::string_view code,
-                         const analysis::MaterialSource& materials) {
+                         const magnetics::MaterialSource& materials) {
     nlohmann::ordered_json document = {{"lang", code}};
     for (Tab tab : worksheet::kTabs) {
         document[std::string(worksheet::TabName(tab))] = JsonTab(book[tab], tab, lang, materials);
@@ -275,7 +275,7 @@ std::string JsonDocument(const worksheet::Workbook& book, Language lang, std::st
 }
 
 std::string JsonSweepRow(const Sheet& sheet, Tab tab, Language lang, std::string_view code,
-                         std::string_view value, const analysis::MaterialSource& materials) {
+                         std::string_view value, const magnetics::MaterialSource& materials) {
     nlohmann::ordered_json row = {{"lang", code}, {"value", Json(value)}};
     row[std::string(worksheet::TabName(tab))] = JsonTab(sheet, tab, lang, materials);
     return Dump(row);
@@ -293,7 +293,7 @@ void WriteCsvHeader(std::ostream& out) {
 }
 
 void WriteCsvRow(std::ostream& out, const Sheet& sheet, Tab tab, Language lang,
-                 const analysis::MaterialSource& materials) {
+                 const magnetics::MaterialSource& materials) {
     // One header serves both tabs: a row the tab does not show leaves its fields empty.
     out << worksheet::TabName(tab);
     for (const worksheet::CellRow& row : worksheet::kCellTable) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/materials.h"
+#include "magnetics/materials.h"
 #include "texts/language.h"
 #include "worksheet/workbook.h"
 
@@ -17,7 +17,7 @@ std::string SizeLine(const worksheet::Sheet& sheet, texts::Language lang);
 // Readable report of one tab: each row with symbol, subscript, shown value and
 // unit, then the size line and the range checks, in the language.
 void WriteTextTab(std::ostream& out, const worksheet::Sheet& sheet, worksheet::Tab tab,
-                  texts::Language lang, const analysis::MaterialSource& materials);
+                  texts::Language lang, const magnetics::MaterialSource& materials);
 
 // JSON: {"lang": code, "up": tab, "down": tab}, each tab
 // {"cells": {...}, "labels": {...}, "sizeClass": "...", "sizeLine": "...",
@@ -25,16 +25,16 @@ void WriteTextTab(std::ostream& out, const worksheet::Sheet& sheet, worksheet::T
 //  "text"}]}},
 // on one line.
 std::string JsonDocument(const worksheet::Workbook& book, texts::Language lang,
-                         std::string_view code, const analysis::MaterialSource& materials);
+                         std::string_view code, const magnetics::MaterialSource& materials);
 // A sweep's row: {"lang": code, "value": the cell's text, "up" or "down": tab}.
 std::string JsonSweepRow(const worksheet::Sheet& sheet, worksheet::Tab tab, texts::Language lang,
                          std::string_view code, std::string_view value,
-                         const analysis::MaterialSource& materials);
+                         const magnetics::MaterialSource& materials);
 
 // Semicolon-separated: a header row, then one row per tab; the analysis's
 // figures and the ids of its checks (joined by ',') close each row.
 void WriteCsvHeader(std::ostream& out);
 void WriteCsvRow(std::ostream& out, const worksheet::Sheet& sheet, worksheet::Tab tab,
-                 texts::Language lang, const analysis::MaterialSource& materials);
+                 texts::Language lang, const magnetics::MaterialSource& materials);
 
 }  // namespace chokecalc

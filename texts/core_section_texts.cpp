@@ -243,13 +243,13 @@ std::vector<std::string> QuotedTexts(const analysis::Result& result) {
     std::vector<std::string> quoted;
     if (!result.core) return quoted;
     quoted.push_back(result.core->material);
-    for (const analysis::Material* m : {result.core->data, result.core->nearestMaterial}) {
+    for (const magnetics::Material* m : {result.core->data, result.core->nearestMaterial}) {
         if (m) quoted.insert(quoted.end(), {m->name, m->maker, m->source, m->note});
     }
     return quoted;
 }
 
-std::string MaterialChoiceText(const analysis::Material& material, Language language) {
+std::string MaterialChoiceText(const magnetics::Material& material, Language language) {
     std::string text = material.name;
     if (material.user) text += Text(TextId::CoreUserMaterial, language);
     return text;
@@ -339,7 +339,7 @@ std::vector<CoreLine> TurnsChoiceLines(const CoreResult& core, Language language
     return lines;
 }
 
-std::vector<std::string> MaterialLines(const analysis::Material& m, Language language) {
+std::vector<std::string> MaterialLines(const magnetics::Material& m, Language language) {
     return {Fill(Text(TextId::CoreMaterialLine, language),
                  {MaterialChoiceText(m, language), m.maker, Plain(m.initialPermeability),
                   Figure(m.saturation * 1000, worksheet::Pattern::Whole)}),
@@ -518,7 +518,7 @@ std::string CoreCheckSentence(const CoreResult& c, double entered, analysis::Che
             return Fill(pattern, {MicroHenry(c.inductanceAtLoad, language), recommended,
                                   c.turnsAtLoad ? Turns(*c.turnsAtLoad) : std::string()});
         case analysis::CheckId::MaterialPermeability: {
-            const analysis::Material* nearest = c.nearestMaterial;
+            const magnetics::Material* nearest = c.nearestMaterial;
             const bool other = nearest && nearest != c.data;
             return Fill(
                 other ? Text(TextId::CheckMaterialNearest, language) : pattern,
@@ -549,31 +549,31 @@ std::string CoreCheckText(const CoreResult& c, double entered, analysis::CheckId
     return text;
 }
 
-std::string MaterialsFileProblemText(const analysis::MaterialLibrary& library, Language language) {
+std::string MaterialsFileProblemText(const magnetics::MaterialLibrary& library, Language language) {
     if (!library.userFileProblem) return {};
-    constexpr auto kProblems = std::to_array<std::pair<analysis::MaterialProblem, TextId>>({
-        {analysis::MaterialProblem::NotJson, TextId::MaterialsNotJson},
-        {analysis::MaterialProblem::MissingKey, TextId::MaterialsMissingKey},
-        {analysis::MaterialProblem::WrongType, TextId::MaterialsWrongType},
-        {analysis::MaterialProblem::OutOfRange, TextId::MaterialsOutOfRange},
-        {analysis::MaterialProblem::UnknownForm, TextId::MaterialsUnknownForm},
-        {analysis::MaterialProblem::DuplicateId, TextId::MaterialsDuplicateId},
-        {analysis::MaterialProblem::TooLarge, TextId::MaterialsTooLarge},
-        {analysis::MaterialProblem::Unreadable, TextId::MaterialsUnreadable},
-        {analysis::MaterialProblem::NotAFile, TextId::MaterialsNotAFile},
-        {analysis::MaterialProblem::TooLong, TextId::MaterialsTooLong},
-        {analysis::MaterialProblem::NumberTooLarge, TextId::MaterialsNumberTooLarge},
-        {analysis::MaterialProblem::DuplicateKey, TextId::MaterialsDuplicateKey},
+    constexpr auto kProblems = std::to_array<std::pair<magnetics::MaterialProblem, TextId>>({
+        {magnetics::MaterialProblem::NotJson, TextId::MaterialsNotJson},
+        {magnetics::MaterialProblem::MissingKey, TextId::MaterialsMissingKey},
+        {magnetics::MaterialProblem::WrongType, TextId::MaterialsWrongType},
+        {magnetics::MaterialProblem::OutOfRange, TextId::MaterialsOutOfRange},
+        {magnetics::MaterialProblem::UnknownForm, TextId::MaterialsUnknownForm},
+        {magnetics::MaterialProblem::DuplicateId, TextId::MaterialsDuplicateId},
+        {magnetics::MaterialProblem::TooLarge, TextId::MaterialsTooLarge},
+        {magnetics::MaterialProblem::Unreadable, TextId::MaterialsUnreadable},
+        {magnetics::MaterialProblem::NotAFile, TextId::MaterialsNotAFile},
+        {magnetics::MaterialProblem::TooLong, TextId::MaterialsTooLong},
+        {magnetics::MaterialProblem::NumberTooLarge, TextId::MaterialsNumberTooLarge},
+        {magnetics::MaterialProblem::DuplicateKey, TextId::MaterialsDuplicateKey},
     });
-    static_assert(kProblems.size() == static_cast<std::size_t>(analysis::MaterialProblem::Count));
+    static_assert(kProblems.size() == static_cast<std::size_t>(magnetics::MaterialProblem::Count));
     static_assert(worksheet::InEnumOrder(kProblems), "row i words problem i");
-    const analysis::MaterialError& error = *library.userFileProblem;
-    const std::string detail = error.problem == analysis::MaterialProblem::Unreadable
+    const magnetics::MaterialError& error = *library.userFileProblem;
+    const std::string detail = error.problem == magnetics::MaterialProblem::Unreadable
                                    ? SystemReasonText(error.code, error.detail, language)
                                    : error.detail;
     const std::string problem =
         Fill(Text(kProblems[static_cast<std::size_t>(error.problem)].second, language),
-             {detail, std::to_string(analysis::kMaxMaterialTextLength)});
+             {detail, std::to_string(magnetics::kMaxMaterialTextLength)});
     return Fill(Text(TextId::MaterialsFileProblem, language), {library.userFile, problem});
 }
 

@@ -54,10 +54,10 @@ TextId CoreFieldToolTip(worksheet::CoreField field);
 TextId CoreFieldLabel(worksheet::CoreField field);
 
 // A material's line (name, maker, µi, saturation), its source and its note.
-std::vector<std::string> MaterialLines(const analysis::Material& material, Language language);
+std::vector<std::string> MaterialLines(const magnetics::Material& material, Language language);
 
 // How a material is named in a list: its name, and that it is the user's.
-std::string MaterialChoiceText(const analysis::Material& material, Language language);
+std::string MaterialChoiceText(const magnetics::Material& material, Language language);
 
 // The sentence of a core check with its figures, then what would mend it.
 std::string CoreCheckText(const analysis::CoreResult& core, double enteredRipple,
@@ -69,6 +69,6 @@ std::string CoreCheckText(const analysis::CoreResult& core, double enteredRipple
 std::vector<std::string> QuotedTexts(const analysis::Result& result);
 
 // Why the user's materials file is not used, or empty.
-std::string MaterialsFileProblemText(const analysis::MaterialLibrary& library, Language language);
+std::string MaterialsFileProblemText(const magnetics::MaterialLibrary& library, Language language);
 
 }  // namespace texts

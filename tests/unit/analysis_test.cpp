@@ -11,7 +11,7 @@ namespace analysis {
 namespace {
 
 // The shipped materials only, as the program hands them to the analysis.
-const MaterialSource kShipped;
+const magnetics::MaterialSource kShipped;
 
 using worksheet::Cell;
 using worksheet::Tab;

@@ -1,6 +1,6 @@
 #include "analysis/core_model.h"
 #include "analysis/analysis.h"
-#include "analysis/materials.h"
+#include "magnetics/materials.h"
 
 #include <gtest/gtest.h>
 
@@ -25,13 +25,13 @@ using worksheet::Tab;
 
 // The shipped materials only, whatever the user's file on this machine holds:
 // handed to the analysis as the program hands it its own.
-const MaterialSource& Shipped() {
-    static const MaterialSource materials;
+const magnetics::MaterialSource& Shipped() {
+    static const magnetics::MaterialSource materials;
     return materials;
 }
 
-const Material& Named(std::string_view id) {
-    const Material* m = Shipped().Library().Find(id);
+const magnetics::Material& Named(std::string_view id) {
+    const magnetics::Material* m = Shipped().Library().Find(id);
     if (!m) throw std::runtime_error("no material " + std::string(id));
     return *m;
 }
@@ -71,12 +71,12 @@ void ExpectClose(const std::optional<double>& value, double expected, const char
 }
 
 TEST(MaterialTableTest, EveryShippedRowIsCompleteAndStartsAtTheInitialPermeability) {
-    const auto parsed = ParseMaterials(ShippedMaterialsJson());
-    ASSERT_TRUE(std::holds_alternative<std::vector<Material>>(parsed))
-        << std::get<MaterialError>(parsed).detail;
-    const auto& materials = std::get<std::vector<Material>>(parsed);
+    const auto parsed = magnetics::ParseMaterials(magnetics::ShippedMaterialsJson());
+    ASSERT_TRUE(std::holds_alternative<std::vector<magnetics::Material>>(parsed))
+        << std::get<magnetics::MaterialError>(parsed).detail;
+    const auto& materials = std::get<std::vector<magnetics::Material>>(parsed);
     EXPECT_EQ(materials.size(), 16u);
-    for (const Material& m : materials) {
+    for (const magnetics::Material& m : materials) {
         SCOPED_TRACE(m.id);
         EXPECT_FALSE(m.name.empty());
         EXPECT_FALSE(m.maker.empty());
@@ -87,9 +87,9 @@ TEST(MaterialTableTest, EveryShippedRowIsCompleteAndStartsAtTheInitialPermeabili
         // Powders roll off, gapped ferrites have no fit.
         EXPECT_EQ(m.rollOff.has_value(), m.Powder());
         if (m.rollOff) {
-            EXPECT_DOUBLE_EQ(PermeabilityShare(*m.rollOff, 0), 1.0);
+            EXPECT_DOUBLE_EQ(magnetics::PermeabilityShare(*m.rollOff, 0), 1.0);
         }
-        const auto loss = LossDensity(m.coreLoss, 100E3, 0.05);
+        const auto loss = magnetics::LossDensity(m.coreLoss, 100E3, 0.05);
         ASSERT_TRUE(loss.has_value());
         EXPECT_GT(*loss, 0);
     }
@@ -106,7 +106,8 @@ class RollOffTest : public ::testing::TestWithParam<ShareCase> {};
 
 TEST_P(RollOffTest, ShareAtAField) {
     const ShareCase& c = GetParam();
-    EXPECT_NEAR(PermeabilityShare(*Named(c.id).rollOff, c.field), c.share, c.share * 1E-12);
+    EXPECT_NEAR(magnetics::PermeabilityShare(*Named(c.id).rollOff, c.field), c.share,
+                c.share * 1E-12);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -145,7 +146,7 @@ class LossTest : public ::testing::TestWithParam<LossCase> {};
 
 TEST_P(LossTest, DensityOfEachForm) {
     const LossCase& c = GetParam();
-    const auto density = LossDensity(Named(c.id).coreLoss, c.frequency, c.flux);
+    const auto density = magnetics::LossDensity(Named(c.id).coreLoss, c.frequency, c.flux);
     ASSERT_EQ(density.has_value(), c.density.has_value());
     if (c.density) {
         EXPECT_NEAR(*density, *c.density, *c.density * 1E-12);
@@ -174,21 +175,21 @@ INSTANTIATE_TEST_SUITE_P(
 // continuous, and at the band's ends each range's own fit holds.
 TEST(LossTest, ContinuousAcrossEveryRangeEdge) {
     for (const char* id : {"ferrite-n87", "ferrite-3c95"}) {
-        const CoreLoss& loss = Named(id).coreLoss;
+        const magnetics::CoreLoss& loss = Named(id).coreLoss;
         for (std::size_t i = 0; i + 1 < loss.ranges.size(); ++i) {
             const double edge = loss.ranges[i].fMax;
             SCOPED_TRACE(std::string(id) + " at " + std::to_string(edge));
-            const auto below = LossDensity(loss, edge * (1 - 1E-6), 0.1);
-            const auto above = LossDensity(loss, edge * (1 + 1E-6), 0.1);
+            const auto below = magnetics::LossDensity(loss, edge * (1 - 1E-6), 0.1);
+            const auto above = magnetics::LossDensity(loss, edge * (1 + 1E-6), 0.1);
             ASSERT_TRUE(below && above);
             EXPECT_LT(std::fabs(*above / *below - 1), 1E-3);
             // Outside the band: the range's own fit.
             for (const auto& [f, range] :
-                 {std::pair{edge * (1 - kLossEdgeBand) * 0.999, loss.ranges[i]},
-                  std::pair{edge * (1 + kLossEdgeBand) * 1.001, loss.ranges[i + 1]}}) {
+                 {std::pair{edge * (1 - magnetics::kLossEdgeBand) * 0.999, loss.ranges[i]},
+                  std::pair{edge * (1 + magnetics::kLossEdgeBand) * 1.001, loss.ranges[i + 1]}}) {
                 const double own = range.k * std::pow(f, range.alpha) * std::pow(0.1, range.beta) *
                                    (range.ct0 - range.ct1 * 100 + range.ct2 * 100 * 100);
-                EXPECT_NEAR(*LossDensity(loss, f, 0.1), own, own * 1E-12) << f;
+                EXPECT_NEAR(*magnetics::LossDensity(loss, f, 0.1), own, own * 1E-12) << f;
             }
         }
     }
@@ -198,27 +199,27 @@ TEST(LossTest, ContinuousAcrossEveryRangeEdge) {
 // stop at its middle, so the loss is continuous at both edges and the range's
 // own fit holds at its middle.
 TEST(LossTest, NarrowRangeKeepsItsOwnFitBetweenItsEdges) {
-    const LossRange n87 = Named("ferrite-n87").coreLoss.ranges[1];
-    CoreLoss loss;
-    loss.form = LossForm::SteinmetzRanges;
+    const magnetics::LossRange n87 = Named("ferrite-n87").coreLoss.ranges[1];
+    magnetics::CoreLoss loss;
+    loss.form = magnetics::LossForm::SteinmetzRanges;
     for (const auto& [from, to] : {std::pair{1.0, 100E3}, {100E3, 105E3}, {105E3, 10E6}}) {
-        LossRange r = n87;
+        magnetics::LossRange r = n87;
         r.fMin = from;
         r.fMax = to;
         r.k *= to / 100E3;  // a different fit in each range
         loss.ranges.push_back(r);
     }
     for (const double edge : {100E3, 105E3}) {
-        const auto below = LossDensity(loss, edge * (1 - 1E-6), 0.1);
-        const auto above = LossDensity(loss, edge * (1 + 1E-6), 0.1);
+        const auto below = magnetics::LossDensity(loss, edge * (1 - 1E-6), 0.1);
+        const auto above = magnetics::LossDensity(loss, edge * (1 + 1E-6), 0.1);
         ASSERT_TRUE(below && above);
         EXPECT_LT(std::fabs(*above / *below - 1), 1E-3) << edge;
     }
-    const LossRange& middle = loss.ranges[1];
+    const magnetics::LossRange& middle = loss.ranges[1];
     const double f = std::sqrt(100E3 * 105E3);
     const double own = middle.k * std::pow(f, middle.alpha) * std::pow(0.1, middle.beta) *
                        (middle.ct0 - middle.ct1 * 100 + middle.ct2 * 100 * 100);
-    EXPECT_NEAR(*LossDensity(loss, f, 0.1), own, own * 1E-9);
+    EXPECT_NEAR(*magnetics::LossDensity(loss, f, 0.1), own, own * 1E-9);
 }
 
 // The default Down tab (24 V to 5 V at 6 A, µ 75, 88 turns, 51,4 mm) on mix 26.
@@ -632,20 +633,20 @@ TEST(CoreModelTest, NoMaterialNoCore) {
 // The writer and the reader follow one description of the file: what is
 // written reads back as the same materials.
 TEST(MaterialLibraryTest, WrittenTableReadsBackTheSame) {
-    const MaterialLibrary shipped = MergedLibrary(std::nullopt);
-    const auto reread = ParseMaterials(MaterialsJson(shipped));
-    ASSERT_TRUE(std::holds_alternative<std::vector<Material>>(reread));
-    EXPECT_EQ(std::get<std::vector<Material>>(reread), shipped.materials);
+    const magnetics::MaterialLibrary shipped = magnetics::MergedLibrary(std::nullopt);
+    const auto reread = magnetics::ParseMaterials(magnetics::MaterialsJson(shipped));
+    ASSERT_TRUE(std::holds_alternative<std::vector<magnetics::Material>>(reread));
+    EXPECT_EQ(std::get<std::vector<magnetics::Material>>(reread), shipped.materials);
 }
 
 // A user's row may leave out the keys that have a default: a key added to the
 // schema later does not break the files written before it.
 TEST(MaterialLibraryTest, OptionalKeysTakeTheirDefaults) {
-    const auto read = ParseMaterials(R"({"materials": [
+    const auto read = magnetics::ParseMaterials(R"({"materials": [
       {"id": "bare", "name": "Bare", "family": "ferrite", "initialPermeability": 2000,
        "saturation100C": 0.4, "coreLoss": {"form": "steinmetz", "k": 1, "alpha": 1, "beta": 2}}]})");
-    ASSERT_TRUE(std::holds_alternative<std::vector<Material>>(read));
-    const Material& m = std::get<std::vector<Material>>(read).front();
+    ASSERT_TRUE(std::holds_alternative<std::vector<magnetics::Material>>(read));
+    const magnetics::Material& m = std::get<std::vector<magnetics::Material>>(read).front();
     EXPECT_EQ(m.maker, "");
     EXPECT_FALSE(m.rollOff);
     EXPECT_FALSE(m.ages);
@@ -663,10 +664,10 @@ TEST(MaterialLibraryTest, UserRowsAddAndReplaceByIdAndABadFileChangesNothing) {
        "initialPermeability": 2000, "saturation100C": 0.35, "rollOff": null,
        "coreLoss": {"form": "steinmetz", "k": 2, "alpha": 1.3, "beta": 2.5}, "ages": false,
        "source": "our bench", "note": "gapped"}]})";
-    const MaterialLibrary merged = MergedLibrary(user);
+    const magnetics::MaterialLibrary merged = magnetics::MergedLibrary(user);
     EXPECT_FALSE(merged.userFileProblem);
     ASSERT_EQ(merged.materials.size(), 17u);
-    const Material* replaced = merged.Find("iron-powder-26");
+    const magnetics::Material* replaced = merged.Find("iron-powder-26");
     ASSERT_TRUE(replaced);
     EXPECT_TRUE(replaced->user);
     EXPECT_EQ(replaced->name, "Mix 26, measured");
@@ -677,7 +678,7 @@ TEST(MaterialLibraryTest, UserRowsAddAndReplaceByIdAndABadFileChangesNothing) {
 
     struct Bad {
         std::string bytes;
-        MaterialProblem problem;
+        magnetics::MaterialProblem problem;
         const char* detail;
     };
     const std::string row =
@@ -691,41 +692,43 @@ TEST(MaterialLibraryTest, UserRowsAddAndReplaceByIdAndABadFileChangesNothing) {
         return R"({"materials": [)" + changed + "]}";
     };
     for (const Bad& bad : {
-             Bad{"not json", MaterialProblem::NotJson, ""},
-             Bad{R"({"materials": {}})", MaterialProblem::NotJson, ""},
-             Bad{with(R"("name": "X")", R"("names": "X")"), MaterialProblem::MissingKey,
+             Bad{"not json", magnetics::MaterialProblem::NotJson, ""},
+             Bad{R"({"materials": {}})", magnetics::MaterialProblem::NotJson, ""},
+             Bad{with(R"("name": "X")", R"("names": "X")"), magnetics::MaterialProblem::MissingKey,
                  "materials[0].name"},
              // A powder is judged by its roll-off: it may not be left out or null.
              Bad{with(R"("rollOff": {"a": 0.01, "b": 1e-9, "c": 2},)", ""),
-                 MaterialProblem::MissingKey, "materials[0].rollOff"},
+                 magnetics::MaterialProblem::MissingKey, "materials[0].rollOff"},
              Bad{with(R"("rollOff": {"a": 0.01, "b": 1e-9, "c": 2})", R"("rollOff": null)"),
-                 MaterialProblem::OutOfRange, "materials[0].rollOff"},
+                 magnetics::MaterialProblem::OutOfRange, "materials[0].rollOff"},
              Bad{with(R"("initialPermeability": 60)", R"("initialPermeability": "60")"),
-                 MaterialProblem::WrongType, "materials[0].initialPermeability"},
+                 magnetics::MaterialProblem::WrongType, "materials[0].initialPermeability"},
              Bad{with(R"("initialPermeability": 60)", R"("initialPermeability": -60)"),
-                 MaterialProblem::OutOfRange, "materials[0].initialPermeability"},
+                 magnetics::MaterialProblem::OutOfRange, "materials[0].initialPermeability"},
              // 1/a must be 100 %: H14 is the initial permeability.
-             Bad{with(R"("a": 0.01)", R"("a": 0.02)"), MaterialProblem::OutOfRange,
+             Bad{with(R"("a": 0.01)", R"("a": 0.02)"), magnetics::MaterialProblem::OutOfRange,
                  "materials[0].rollOff.a"},
-             Bad{with(R"("form": "steinmetz")", R"("form": "magic")"), MaterialProblem::UnknownForm,
-                 "materials[0].coreLoss.form"},
-             Bad{R"({"materials": [)" + row + "," + row + "]}", MaterialProblem::DuplicateId, "x"},
-             Bad{std::string(kMaxMaterialsFileSize + 1, ' '), MaterialProblem::TooLarge, ""},
+             Bad{with(R"("form": "steinmetz")", R"("form": "magic")"),
+                 magnetics::MaterialProblem::UnknownForm, "materials[0].coreLoss.form"},
+             Bad{R"({"materials": [)" + row + "," + row + "]}",
+                 magnetics::MaterialProblem::DuplicateId, "x"},
+             Bad{std::string(magnetics::kMaxMaterialsFileSize + 1, ' '),
+                 magnetics::MaterialProblem::TooLarge, ""},
              // A name beyond what the window's lists show is refused, not cut.
              Bad{with(R"("name": "X")", "\"name\": \"" + std::string(201, 'X') + "\""),
-                 MaterialProblem::TooLong, "materials[0].name"},
+                 magnetics::MaterialProblem::TooLong, "materials[0].name"},
              Bad{with(R"("note": "n")", "\"note\": \"" + std::string(201, 'n') + "\""),
-                 MaterialProblem::TooLong, "materials[0].note"},
+                 magnetics::MaterialProblem::TooLong, "materials[0].note"},
              // A number no double holds is not a syntax error.
              Bad{with(R"("saturation100C": 1)", R"("saturation100C": 1e400)"),
-                 MaterialProblem::NumberTooLarge, "1e400"},
+                 magnetics::MaterialProblem::NumberTooLarge, "1e400"},
              Bad{with(R"("coreLoss": {"form": "steinmetz", "k": 1, "alpha": 1, "beta": 2})",
                       R"("coreLoss": {"form": "steinmetz-ranges", "ranges": []})"),
-                 MaterialProblem::OutOfRange, "materials[0].coreLoss.ranges"},
+                 magnetics::MaterialProblem::OutOfRange, "materials[0].coreLoss.ranges"},
              Bad{with(R"("note": "n")", R"("note": "n", "note": "m")"),
-                 MaterialProblem::DuplicateKey, "materials.note"},
+                 magnetics::MaterialProblem::DuplicateKey, "materials.note"},
          }) {
-        const MaterialLibrary library = MergedLibrary(bad.bytes);
+        const magnetics::MaterialLibrary library = magnetics::MergedLibrary(bad.bytes);
         ASSERT_TRUE(library.userFileProblem) << bad.detail;
         EXPECT_EQ(library.userFileProblem->problem, bad.problem) << bad.detail;
         EXPECT_EQ(library.userFileProblem->detail, bad.detail);

@@ -136,7 +136,7 @@ void AnalysisTest::plotMarksAxesAndSaysWhatIsLeftOut() {
         book[Tab::Down][cell] = text;
         worksheet::Recalculate(book);
     }
-    const analysis::MaterialSource shipped;
+    const magnetics::MaterialSource shipped;
     const ui::Plot waveform = ui::WaveformPlot(
         analysis::Analyse(book[Tab::Down], Tab::Down, shipped), texts::Language::English);
     const QStringList texts = PaintedTexts(waveform, QRectF(0, 0, 780, 580));
@@ -420,7 +420,7 @@ void AnalysisTest::ferriteShowsFluxAgainstCurrent() {
     worksheet::Workbook book = worksheet::NewWorkbook();
     worksheet::Recalculate(book);
     book[Tab::Down].Core(worksheet::CoreField::Material) = "ferrite-n87";
-    const analysis::MaterialSource shipped;
+    const magnetics::MaterialSource shipped;
     const analysis::Result result = analysis::Analyse(book[Tab::Down], Tab::Down, shipped);
     QVERIFY(result.core && result.core->fluxPeakMax && result.core->peakCurrentMaxAtLoad);
     const ui::Plot plot = ui::RollOffPlot(result, texts::Language::English);
@@ -472,7 +472,7 @@ void AnalysisTest::plotsStayInsideTheirArea() {
         book[tab][*worksheet::CellByName(parts[0].toStdString())] = parts[1].toStdString();
         worksheet::Recalculate(book);
     }
-    const analysis::MaterialSource shipped;
+    const magnetics::MaterialSource shipped;
     const analysis::Result result = analysis::Analyse(book[tab], tab, shipped);
     // Painted into the middle of a larger white image: nothing outside the area.
     const QRect area(100, 100, 600, 300);

@@ -53,7 +53,7 @@ void PlotWidget::paintEvent(QPaintEvent*) {
     PaintPlot(painter, QRectF(rect()).adjusted(4, 4, -4, -4), plot_);
 }
 
-AnalysisWindow::AnalysisWindow(QWidget* owner, const analysis::MaterialSource& materials)
+AnalysisWindow::AnalysisWindow(QWidget* owner, const magnetics::MaterialSource& materials)
     : QWidget(owner, Qt::Window), materials_(materials) {
     setObjectName(QStringLiteral("analysisWindow"));
     // The content scrolls where the screen is smaller than it.

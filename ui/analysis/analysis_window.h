@@ -42,7 +42,7 @@ class AnalysisWindow : public QWidget {
     Q_OBJECT
 
   public:
-    AnalysisWindow(QWidget* owner, const analysis::MaterialSource& materials);
+    AnalysisWindow(QWidget* owner, const magnetics::MaterialSource& materials);
 
     // Shows the analysis of a tab, in a language.
     void Show(const worksheet::Sheet& sheet, worksheet::Tab tab, texts::Language language);
@@ -59,7 +59,7 @@ class AnalysisWindow : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    const analysis::MaterialSource& materials_;
+    const magnetics::MaterialSource& materials_;
     QBoxLayout* plots_ = nullptr;
     QWidget* content_ = nullptr;
     QTabBar* tabSwitch_ = nullptr;

@@ -37,7 +37,7 @@ static_assert(kInputNames.size() == worksheet::kCoreFieldCount);
 
 }  // namespace
 
-CoreSection::CoreSection(const analysis::MaterialSource& materials, QWidget* parent)
+CoreSection::CoreSection(const magnetics::MaterialSource& materials, QWidget* parent)
     : QGroupBox(parent), materials_(materials) {
     setObjectName(QStringLiteral("coreSection"));
     auto* inputs = new QFormLayout;
@@ -107,14 +107,14 @@ CoreSection::CoreSection(const analysis::MaterialSource& materials, QWidget* par
 }
 
 void CoreSection::FillMaterials(const std::string& chosen, texts::Language language) {
-    const analysis::MaterialLibrary& library = materials_.Library();
+    const magnetics::MaterialLibrary& library = materials_.Library();
     const bool known = chosen.empty() || library.Find(chosen);
     const std::string unknown = known ? std::string() : chosen;
     if (listLanguage_ != language || listUnknown_ != unknown) {
         const QSignalBlocker quiet(material_);
         material_->clear();
         material_->addItem(Tr(TextId::CoreNoMaterial, language), QString());
-        for (const analysis::Material& m : library.materials) {
+        for (const magnetics::Material& m : library.materials) {
             // A long name from the user's file is elided: the list keeps its
             // width, and the tool tip gives the whole name.
             const QFontMetrics metrics(material_->font());

@@ -25,7 +25,7 @@ class CoreSection : public QGroupBox {
     Q_OBJECT
 
   public:
-    explicit CoreSection(const analysis::MaterialSource& materials, QWidget* parent = nullptr);
+    explicit CoreSection(const magnetics::MaterialSource& materials, QWidget* parent = nullptr);
 
     void Show(const worksheet::Sheet& sheet, const analysis::Result& result, worksheet::Tab tab,
               texts::Language language);
@@ -40,7 +40,7 @@ class CoreSection : public QGroupBox {
   private:
     void FillMaterials(const std::string& chosen, texts::Language language);
 
-    const analysis::MaterialSource& materials_;
+    const magnetics::MaterialSource& materials_;
     QComboBox* material_ = nullptr;
     std::array<QLabel*, worksheet::kCoreFieldCount> labels_{};
     std::array<InputCell*, worksheet::kCoreFieldCount> numbers_{};  // none for the material

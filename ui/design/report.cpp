@@ -406,7 +406,7 @@ void PaintCoreReport(QPainter& painter, const QRectF& page, const analysis::Resu
 
 bool PaintReportPage(QPagedPaintDevice& device, const worksheet::Sheet& sheet, worksheet::Tab tab,
                      const QString& sizeLine, texts::Language language, QDate date,
-                     const analysis::MaterialSource& materials) {
+                     const magnetics::MaterialSource& materials) {
     QPainter painter;
     if (!painter.begin(&device)) return false;
     // Whatever the device's resolution, the page is laid out in points, on
@@ -436,7 +436,7 @@ void SetUpReportPrinter(QPrinter& printer) {
 }
 
 QByteArray ReportPdf(const worksheet::Sheet& sheet, worksheet::Tab tab, const QString& sizeLine,
-                     texts::Language language, const analysis::MaterialSource& materials,
+                     texts::Language language, const magnetics::MaterialSource& materials,
                      const QPageSize& paper) {
     QByteArray bytes;
     QBuffer buffer(&bytes);

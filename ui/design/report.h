@@ -34,7 +34,7 @@ int PaintReport(QPainter& painter, const QRectF& page, const worksheet::Sheet& s
 // printer that could not start or finish the job).
 bool PaintReportPage(QPagedPaintDevice& device, const worksheet::Sheet& sheet, worksheet::Tab tab,
                      const QString& sizeLine, texts::Language language, QDate date,
-                     const analysis::MaterialSource& materials);
+                     const magnetics::MaterialSource& materials);
 
 // A printer as the report wants it before the print dialog: the whole sheet
 // addressable, A4 unless the user chooses other paper.
@@ -43,7 +43,7 @@ void SetUpReportPrinter(QPrinter& printer);
 // The report as the bytes of a PDF (one page, two with a material) on the
 // paper given, for the files layer to write.
 QByteArray ReportPdf(const worksheet::Sheet& sheet, worksheet::Tab tab, const QString& sizeLine,
-                     texts::Language language, const analysis::MaterialSource& materials,
+                     texts::Language language, const magnetics::MaterialSource& materials,
                      const QPageSize& paper = QPageSize(QPageSize::A4));
 
 }  // namespace ui

@@ -101,7 +101,7 @@ QString MemberName(std::string_view name, std::size_t index) {
 
 }  // namespace
 
-MainWindow::MainWindow(const LanguageState& language, const analysis::MaterialSource& materials,
+MainWindow::MainWindow(const LanguageState& language, const magnetics::MaterialSource& materials,
                        QWidget* parent)
     : QMainWindow(parent), language_(language), materials_(materials) {
     setObjectName(QStringLiteral("Form1"));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analysis/analysis.h"
-#include "analysis/materials.h"
+#include "magnetics/materials.h"
 #include "ui/main/layout.h"
 #include "worksheet/workbook.h"
 
@@ -37,7 +37,7 @@ class MainWindow : public QMainWindow {
 
   public:
     // The materials are the session's, for the analysis of both tabs.
-    MainWindow(const LanguageState& language, const analysis::MaterialSource& materials,
+    MainWindow(const LanguageState& language, const magnetics::MaterialSource& materials,
                QWidget* parent = nullptr);
     ~MainWindow() override;
 
@@ -48,7 +48,7 @@ class MainWindow : public QMainWindow {
     // The controls the language texts and the other windows address.
     QLineEdit* Cell(worksheet::Tab tab, worksheet::Cell input) const;
     // The materials the session works with (read when a material is first used).
-    const analysis::MaterialSource& Materials() const { return materials_; }
+    const magnetics::MaterialSource& Materials() const { return materials_; }
     // A result label's tool tip: the row's, and the kept mark's meaning when
     // the figure keeps an earlier value.
     QString ResultToolTip(worksheet::Tab tab, worksheet::Cell cell) const;  // C3_0 ... H17_1
@@ -157,7 +157,7 @@ class MainWindow : public QMainWindow {
     void ShowTitle();
 
     const LanguageState& language_;
-    const analysis::MaterialSource& materials_;
+    const magnetics::MaterialSource& materials_;
     QString caption_;
     QString documentName_;
     bool documentUnsaved_ = false;

@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-namespace analysis {
+namespace magnetics {
 
 // Core materials: published curve fits (initial permeability, saturation,
 // DC-bias roll-off, core loss), each with its source. The table ships inside
@@ -174,4 +174,4 @@ std::string MaterialsJson(const MaterialLibrary& library);
 // The shipped JSON text.
 std::string_view ShippedMaterialsJson();
 
-}  // namespace analysis
+}  // namespace magnetics

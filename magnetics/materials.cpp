@@ -1,4 +1,4 @@
-#include "analysis/materials.h"
+#include "magnetics/materials.h"
 
 #include "files/safe_file.h"
 #include "files/strict_json.h"
@@ -14,7 +14,7 @@
 #include <sys/stat.h>
 #include <set>
 
-namespace analysis {
+namespace magnetics {
 namespace {
 
 using nlohmann::json;
@@ -438,4 +438,4 @@ const MaterialLibrary& MaterialSource::Library() const {
     return *library_;
 }
 
-}  // namespace analysis
+}  // namespace magnetics
