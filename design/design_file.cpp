@@ -163,6 +163,10 @@ std::variant<Design, Error> Read(std::string_view bytes) {
         for (worksheet::CoreField field : worksheet::kCoreFields) {
             const std::string key(worksheet::CoreFieldKey(field));
             const std::string path = corePath + "." + key;
+            // A field newer than the file's format stays empty.
+            const bool expected = format.get<std::uint64_t>() >=
+                                  static_cast<std::uint64_t>(worksheet::CoreFieldSince(field));
+            if (!expected && !core.contains(key)) continue;
             if (!core.contains(key)) return Error{Problem::MissingKey, path};
             if (!core[key].is_string()) return Error{Problem::NotText, path};
             std::string text = core[key].get<std::string>();

@@ -15,13 +15,15 @@ namespace design {
 // with the texts typed beside the worksheet for the core checks. The texts
 // are data: reading never interprets them beyond being text.
 //
-//   {"format": 2, "program": "chokedesigner 1.0.15",
+//   {"format": 3, "program": "chokedesigner 1.0.15",
 //    "up": {"C3": "12", ..., "H17": "0,29",
-//           "core": {"material": "", "area": "", "surface": "", "riseLimit": ""}},
+//           "core": {"material": "", "area": "", ..., "shape": "", ..., "fillLimit": ""}},
 //    "down": {...}}
 //
-// Format 1 files (without "core") still open, with the core texts empty.
-inline constexpr int kFormat = 2;
+// Every field of worksheet::kCoreFieldKeys is in "core". Older files still
+// open: format 1 (without "core") with the core texts empty, format 2 with
+// the fields of the choke as built (shape to fill limit) empty.
+inline constexpr int kFormat = 3;
 // Larger files are refused before they are read.
 inline constexpr std::size_t kMaxFileSize = 1 << 20;
 

@@ -183,6 +183,58 @@ constexpr auto kTexts = std::to_array<TextRow>({
     {ToolTipCoreRiseLimit, {
         "Povolené oteplení (K) nad okolí; prázdné: 40 K",
         "The temperature rise allowed (K) above the surroundings; empty: 40 K"}},
+    {CoreShape, {"Tvar jádra", "Core shape"}},
+    {ToolTipCoreShape, {
+        "Tvar toroidu z katalogu (např. T 25/15/10): dává l_e, A_e a okno pro vinutí",
+        "A ring shape from the catalogue (e.g. T 25/15/10): it gives l_e, A_e and the window for the winding"}},
+    {CorePart, {"Katalogový díl", "Catalogue part"}},
+    {ToolTipCorePart, {
+        "Číslo dílu výrobce: jeho tvar a, je-li v tabulce, i materiál",
+        "The maker's part number: its shape and, where the table has it, its material"}},
+    {CoreOuterDiameter, {"Vnější průměr OD (mm)", "Outer diameter OD (mm)"}},
+    {ToolTipCoreOuterDiameter, {
+        "Vnější průměr toroidu, není-li zvolen tvar ani díl",
+        "The ring's outer diameter, where no shape or part is chosen"}},
+    {CoreInnerDiameter, {"Vnitřní průměr ID (mm)", "Inner diameter ID (mm)"}},
+    {ToolTipCoreInnerDiameter, {
+        "Vnitřní průměr toroidu: otvor, kterým vede vinutí",
+        "The ring's inner diameter: the bore the winding passes through"}},
+    {CoreHeight, {"Výška h (mm)", "Height h (mm)"}},
+    {ToolTipCoreHeight, {
+        "Výška toroidu",
+        "The ring's height"}},
+    {CoreInductanceFactor, {"A_L (nH/N²)", "A_L (nH/N²)"}},
+    {ToolTipCoreInductanceFactor, {
+        "Indukčnost na závit² z katalogového listu; prázdné: z geometrie µ0 · µ · A_e / l_e",
+        "Inductance per turn² from the datasheet; empty: from the geometry, µ0 · µ · A_e / l_e"}},
+    {CoreInductanceTolerance, {"Tolerance A_L (%)", "A_L tolerance (%)"}},
+    {ToolTipCoreInductanceTolerance, {
+        "Tolerance A_L; prázdné: 8 % slitinové prášky, 10 % železný prášek, 25 % feritový toroid bez mezery, jinak 5 %",
+        "The tolerance of A_L; empty: 8 % alloy powders, 10 % iron powder, 25 % an ungapped ferrite ring, else 5 %"}},
+    {CoreWire, {"Vodič", "Wire"}},
+    {ToolTipCoreWire, {
+        "Lakovaný nebo vf lanko z katalogu (např. Round 0.5 - Grade 1): dává R_DC podle počtu závitů",
+        "An enamelled or litz wire from the catalogue (e.g. Round 0.5 - Grade 1): it gives R_DC from the turns"}},
+    {CoreConductor, {"Průměr mědi d_c (mm)", "Copper diameter d_c (mm)"}},
+    {ToolTipCoreConductor, {
+        "Průměr měděného vodiče, není-li zvolen vodič z katalogu",
+        "The copper diameter, where no catalogue wire is chosen"}},
+    {CoreWireOuter, {"Průměr s izolací d_o (mm)", "Diameter over enamel d_o (mm)"}},
+    {ToolTipCoreWireOuter, {
+        "Průměr vodiče včetně laku: určuje, kolik závitů se vejde do vrstvy",
+        "The wire's diameter over the enamel: it sets how many turns a layer holds"}},
+    {CoreStrands, {"Paralelní vodiče", "Parallel wires"}},
+    {ToolTipCoreStrands, {
+        "Počet vodičů vinutých vedle sebe v jednom závitu; prázdné: 1",
+        "Wires wound side by side in each turn; empty: 1"}},
+    {CoreAmbient, {"Okolní teplota (°C)", "Ambient (°C)"}},
+    {ToolTipCoreAmbient, {
+        "Teplota okolí tlumivky; prázdné: 40 °C (uvnitř přístroje)",
+        "The temperature around the choke; empty: 40 °C (inside equipment)"}},
+    {CoreFillLimit, {"Mez plnění okna (%)", "Fill limit (%)"}},
+    {ToolTipCoreFillLimit, {
+        "Povolený podíl mědi v ploše okna; prázdné: 40 % (činitel plnění výrobců)",
+        "The copper allowed as a share of the window area; empty: 40 % (the makers' winding factor)"}},
     {ToolTipMoreRatedInput, {
         "V. Napětí, pro které je měnič navržen: rozbor na něm vyznačí pracovní bod; výpočet tabulky ho nepoužívá.",
         "V. The input the converter is designed for: the analysis marks its operating point; the sheet's figures do not use it."}},

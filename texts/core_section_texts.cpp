@@ -219,6 +219,23 @@ constexpr auto kFieldTexts = std::to_array<FieldTexts>({
     {worksheet::CoreField::Area, TextId::CoreArea, TextId::ToolTipCoreArea},
     {worksheet::CoreField::Surface, TextId::CoreSurface, TextId::ToolTipCoreSurface},
     {worksheet::CoreField::RiseLimit, TextId::CoreRiseLimit, TextId::ToolTipCoreRiseLimit},
+    {worksheet::CoreField::Shape, TextId::CoreShape, TextId::ToolTipCoreShape},
+    {worksheet::CoreField::Part, TextId::CorePart, TextId::ToolTipCorePart},
+    {worksheet::CoreField::OuterDiameter, TextId::CoreOuterDiameter,
+     TextId::ToolTipCoreOuterDiameter},
+    {worksheet::CoreField::InnerDiameter, TextId::CoreInnerDiameter,
+     TextId::ToolTipCoreInnerDiameter},
+    {worksheet::CoreField::Height, TextId::CoreHeight, TextId::ToolTipCoreHeight},
+    {worksheet::CoreField::InductanceFactor, TextId::CoreInductanceFactor,
+     TextId::ToolTipCoreInductanceFactor},
+    {worksheet::CoreField::InductanceTolerance, TextId::CoreInductanceTolerance,
+     TextId::ToolTipCoreInductanceTolerance},
+    {worksheet::CoreField::Wire, TextId::CoreWire, TextId::ToolTipCoreWire},
+    {worksheet::CoreField::Conductor, TextId::CoreConductor, TextId::ToolTipCoreConductor},
+    {worksheet::CoreField::WireOuter, TextId::CoreWireOuter, TextId::ToolTipCoreWireOuter},
+    {worksheet::CoreField::Strands, TextId::CoreStrands, TextId::ToolTipCoreStrands},
+    {worksheet::CoreField::Ambient, TextId::CoreAmbient, TextId::ToolTipCoreAmbient},
+    {worksheet::CoreField::FillLimit, TextId::CoreFillLimit, TextId::ToolTipCoreFillLimit},
 });
 static_assert(kFieldTexts.size() == worksheet::kCoreFieldCount, "one row per field");
 constexpr bool FieldTextsInOrder() {

@@ -716,7 +716,7 @@ TEST_F(DesignFileTest, SavedDesignOpensToTheSameResults) {
 
 TEST_F(DesignFileTest, BadFilesExitTwoWithOneLineNamingTheFile) {
     WriteText("text.choke", "choke");
-    WriteText("newer.choke", "{\"format\": 3}");
+    WriteText("newer.choke", "{\"format\": 4}");
     WriteText("big.choke", std::string(design::kMaxFileSize + 1, ' '));
     std::filesystem::create_directory(Path("folder.choke"));
     const struct {
@@ -725,7 +725,7 @@ TEST_F(DesignFileTest, BadFilesExitTwoWithOneLineNamingTheFile) {
     } cases[] = {
         {"text.choke", "is not a design file."},
         {"newer.choke",
-         "was written by a newer version of the program (format 3 is newer than 2)."},
+         "was written by a newer version of the program (format 4 is newer than 3)."},
         {"big.choke", "is larger than 1 MiB."},
         {"folder.choke", "is not a regular file."},
         {"missing.choke", "cannot be read: no such file or folder"},

@@ -44,11 +44,12 @@ INSTANTIATE_TEST_SUITE_P(Texts, RoundTripTest,
 
 TEST(DesignFileTest, WrittenFileNamesItsFormatAndProgram) {
     const std::string file = Write(Defaults(), "chokedesigner 1.0.15");
-    EXPECT_EQ(file.rfind("{\n  \"format\": 2,\n  \"program\": \"chokedesigner 1.0.15\",\n", 0), 0u)
+    EXPECT_EQ(file.rfind("{\n  \"format\": 3,\n  \"program\": \"chokedesigner 1.0.15\",\n", 0), 0u)
         << file;
-    EXPECT_NE(file.find("\"core\": {\n      \"material\": \"\",\n      \"area\": \"\",\n"
-                        "      \"surface\": \"\",\n      \"riseLimit\": \"\"\n    }"),
-              std::string::npos)
+    EXPECT_NE(
+        file.find("\"core\": {\n      \"material\": \"\",\n      \"area\": \"\",\n"
+                  "      \"surface\": \"\",\n      \"riseLimit\": \"\",\n      \"shape\": \"\",\n"),
+        std::string::npos)
         << file;
     EXPECT_NE(file.find("\"C7\": \"0,600\""), std::string::npos);
     EXPECT_EQ(file.back(), '\n');
@@ -92,25 +93,25 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"NotJson", "choke", Problem::NotJson, ""},
         BadCase{"Array", "[1, 2]", Problem::NotJson, ""},
         BadCase{"CutShort", Write(Defaults(), "x").substr(0, 40), Problem::NotJson, ""},
-        BadCase{"NewerFormat", With("\"format\": 2", "\"format\": 3"), Problem::NewerFormat, "3"},
-        BadCase{"NewestFormat", With("\"format\": 2", "\"format\": 18446744073709551615"),
+        BadCase{"NewerFormat", With("\"format\": 3", "\"format\": 4"), Problem::NewerFormat, "4"},
+        BadCase{"NewestFormat", With("\"format\": 3", "\"format\": 18446744073709551615"),
                 Problem::NewerFormat, "18446744073709551615"},
         // Too large for the reader's integers: still a newer format.
         BadCase{"FormatBeyondIntegers",
-                With("\"format\": 2", "\"format\": 99999999999999999999999"), Problem::NewerFormat,
+                With("\"format\": 3", "\"format\": 99999999999999999999999"), Problem::NewerFormat,
                 "1e+23"},
         BadCase{"NulInACell", With("\"C7\": \"0,600\"", "\"C7\": \"0,6\\u00000\""),
                 Problem::NulCharacter, "up.C7"},
         BadCase{"NulInACoreText", With("\"area\": \"\"", "\"area\": \"\\u0000\""),
                 Problem::NulCharacter, "up.core.area"},
-        BadCase{"FormatAsText", With("\"format\": 2", "\"format\": \"1\""), Problem::FormatNotWhole,
+        BadCase{"FormatAsText", With("\"format\": 3", "\"format\": \"1\""), Problem::FormatNotWhole,
                 ""},
-        BadCase{"FormatWithFraction", With("\"format\": 2", "\"format\": 1.5"),
+        BadCase{"FormatWithFraction", With("\"format\": 3", "\"format\": 1.5"),
                 Problem::FormatNotWhole, ""},
-        BadCase{"FormatZero", With("\"format\": 2", "\"format\": 0"), Problem::FormatTooSmall, "0"},
-        BadCase{"FormatNegative", With("\"format\": 2", "\"format\": -1"), Problem::FormatTooSmall,
+        BadCase{"FormatZero", With("\"format\": 3", "\"format\": 0"), Problem::FormatTooSmall, "0"},
+        BadCase{"FormatNegative", With("\"format\": 3", "\"format\": -1"), Problem::FormatTooSmall,
                 "-1"},
-        BadCase{"DuplicateTopKey", With("\"format\": 2,", "\"format\": 2, \"format\": 2,"),
+        BadCase{"DuplicateTopKey", With("\"format\": 3,", "\"format\": 3, \"format\": 3,"),
                 Problem::DuplicateKey, "format"},
         BadCase{"DuplicateCell", With("\"C7\": \"0,600\",", "\"C7\": \"0,600\", \"C7\": \"1\","),
                 Problem::DuplicateKey, "up.C7"},
@@ -125,8 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
                 Problem::ExtraKey, "up.c7"},
         BadCase{"NumberForText", With("\"C7\": \"0,600\"", "\"C7\": 0.6"), Problem::NotText,
                 "up.C7"},
-        BadCase{"NewerFormatWithOtherKeys", "{\"format\": 3, \"cells\": []}", Problem::NewerFormat,
-                "3"},
+        BadCase{"NewerFormatWithOtherKeys", "{\"format\": 4, \"cells\": []}", Problem::NewerFormat,
+                "4"},
         BadCase{"CoreMisspelt", With("\"core\":", "\"cores\":"), Problem::ExtraKey, "up.cores"},
         BadCase{"CoreAsText", WithCore("\"core\": \"iron-powder-26\""), Problem::NotText,
                 "up.core"},
@@ -139,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"CoreTextLongerThanACell",
                 With("\"area\": \"\"", "\"area\": \"" + std::string(32768, '1') + "\""),
                 Problem::TextTooLong, "up.core.area"},
-        BadCase{"CoreInFormatOne", With("\"format\": 2", "\"format\": 1"), Problem::ExtraKey,
+        BadCase{"CoreInFormatOne", With("\"format\": 3", "\"format\": 1"), Problem::ExtraKey,
                 "up.core"},
         BadCase{"TooLarge", std::string(kMaxFileSize + 1, ' '), Problem::TooLarge, ""}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -177,12 +178,33 @@ TEST(DesignFileTest, FormatOneOpensWithTheCoreEmpty) {
 
     Design withCore = Defaults();
     withCore.core[1] = {"iron-powder-26", "23,1", "16", ""};
+    withCore.core[1][static_cast<std::size_t>(worksheet::CoreField::Shape)] = "T 25/15/10";
     const worksheet::Workbook opened = Opened(withCore);
     worksheet::Workbook plain = worksheet::NewWorkbook();
     worksheet::Recalculate(plain);
     EXPECT_EQ(opened[Tab::Down].core, withCore.core[1]);
     EXPECT_EQ(opened[Tab::Down].cells, plain[Tab::Down].cells);
     EXPECT_EQ(opened[Tab::Down].labels, plain[Tab::Down].labels);
+}
+
+// A format-2 file holds the core texts up to the temperature-rise limit: the
+// fields of the choke as built open empty; in a format-3 file they are
+// required.
+TEST(DesignFileTest, FormatTwoOpensWithTheChokeEmpty) {
+    std::string file = Write(Defaults(), "chokedesigner 1.0.15");
+    // Every field after riseLimit out, in both tabs.
+    for (std::size_t at; (at = file.find(",\n      \"shape\"")) != std::string::npos;) {
+        file.erase(at, file.find('}', at) - at);
+    }
+    EXPECT_EQ(file.find("fillLimit"), std::string::npos) << file;
+    const auto refused = Read(file);
+    ASSERT_TRUE(std::holds_alternative<Error>(refused));
+    EXPECT_EQ(std::get<Error>(refused).problem, Problem::MissingKey);
+    EXPECT_EQ(std::get<Error>(refused).detail, "up.core.shape");
+    file.replace(file.find("\"format\": 3"), 11, "\"format\": 2");
+    const auto read = Read(file);
+    ASSERT_TRUE(std::holds_alternative<Design>(read));
+    EXPECT_EQ(std::get<Design>(read).core[1], worksheet::CoreTexts{});
 }
 
 TEST(DesignFileTest, CountsTextLengthAsTheWindowDoes) {

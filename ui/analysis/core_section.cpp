@@ -32,7 +32,23 @@ using worksheet::CoreField;
 QString Tr(TextId id, texts::Language language) { return FromUtf8(texts::Text(id, language)); }
 
 // The inputs' object names, in the order of CoreField.
-constexpr std::array kInputNames{"coreMaterial", "coreArea", "coreSurface", "coreRiseLimit"};
+constexpr std::array kInputNames{"coreMaterial",
+                                 "coreArea",
+                                 "coreSurface",
+                                 "coreRiseLimit",
+                                 "coreShape",
+                                 "corePart",
+                                 "coreOuterDiameter",
+                                 "coreInnerDiameter",
+                                 "coreHeight",
+                                 "coreInductanceFactor",
+                                 "coreInductanceTolerance",
+                                 "coreWire",
+                                 "coreConductor",
+                                 "coreWireOuter",
+                                 "coreStrands",
+                                 "coreAmbient",
+                                 "coreFillLimit"};
 static_assert(kInputNames.size() == worksheet::kCoreFieldCount);
 
 }  // namespace
@@ -57,7 +73,8 @@ CoreSection::CoreSection(const magnetics::MaterialSource& materials, QWidget* pa
             });
             input = material_;
         } else {
-            numbers_[i] = new InputCell(this);
+            numbers_[i] =
+                worksheet::IsNumberField(field) ? new InputCell(this) : new QLineEdit(this);
             numbers_[i]->setMaxLength(static_cast<int>(worksheet::kMaxInputLength));
             connect(numbers_[i], &QLineEdit::textEdited, this, [this, field](const QString& text) {
                 emit coreTextEdited(static_cast<int>(tab_), static_cast<int>(field), text);
@@ -68,8 +85,14 @@ CoreSection::CoreSection(const magnetics::MaterialSource& materials, QWidget* pa
         labels_[i]->setBuddy(input);
         inputs->addRow(labels_[i], input);
     }
-    numbers_[static_cast<std::size_t>(CoreField::RiseLimit)]->setPlaceholderText(
-        QString::number(worksheet::kDefaultRiseLimit));
+    // What an empty field stands for.
+    for (const auto& [field, value] :
+         {std::pair{CoreField::RiseLimit, worksheet::kDefaultRiseLimit},
+          std::pair{CoreField::Ambient, worksheet::kDefaultAmbient},
+          std::pair{CoreField::FillLimit, worksheet::kDefaultFillLimit},
+          std::pair{CoreField::Strands, 1.0}}) {
+        numbers_[static_cast<std::size_t>(field)]->setPlaceholderText(QString::number(value));
+    }
 
     figures_ = new QTableWidget(this);
     figures_->setObjectName(QStringLiteral("coreFigures"));

@@ -11,6 +11,7 @@
 
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QTableWidget;
 
 namespace ui {
@@ -43,7 +44,9 @@ class CoreSection : public QGroupBox {
     const magnetics::MaterialSource& materials_;
     QComboBox* material_ = nullptr;
     std::array<QLabel*, worksheet::kCoreFieldCount> labels_{};
-    std::array<InputCell*, worksheet::kCoreFieldCount> numbers_{};  // none for the material
+    // A text box per field but the material: an input cell for a number, a
+    // plain line for a name (shape, part, wire).
+    std::array<QLineEdit*, worksheet::kCoreFieldCount> numbers_{};
     QTableWidget* figures_ = nullptr;
     QLabel* about_ = nullptr;
     PlotWidget* rollOff_ = nullptr;
