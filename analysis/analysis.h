@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/choke_build.h"
 #include "analysis/core_model.h"
 #include "analysis/validity.h"
 #include "worksheet/workbook.h"
@@ -164,6 +165,8 @@ struct Result {
     bool followsCore = false;
     // The worksheet's figures outside their physical meaning, in cell order.
     std::vector<InvalidFigure> invalid;
+    // The choke as built, where the tab names a ring and a wire.
+    std::optional<ChokeBuild> build;
 };
 
 // The analysis of one tab after a Recalculate, with the core checks of the

@@ -237,6 +237,53 @@ nlohmann::ordered_json JsonTab(const Sheet& sheet, Tab tab, Language lang,
     } else {
         analysis["core"] = nullptr;
     }
+    // The choke as built: the winding, and the losses where they are known.
+    const auto text = [](const std::string& value) -> nlohmann::ordered_json {
+        return value.empty() ? nlohmann::ordered_json(nullptr) : Json(value);
+    };
+    if (result.build) {
+        const analysis::ChokeBuild& b = *result.build;
+        const magnetics::Winding& w = b.winding;
+        analysis["winding"] = {{"shape", text(b.shape)},
+                               {"part", text(b.part)},
+                               {"le", number(b.parameters.pathLength)},
+                               {"Ae", number(b.parameters.area)},
+                               {"Ve", number(b.parameters.volume)},
+                               {"windowArea", number(b.parameters.window)},
+                               {"AL", number(b.inductanceFactor)},
+                               {"wire", text(b.wire)},
+                               {"strands", b.strands},
+                               {"layers", w.Layers()},
+                               {"turnsPerLayer", w.turnsPerLayer},
+                               {"fill", number(w.fill * 100)},
+                               {"turnLength", number(w.meanTurnLength)},
+                               {"wireLength", number(w.wireLength)},
+                               {"resistance20", number(w.resistance20)},
+                               {"resistanceHot", b.losses ? number(b.losses->resistanceHot)
+                                                          : nlohmann::ordered_json(nullptr)},
+                               {"surface", number(w.surface)},
+                               {"volume", number(w.volume)},
+                               {"fits", w.fits}};
+    } else {
+        analysis["winding"] = nullptr;
+    }
+    if (result.build && result.build->losses) {
+        const analysis::ChokeBuild::Losses& l = *result.build->losses;
+        const std::optional<double> rise =
+            l.temperature ? std::optional(*l.temperature - result.build->ambient) : std::nullopt;
+        analysis["losses"] = {{"point", "largestLoss"},
+                              {"input", number(l.input)},
+                              {"copperDc", number(l.copperDc)},
+                              {"copperRipple", number(l.copperRipple)},
+                              {"copperEddy", number(l.copperEddy)},
+                              {"core", number(l.core)},
+                              {"coreFirstOrder", number(l.coreFirstOrder)},
+                              {"total", number(l.Total())},
+                              {"temperature", number(l.temperature)},
+                              {"temperatureRise", number(rise)}};
+    } else {
+        analysis["losses"] = nullptr;
+    }
     // The computed cells that keep a text from earlier values: their inputs
     // could not give them (an unreadable text, a zero divisor).
     nlohmann::ordered_json kept = nlohmann::ordered_json::array();

@@ -243,8 +243,7 @@ double PermeabilityShare(const RollOff& fit, double field) {
 namespace {
 
 // A range's terms at the temperature the fits are read at.
-SteinmetzTerms TermsOf(const LossRange& r) {
-    const double t = kLossTemperature;
+SteinmetzTerms TermsOf(const LossRange& r, double t) {
     return {r.k * (r.ct0 - r.ct1 * t + r.ct2 * t * t), r.alpha, r.beta};
 }
 
@@ -263,10 +262,10 @@ std::pair<double, double> BandAround(const LossRange& below, const LossRange& ab
 // The terms between two ranges that meet at an edge, interpolated linearly in
 // ln f across the band around it: ln k, alpha and beta run from the lower
 // range's at the band's lower end to the upper range's at its upper end.
-SteinmetzTerms Blended(const LossRange& below, const LossRange& above, double f) {
+SteinmetzTerms Blended(const LossRange& below, const LossRange& above, double f, double t) {
     const auto [from, to] = BandAround(below, above);
     const double share = std::clamp(std::log(f / from) / std::log(to / from), 0.0, 1.0);
-    const SteinmetzTerms low = TermsOf(below), high = TermsOf(above);
+    const SteinmetzTerms low = TermsOf(below, t), high = TermsOf(above, t);
     const auto between = [share](double x, double y) { return x + share * (y - x); };
     return {std::exp(between(std::log(low.k), std::log(high.k))), between(low.alpha, high.alpha),
             between(low.beta, high.beta)};
@@ -274,7 +273,7 @@ SteinmetzTerms Blended(const LossRange& below, const LossRange& above, double f)
 
 }  // namespace
 
-std::optional<SteinmetzTerms> SteinmetzAt(const CoreLoss& loss, double f) {
+std::optional<SteinmetzTerms> SteinmetzAt(const CoreLoss& loss, double f, double temperature) {
     switch (loss.form) {
         case LossForm::Steinmetz:
             return SteinmetzTerms{loss.k, loss.alpha, loss.beta};
@@ -286,11 +285,13 @@ std::optional<SteinmetzTerms> SteinmetzAt(const CoreLoss& loss, double f) {
             for (std::size_t i = 0; i + 1 < ranges.size(); ++i) {
                 if (ranges[i + 1].fMin != ranges[i].fMax) continue;
                 const auto [from, to] = BandAround(ranges[i], ranges[i + 1]);
-                if (f >= from && f <= to) return Blended(ranges[i], ranges[i + 1], f);
+                if (f >= from && f <= to) return Blended(ranges[i], ranges[i + 1], f, temperature);
             }
             for (std::size_t i = 0; i < ranges.size(); ++i) {
                 const LossRange& r = ranges[i];
-                if ((r.fMin < f || (i == 0 && r.fMin == f)) && f <= r.fMax) return TermsOf(r);
+                if ((r.fMin < f || (i == 0 && r.fMin == f)) && f <= r.fMax) {
+                    return TermsOf(r, temperature);
+                }
             }
             return std::nullopt;
         }
@@ -436,6 +437,28 @@ MaterialSource::MaterialSource(std::string userFile) : userFile_(std::move(userF
 const MaterialLibrary& MaterialSource::Library() const {
     if (!library_) library_ = LoadLibrary(userFile_);
     return *library_;
+}
+
+// The shipped catalogues are the program's own and parse; were one ever
+// broken, the tabs would find no shape or wire in it rather than fail.
+const CoreCatalogue& MaterialSource::Cores() const {
+    if (!cores_) {
+        auto parsed = ParseCores(ShippedCoresJson());
+        cores_ = std::holds_alternative<CoreCatalogue>(parsed)
+                     ? std::move(std::get<CoreCatalogue>(parsed))
+                     : CoreCatalogue{};
+    }
+    return *cores_;
+}
+
+const WireCatalogue& MaterialSource::Wires() const {
+    if (!wires_) {
+        auto parsed = ParseWires(ShippedWiresJson());
+        wires_ = std::holds_alternative<WireCatalogue>(parsed)
+                     ? std::move(std::get<WireCatalogue>(parsed))
+                     : WireCatalogue{};
+    }
+    return *wires_;
 }
 
 }  // namespace magnetics

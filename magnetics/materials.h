@@ -1,5 +1,7 @@
 #pragma once
 
+#include "magnetics/catalogue.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -92,7 +94,9 @@ struct SteinmetzTerms {
 // lower end to the upper range's at its upper end (a band reaches no further
 // than the middle, in ln f, of either range). nullopt for the
 // iron-powder form and where a ranged fit has no range for f.
-std::optional<SteinmetzTerms> SteinmetzAt(const CoreLoss& loss, double f);
+// A ranged fit's temperature factor is taken at `temperature` (°C).
+std::optional<SteinmetzTerms> SteinmetzAt(const CoreLoss& loss, double f,
+                                          double temperature = kLossTemperature);
 
 // The loss density (W/m³) at frequency f (Hz) and peak flux density B (T);
 // nullopt where a ranged fit has no range for f (see SteinmetzAt).
@@ -155,16 +159,22 @@ MaterialLibrary LoadLibrary(const std::string& userFile);
 // The material library a program works with, owned by it (the window's
 // session, a chokecalc run) and handed to the analysis: read the first time
 // it is asked for, so that a start without a material never parses the table.
+// With it, the ring-core and wire catalogues, parsed the first time a tab
+// names a shape, part or wire.
 class MaterialSource {
   public:
     // The shipped table and the user's file at userFile; an empty name: the
     // shipped table only.
     explicit MaterialSource(std::string userFile = {});
     const MaterialLibrary& Library() const;
+    const CoreCatalogue& Cores() const;
+    const WireCatalogue& Wires() const;
 
   private:
     std::string userFile_;
     mutable std::optional<MaterialLibrary> library_;
+    mutable std::optional<CoreCatalogue> cores_;
+    mutable std::optional<WireCatalogue> wires_;
 };
 
 // The library as JSON on one line, each row in the shipped file's schema with

@@ -1,0 +1,224 @@
+#include "analysis/choke_build.h"
+
+#include "analysis/analysis.h"
+#include "magnetics/copper.h"
+#include "magnetics/copper_loss.h"
+#include "magnetics/core_loss.h"
+#include "magnetics/thermal.h"
+#include "worksheet/conversions.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace analysis {
+namespace {
+
+using worksheet::CoreField;
+
+std::optional<double> Number(const worksheet::Sheet& sheet, CoreField field) {
+    const std::string& text = sheet.Core(field);
+    if (text.empty()) return std::nullopt;
+    const auto value = worksheet::ReadDouble(text);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
+    return *value;
+}
+
+// The ring: a part's shape, a shape, or typed dimensions.
+bool FindRing(const worksheet::Sheet& sheet, const magnetics::CoreCatalogue& cores,
+              ChokeBuild& build) {
+    const std::string& partNumber = sheet.Core(CoreField::Part);
+    const std::string& shapeId = sheet.Core(CoreField::Shape);
+    if (!partNumber.empty() || !shapeId.empty()) {
+        const magnetics::Part* part = partNumber.empty() ? nullptr : cores.FindPart(partNumber);
+        if (!partNumber.empty() && !part) return false;
+        const magnetics::Shape* shape = cores.FindShape(part ? part->shape : shapeId);
+        if (!shape) return false;
+        build.part = part ? part->part : std::string();
+        build.shape = shape->id;
+        build.ring = shape->ring;
+        // Powder parts are the coated rings of the powder makers.
+        build.coatedEstimate = part && !part->coating.empty() && part->maker == "Magnetics";
+        return true;
+    }
+    const auto od = Number(sheet, CoreField::OuterDiameter);
+    const auto id = Number(sheet, CoreField::InnerDiameter);
+    const auto h = Number(sheet, CoreField::Height);
+    if (!od || !id || !h) return false;
+    build.ring = {*od, *id, *h};
+    return build.ring.Valid();
+}
+
+bool FindWire(const worksheet::Sheet& sheet, const magnetics::WireCatalogue& wires,
+              ChokeBuild& build, magnetics::WireGeometry& geometry) {
+    const std::string& id = sheet.Core(CoreField::Wire);
+    if (!id.empty()) {
+        const magnetics::Wire* wire = wires.Find(id);
+        if (!wire) return false;
+        build.wire = wire->id;
+        geometry = wire->geometry;
+        return true;
+    }
+    const auto conductor = Number(sheet, CoreField::Conductor);
+    const auto outer = Number(sheet, CoreField::WireOuter);
+    if (!conductor || !outer) return false;
+    geometry = {*conductor, *outer};
+    return geometry.Valid();
+}
+
+// The choke's current and flux at one input voltage, under load.
+struct PointWave {
+    double input;
+    magnetics::CurrentWaveform current;
+    std::vector<magnetics::FluxSegment> flux;
+    double swing;  // T
+};
+
+PointWave WaveAt(const Model& m, const ChokeUnderLoad& choke, double v) {
+    Model loaded = m;
+    loaded.inductance = choke.InductanceAt(m.Current(v));
+    const double duty = loaded.Duty(v);
+    const double fall = loaded.FallDuty(v);
+    const double ripple = loaded.Ripple(v);
+    PointWave wave{v, {}, {}, 0};
+    wave.current = loaded.Continuous(v)
+                       ? magnetics::CurrentWaveform::Continuous(loaded.Current(v), ripple, duty)
+                       : magnetics::CurrentWaveform::Discontinuous(ripple, duty, fall);
+    const double share = choke.Share(choke.turns * loaded.Current(v) / choke.length);
+    wave.swing = kMu0 * choke.permeability * choke.turns * share * ripple / choke.length;
+    const double period = 1 / m.frequency;
+    wave.flux = {{wave.swing, duty * period}, {-wave.swing, fall * period}};
+    return wave;
+}
+
+// The core loss density (W/m³) of a wave at a temperature, by iGSE and by the
+// first-order method; null where the fit has no range for the frequency.
+std::optional<std::pair<double, double>> CoreDensity(const magnetics::Material& material,
+                                                     const PointWave& wave, double frequency,
+                                                     double temperature) {
+    const magnetics::CoreLoss& loss = material.coreLoss;
+    if (loss.form == magnetics::LossForm::IronPowder) {
+        const magnetics::IronPowderFit fit{loss.a, loss.b, loss.c, loss.d};
+        const auto first = magnetics::LossDensity(loss, frequency, wave.swing / 2);
+        return std::pair{magnetics::IronPowderDensity(fit, wave.swing, wave.flux, frequency),
+                         first.value_or(0)};
+    }
+    const double t = material.Powder() ? magnetics::kLossTemperature : temperature;
+    const auto terms = magnetics::SteinmetzAt(loss, frequency, t);
+    if (!terms) return std::nullopt;
+    const magnetics::Steinmetz fit{terms->k, terms->alpha, terms->beta};
+    return std::pair{magnetics::IgseDensity(fit, wave.swing, wave.flux, frequency),
+                     magnetics::FirstOrderDensity(fit, wave.swing, frequency)};
+}
+
+}  // namespace
+
+std::optional<ChokeBuild> BuildChoke(const worksheet::Sheet& sheet, const Result& result,
+                                     const magnetics::MaterialSource& source) {
+    const bool named = !sheet.Core(CoreField::Shape).empty() ||
+                       !sheet.Core(CoreField::Part).empty() ||
+                       !sheet.Core(CoreField::OuterDiameter).empty();
+    if (!named) return std::nullopt;
+    ChokeBuild build;
+    if (!FindRing(sheet, source.Cores(), build)) return std::nullopt;
+    magnetics::WireGeometry geometry;
+    if (!FindWire(sheet, source.Wires(), build, geometry)) return std::nullopt;
+    const auto turns = worksheet::ReadSingle(sheet[worksheet::Cell::H15]);
+    if (!turns || !(*turns > 0) || *turns > 1E6) return std::nullopt;
+    const auto strands = Number(sheet, CoreField::Strands).value_or(1);
+    if (strands < 1 || strands > 1000 || strands != std::floor(strands)) return std::nullopt;
+    build.strands = static_cast<int>(strands);
+    build.ambient = Number(sheet, CoreField::Ambient).value_or(worksheet::kDefaultAmbient);
+    build.fillLimit = Number(sheet, CoreField::FillLimit).value_or(worksheet::kDefaultFillLimit);
+    build.parameters = magnetics::RingEffective(build.ring);
+    build.winding = magnetics::Wind(build.ring, geometry, build.strands, *turns);
+    const auto typedFactor = Number(sheet, CoreField::InductanceFactor);
+    build.inductanceFactorTyped = typedFactor && *typedFactor > 0;
+    if (build.inductanceFactorTyped) {
+        build.inductanceFactor = *typedFactor;
+        build.coatedEstimate = false;
+    } else if (const auto mu = worksheet::ReadSingle(sheet[worksheet::Cell::H14])) {
+        // µ0·µ·A_e/l_e in nH: A_e in mm², l_e in mm give metres through 10⁻³.
+        build.inductanceFactor =
+            kMu0 * *mu * build.parameters.area / build.parameters.pathLength * 1E-3 * 1E9;
+    }
+
+    // The losses, with the material's choke under load over the range.
+    if (!result.core || !result.core->choke || !result.core->data || !result.model ||
+        !build.winding.fits) {
+        return build;
+    }
+    const Model& m = *result.model;
+    const ChokeUnderLoad& choke = *result.core->choke;
+    const magnetics::Material& material = *result.core->data;
+    const auto [from, to] = result.regulatingSpan.value_or(std::pair{m.low, m.high});
+    constexpr int kPoints = 33;
+    std::vector<PointWave> waves;
+    for (int i = 0; i < kPoints; ++i) {
+        const double v = from == to ? from : from + (to - from) * i / (kPoints - 1);
+        waves.push_back(WaveAt(m, choke, v));
+        if (from == to) break;
+    }
+    const magnetics::DowellWinding dowell =
+        magnetics::DowellOf(build.ring, geometry, build.winding);
+    const double volume = build.parameters.volume * 1E-9;  // m³
+    const double resistance20 = build.winding.resistance20;
+    const auto lossesAt = [&](const PointWave& wave,
+                              double t) -> std::optional<ChokeBuild::Losses> {
+        const auto density = CoreDensity(material, wave, m.frequency, t);
+        if (!density) return std::nullopt;
+        const double rho = magnetics::CopperResistivity(t);
+        const double hot = resistance20 * rho / magnetics::kCopperResistivity20;
+        const magnetics::CopperLoss copper =
+            magnetics::CopperLossOf(wave.current, m.frequency, hot, rho, dowell);
+        return ChokeBuild::Losses{wave.input,
+                                  copper.dc,
+                                  copper.ripple,
+                                  copper.eddy,
+                                  density->first * volume,
+                                  density->second * volume,
+                                  hot,
+                                  std::nullopt,
+                                  0,
+                                  false,
+                                  copper.harmonics};
+    };
+    // The wound surface estimate, unless A_s is typed (cm²).
+    const std::optional<double> typedSurface = result.core->surface;
+    const double surface = typedSurface ? *typedSurface * 100 : build.winding.surface;
+    // Where the total is largest at a temperature; then that point's steady
+    // temperature; once more at that temperature, should the point move.
+    const auto worstAt = [&](double t) -> std::optional<ChokeBuild::Losses> {
+        std::optional<ChokeBuild::Losses> worst;
+        for (const PointWave& wave : waves) {
+            const auto at = lossesAt(wave, t);
+            if (!at) return std::nullopt;
+            if (!worst || at->Total() > worst->Total()) worst = at;
+        }
+        return worst;
+    };
+    std::optional<ChokeBuild::Losses> losses = worstAt(build.ambient);
+    if (!losses) return build;
+    for (int pass = 0; pass < 2; ++pass) {
+        const auto wave = std::find_if(waves.begin(), waves.end(), [&](const PointWave& w) {
+            return w.input == losses->input;
+        });
+        const auto temperature =
+            magnetics::SteadyTemperature(build.ambient, surface, [&](double t) {
+                const auto at = lossesAt(*wave, t);
+                return at ? at->Total() : 0.0;
+            });
+        const double t = temperature.value_or(magnetics::kRunawayTemperature);
+        const auto worst = worstAt(t);
+        const bool same = worst && worst->input == losses->input;
+        losses = lossesAt(*wave, t);
+        losses->temperature = temperature;
+        if (same || !temperature) break;
+        losses = worst;
+    }
+    losses->surface = surface;
+    losses->surfaceTyped = typedSurface.has_value();
+    build.losses = losses;
+    return build;
+}
+
+}  // namespace analysis

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "magnetics/materials.h"
+#include "magnetics/ring.h"
+#include "magnetics/winding.h"
+#include "worksheet/workbook.h"
+
+#include <optional>
+#include <string>
+
+namespace analysis {
+
+struct Result;
+
+// The choke as it will be built: a ring (a catalogue part, a shape, or typed
+// dimensions), a wire (from the catalogue or typed) and H15 turns. The
+// winding follows the ring and wire layer by layer; with a material whose
+// choke under load is known, the losses follow at the input voltage of the
+// range where their total is largest: the copper loss (DC, the ripple's
+// harmonics, their eddy excess by Dowell) with the copper at the choke's
+// temperature, the core loss by iGSE (ferrites at that temperature), and the
+// temperature itself by the toroid rule on the wound surface (a typed A_s
+// wins), solved as a fixed point.
+struct ChokeBuild {
+    std::string shape;  // the shape's id; empty for typed dimensions
+    std::string part;   // the part number, or empty
+    std::string wire;   // the wire's id; empty for a typed wire
+    magnetics::RingDimensions ring;
+    magnetics::RingParameters parameters;
+    double inductanceFactor = 0;  // nH/N²: typed, else µ0·H14·A_e/l_e of the ring
+    bool inductanceFactorTyped = false;
+    // A powder part's ring carries after-coating limits: its geometry's A_e
+    // and A_L run above the maker's.
+    bool coatedEstimate = false;
+    int strands = 1;
+    magnetics::Winding winding;
+    double ambient = 0;    // °C
+    double fillLimit = 0;  // %
+
+    // The losses, where the material and the choke under load are known.
+    struct Losses {
+        double input;  // V: where the total is largest
+        double copperDc, copperRipple, copperEddy;
+        double core;            // W: iGSE (iron powder: its two mechanisms)
+        double coreFirstOrder;  // W: the makers' figure at half the swing, same temperature
+        double resistanceHot;   // Ω at the temperature
+        std::optional<double> temperature;  // °C; null: no steady state below 200 °C
+        double surface;                     // mm²: the one the rise is taken on
+        bool surfaceTyped;
+        int harmonics;
+        double Copper() const { return copperDc + copperRipple + copperEddy; }
+        double Total() const { return Copper() + core; }
+    };
+    std::optional<Losses> losses;
+};
+
+// The tab's choke as built, where a ring, a wire and H15 are known (the
+// catalogues from the source); null otherwise.
+std::optional<ChokeBuild> BuildChoke(const worksheet::Sheet& sheet, const Result& result,
+                                     const magnetics::MaterialSource& source);
+
+}  // namespace analysis

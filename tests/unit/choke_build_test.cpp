@@ -1,0 +1,146 @@
+#include "analysis/analysis.h"
+#include "magnetics/copper.h"
+#include "magnetics/materials.h"
+#include "magnetics/thermal.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace analysis {
+namespace {
+
+using std::numbers::pi;
+using worksheet::Cell;
+using worksheet::CoreField;
+using worksheet::Tab;
+
+const magnetics::MaterialSource& Shipped() {
+    static const magnetics::MaterialSource materials;
+    return materials;
+}
+
+using CellEdits = std::vector<std::pair<Cell, const char*>>;
+using CoreEdits = std::vector<std::pair<CoreField, const char*>>;
+
+Result Analysed(const CellEdits& cells, const CoreEdits& core) {
+    worksheet::Workbook book = worksheet::NewWorkbook();
+    worksheet::Recalculate(book);
+    for (const auto& [cell, text] : cells) {
+        book[Tab::Down][cell] = text;
+        worksheet::Recalculate(book);
+    }
+    for (const auto& [field, text] : core) book[Tab::Down].Core(field) = text;
+    return Analyse(book[Tab::Down], Tab::Down, Shipped());
+}
+
+// The default Down tab (24 → 5 V, 6 A, 100 kHz) on a Sendust 60 ring
+// T 41/23/15 (OD 40,77, ID 23,3, h 15,4 mm) with 1 mm copper (1,062 mm over
+// the enamel, grade 1).
+const CoreEdits kSendustRing{{CoreField::Material, "sendust-60"},
+                             {CoreField::Part, "0077083A7"},
+                             {CoreField::Area, "107"},
+                             {CoreField::Wire, "Round 1.00 - Grade 1"}};
+const CellEdits kSixtyTurns{{Cell::H14, "60"}, {Cell::H16, "98,4"}, {Cell::H15, "30"}};
+
+// One layer: the resistance is the turns times one turn's length
+// ((OD − ID) + 2h + 2π·d_o/2) of 1 mm copper, so it follows N.
+TEST(ChokeBuildTest, ResistanceFollowsTheTurns) {
+    for (const char* turns : {"20", "30"}) {
+        CellEdits cells = kSixtyTurns;
+        cells.back().second = turns;
+        const Result r = Analysed(cells, kSendustRing);
+        ASSERT_TRUE(r.build) << turns;
+        const magnetics::Winding& w = r.build->winding;
+        ASSERT_EQ(w.Layers(), 1) << turns;
+        const double od = 40.77, id = 23.3, h = 15.4, outer = 1.062;
+        const double turn = (od - id) + 2 * h + pi * outer;
+        const double n = std::stod(turns);
+        EXPECT_NEAR(w.resistance20, 0.017241 * n * turn / 1000 / (pi / 4), 1E-12) << turns;
+        EXPECT_NEAR(w.fill, n * 1.0 / (id * id), 1E-12) << turns;
+    }
+}
+
+// The losses at the worst input: three copper parts, iGSE beside the
+// first-order figure, hot copper, and a temperature that satisfies
+// T = ambient + ((P_total(T)·1000)/(A_s/100))^0,833 with the wound surface.
+TEST(ChokeBuildTest, LossesAndTheirTemperature) {
+    const Result r = Analysed(kSixtyTurns, kSendustRing);
+    ASSERT_TRUE(r.build && r.build->losses);
+    const ChokeBuild::Losses& l = *r.build->losses;
+    EXPECT_GT(l.copperDc, 0);
+    EXPECT_GT(l.copperRipple, 0);
+    EXPECT_GT(l.copperEddy, 0);
+    EXPECT_GT(l.core, 0);
+    EXPECT_GT(l.coreFirstOrder, 0);
+    ASSERT_TRUE(l.temperature);
+    EXPECT_FALSE(l.surfaceTyped);
+    EXPECT_DOUBLE_EQ(l.surface, r.build->winding.surface);
+    EXPECT_NEAR(*l.temperature, 40 + magnetics::RiseByTheRule(l.Total(), l.surface), 0.01);
+    // The copper is hot: its resistance is the 20 °C one raised by 0,393 %/K.
+    EXPECT_NEAR(l.resistanceHot,
+                r.build->winding.resistance20 * (1 + 0.00393 * (*l.temperature - 20)), 1E-12);
+    // The DC part is the mean current's: 6 A through the hot resistance.
+    EXPECT_NEAR(l.copperDc, l.resistanceHot * 36, 1E-9);
+    // A powder part's geometry is an estimate until A_L is typed.
+    EXPECT_TRUE(r.build->coatedEstimate);
+    CoreEdits typed = kSendustRing;
+    typed.push_back({CoreField::InductanceFactor, "81"});
+    EXPECT_FALSE(Analysed(kSixtyTurns, typed).build->coatedEstimate);
+}
+
+// At a duty of about 5 % (48 → 2 V) the narrow on-time's fast flux change
+// loses more than the sinusoid the first-order method assumes.
+TEST(ChokeBuildTest, NarrowDutyLosesMoreThanTheFirstOrderFigure) {
+    const Result r = Analysed({{Cell::C3, "48"},
+                               {Cell::C4, "48"},
+                               {Cell::C5, "48"},
+                               {Cell::C6, "2"},
+                               {Cell::H14, "60"},
+                               {Cell::H16, "98,4"},
+                               {Cell::H15, "30"}},
+                              kSendustRing);
+    ASSERT_TRUE(r.model);
+    EXPECT_LT(r.model->Duty(48), 0.07);
+    ASSERT_TRUE(r.build && r.build->losses);
+    EXPECT_GT(r.build->losses->core, 1.2 * r.build->losses->coreFirstOrder);
+}
+
+// A winding that does not fit says so and gives no losses; without a ring,
+// a wire or a usable H15 there is no build at all; without a material, the
+// winding but no losses; light load (the current stops each period) still
+// gives losses.
+TEST(ChokeBuildTest, RegimesAndUnusableInputs) {
+    CellEdits many = kSixtyTurns;
+    many.back().second = "400";
+    const Result over = Analysed(many, kSendustRing);
+    ASSERT_TRUE(over.build);
+    EXPECT_FALSE(over.build->winding.fits);
+    EXPECT_FALSE(over.build->losses);
+
+    CoreEdits noWire = kSendustRing;
+    noWire.back().second = "no such wire";
+    EXPECT_FALSE(Analysed(kSixtyTurns, noWire).build);
+    CellEdits noTurns = kSixtyTurns;
+    noTurns.back().second = "";
+    EXPECT_FALSE(Analysed(noTurns, kSendustRing).build);
+
+    CoreEdits noMaterial = kSendustRing;
+    noMaterial.front().second = "";
+    const Result bare = Analysed(kSixtyTurns, noMaterial);
+    ASSERT_TRUE(bare.build);
+    EXPECT_FALSE(bare.build->losses);
+
+    CellEdits light = kSixtyTurns;
+    light.push_back({Cell::C7, "0,1"});
+    const Result lightLoad = Analysed(light, kSendustRing);
+    ASSERT_TRUE(lightLoad.build && lightLoad.build->losses);
+    EXPECT_GT(lightLoad.build->losses->copperRipple, lightLoad.build->losses->copperDc);
+}
+
+}  // namespace
+}  // namespace analysis
