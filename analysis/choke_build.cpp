@@ -68,7 +68,7 @@ bool FindWire(const worksheet::Sheet& sheet, const magnetics::WireCatalogue& wir
 // The choke's current and flux at one input voltage, under load.
 struct PointWave {
     double input;
-    magnetics::CurrentWaveform current;
+    magnetics::Spectrum current;
     std::vector<magnetics::FluxSegment> flux;
     double swing;  // T
 };
@@ -79,10 +79,13 @@ PointWave WaveAt(const Model& m, const ChokeUnderLoad& choke, double v) {
     const double duty = loaded.Duty(v);
     const double fall = loaded.FallDuty(v);
     const double ripple = loaded.Ripple(v);
-    PointWave wave{v, {}, {}, 0};
-    wave.current = loaded.Continuous(v)
-                       ? magnetics::CurrentWaveform::Continuous(loaded.Current(v), ripple, duty)
-                       : magnetics::CurrentWaveform::Discontinuous(ripple, duty, fall);
+    PointWave wave{v,
+                   magnetics::Spectrum(
+                       loaded.Continuous(v)
+                           ? magnetics::CurrentWaveform::Continuous(loaded.Current(v), ripple, duty)
+                           : magnetics::CurrentWaveform::Discontinuous(ripple, duty, fall)),
+                   {},
+                   0};
     const double share = choke.Share(choke.turns * loaded.Current(v) / choke.length);
     wave.swing = kMu0 * choke.permeability * choke.turns * share * ripple / choke.length;
     const double period = 1 / m.frequency;
@@ -151,7 +154,7 @@ std::optional<ChokeBuild> BuildChoke(const worksheet::Sheet& sheet, const Result
     const ChokeUnderLoad& choke = *result.core->choke;
     const magnetics::Material& material = *result.core->data;
     const auto [from, to] = result.regulatingSpan.value_or(std::pair{m.low, m.high});
-    constexpr int kPoints = 33;
+    constexpr int kPoints = 9;
     std::vector<PointWave> waves;
     for (int i = 0; i < kPoints; ++i) {
         const double v = from == to ? from : from + (to - from) * i / (kPoints - 1);

@@ -59,6 +59,30 @@ void BM_AnalyseBothTabsWithMaterial(benchmark::State& state) {
 }
 BENCHMARK(BM_AnalyseBothTabsWithMaterial);
 
+// The same as built: a catalogue ring and wire on both tabs, so that the
+// winding, the copper loss by harmonics, iGSE and the temperature are solved.
+void BM_AnalyseBothTabsAsBuilt(benchmark::State& state) {
+    worksheet::Workbook book = Book();
+    for (worksheet::Tab tab : worksheet::kTabs) {
+        book[tab].Core(worksheet::CoreField::Material) = "sendust-60";
+        book[tab].Core(worksheet::CoreField::Part) = "0077083A7";
+        book[tab].Core(worksheet::CoreField::Area) = "107";
+        book[tab].Core(worksheet::CoreField::Wire) = "Round 1.00 - Grade 1";
+        book[tab][worksheet::Cell::H16] = "98,4";
+        book[tab][worksheet::Cell::H15] = "30";
+    }
+    worksheet::Recalculate(book);
+    // The catalogues parsed once, as a session's first use would.
+    benchmark::DoNotOptimize(
+        analysis::Analyse(book[worksheet::Tab::Up], worksheet::Tab::Up, Shipped()));
+    for (auto _ : state) {
+        for (worksheet::Tab tab : worksheet::kTabs) {
+            benchmark::DoNotOptimize(analysis::Analyse(book[tab], tab, Shipped()));
+        }
+    }
+}
+BENCHMARK(BM_AnalyseBothTabsAsBuilt);
+
 void BM_AnalysisWindowUpdate(benchmark::State& state) {
     const worksheet::Workbook book = Book();
     ui::AnalysisWindow window(nullptr, Shipped());

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <complex>
 #include <numbers>
+#include <utility>
 
 namespace magnetics {
 
@@ -116,26 +117,41 @@ double SkinDepth(double resistivity, double frequency) {
     return std::sqrt(resistivity * 1E-6 / (pi * frequency * kMu0)) * 1000;
 }
 
+Spectrum::Spectrum(CurrentWaveform wave)
+    : wave_(std::move(wave)), mean_(wave_.Mean()), bound_(wave_.SquareBound()) {}
+
+double Spectrum::Square(int n) const {
+    while (static_cast<int>(squares_.size()) < n) {
+        const double rms = wave_.HarmonicRms(static_cast<int>(squares_.size()) + 1);
+        squares_.push_back(rms * rms);
+    }
+    return squares_[static_cast<std::size_t>(n) - 1];
+}
+
 CopperLoss CopperLossOf(const CurrentWaveform& current, double frequency, double resistance,
                         double resistivity, const DowellWinding& dowell) {
+    return CopperLossOf(Spectrum(current), frequency, resistance, resistivity, dowell);
+}
+
+CopperLoss CopperLossOf(const Spectrum& spectrum, double frequency, double resistance,
+                        double resistivity, const DowellWinding& dowell) {
     CopperLoss loss;
-    const double mean = current.Mean();
-    loss.dc = resistance * mean * mean;
-    const double bound = current.SquareBound();
-    const double depth1 = SkinDepth(resistivity, frequency);
+    loss.dc = resistance * spectrum.Mean() * spectrum.Mean();
+    const double bound = spectrum.Bound();
+    // Δ_n = (h/δ₁)·√η·√n.
+    const double delta1 =
+        dowell.height / SkinDepth(resistivity, frequency) * std::sqrt(dowell.porosity);
     constexpr int kMostHarmonics = 100000;
     for (int n = 1; n <= kMostHarmonics; ++n) {
-        const double rms = current.HarmonicRms(n);
-        const double delta = dowell.height / (depth1 / std::sqrt(static_cast<double>(n))) *
-                             std::sqrt(dowell.porosity);
-        const double factor = DowellFactor(delta, dowell.layers);
-        loss.ripple += resistance * rms * rms;
-        loss.eddy += resistance * rms * rms * (factor - 1);
+        const double square = spectrum.Square(n);
+        const double factor =
+            DowellFactor(delta1 * std::sqrt(static_cast<double>(n)), dowell.layers);
+        loss.ripple += resistance * square;
+        loss.eddy += resistance * square * (factor - 1);
         loss.harmonics = n;
         // The rest: Σ_{m>n} A/m⁴·F_R(n)·(m/n)² ≤ A·F_R(n)/(n²·n).
         const double rest = resistance * bound * factor / (static_cast<double>(n) * n * n);
-        if (rest <= 1E-4 * (loss.ripple + loss.eddy)) break;
-        if (bound == 0) break;
+        if (rest <= 1E-4 * (loss.ripple + loss.eddy) || bound == 0) break;
     }
     return loss;
 }

@@ -75,4 +75,21 @@ struct CopperLoss {
 CopperLoss CopperLossOf(const CurrentWaveform& current, double frequency, double resistance,
                         double resistivity, const DowellWinding& dowell);
 
+// The harmonics of one wave, kept for loss after loss at other temperatures
+// (they do not depend on it): computed as far as a sum has needed them.
+class Spectrum {
+  public:
+    explicit Spectrum(CurrentWaveform wave);
+    double Mean() const { return mean_; }
+    double Bound() const { return bound_; }
+    double Square(int n) const;  // I_n², n ≥ 1
+
+  private:
+    CurrentWaveform wave_;
+    double mean_, bound_;
+    mutable std::vector<double> squares_;
+};
+CopperLoss CopperLossOf(const Spectrum& spectrum, double frequency, double resistance,
+                        double resistivity, const DowellWinding& dowell);
+
 }  // namespace magnetics
