@@ -9,6 +9,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <iterator>
+#include <span>
 
 namespace analysis {
 namespace {
@@ -113,7 +116,97 @@ std::optional<std::pair<double, double>> CoreDensity(const magnetics::Material& 
                      magnetics::FirstOrderDensity(fit, wave.swing, frequency)};
 }
 
+constexpr CoreField kRingFields[] = {CoreField::Shape, CoreField::Part, CoreField::OuterDiameter,
+                                     CoreField::InnerDiameter, CoreField::Height};
+constexpr CoreField kWireFields[] = {CoreField::Wire, CoreField::Conductor, CoreField::WireOuter,
+                                     CoreField::Strands};
+
+bool Differ(const worksheet::Sheet& a, const worksheet::Sheet& b,
+            std::span<const CoreField> fields) {
+    return std::any_of(fields.begin(), fields.end(),
+                       [&](CoreField f) { return a.Core(f) != b.Core(f); });
+}
+
+// R_DC at 20 °C of the tab's ring, wire, strands and H15, where all are known.
+std::optional<double> OwnedResistance(const worksheet::Sheet& sheet,
+                                      const magnetics::MaterialSource& source) {
+    ChokeBuild build;
+    magnetics::WireGeometry wire;
+    if (!FindRing(sheet, source.Cores(), build) || !FindWire(sheet, source.Wires(), build, wire)) {
+        return std::nullopt;
+    }
+    const auto turns = worksheet::ReadSingle(sheet[worksheet::Cell::H15]);
+    const double strands = Number(sheet, CoreField::Strands).value_or(1);
+    if (!turns || !(*turns > 0) || *turns > 1E6 || strands < 1 || strands > 1000 ||
+        strands != std::floor(strands)) {
+        return std::nullopt;
+    }
+    return magnetics::Wind(build.ring, wire, static_cast<int>(strands), *turns).resistance20;
+}
+
 }  // namespace
+
+std::string OwnedText(double value) {
+    const double magnitude = std::fabs(value);
+    const int decimals =
+        magnitude > 0 ? std::clamp(3 - static_cast<int>(std::floor(std::log10(magnitude))), 0, 9)
+                      : 0;
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+    std::string text(buffer);
+    // As a person types it: no trailing zeros after the comma.
+    if (text.find('.') != std::string::npos) {
+        while (text.back() == '0') text.pop_back();
+        if (text.back() == '.') text.pop_back();
+    }
+    for (char& c : text) {
+        if (c == '.') c = ',';
+    }
+    return text;
+}
+
+bool FollowChoices(const worksheet::Sheet& before, worksheet::Sheet& after,
+                   const magnetics::MaterialSource& source) {
+    const bool ringChanged = Differ(before, after, kRingFields);
+    const bool wireChanged = Differ(before, after, kWireFields);
+    const bool turnsChanged = before[worksheet::Cell::H15] != after[worksheet::Cell::H15];
+    if (!ringChanged && !wireChanged && !turnsChanged) return false;
+    const bool chosen = std::any_of(std::begin(kRingFields), std::end(kRingFields),
+                                    [&](CoreField f) { return !after.Core(f).empty(); });
+    if (!chosen) return false;
+    bool cells = false;
+    const auto write = [&](worksheet::Cell cell, std::string text) {
+        if (after[cell] == text) return;
+        after[cell] = std::move(text);
+        cells = true;
+    };
+    ChokeBuild ring;
+    if (ringChanged && FindRing(after, source.Cores(), ring)) {
+        const magnetics::RingParameters p = magnetics::RingEffective(ring.ring);
+        write(worksheet::Cell::H16, OwnedText(p.pathLength));
+        after.Core(CoreField::Area) = OwnedText(p.area);
+        const magnetics::Part* part =
+            ring.part.empty() ? nullptr : source.Cores().FindPart(ring.part);
+        if (part && !part->materialId.empty()) {
+            if (const magnetics::Material* m = source.Library().Find(part->materialId)) {
+                after.Core(CoreField::Material) = m->id;
+                write(worksheet::Cell::H14, OwnedText(m->initialPermeability));
+            }
+        }
+    }
+    const auto resistance = OwnedResistance(after, source);
+    if (!resistance) return cells;
+    if (ringChanged || wireChanged) {
+        write(worksheet::Cell::H17, OwnedText(*resistance));
+    } else {
+        // New turns: H17 follows while it holds the wire's figure.
+        const auto was = OwnedResistance(before, source);
+        if (was && before[worksheet::Cell::H17] == OwnedText(*was)) {
+            write(worksheet::Cell::H17, OwnedText(*resistance));
+        }
+    }
+    return cells;
+}
 
 std::optional<ChokeBuild> BuildChoke(const worksheet::Sheet& sheet, const Result& result,
                                      const magnetics::MaterialSource& source) {

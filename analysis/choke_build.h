@@ -59,4 +59,20 @@ struct ChokeBuild {
 std::optional<ChokeBuild> BuildChoke(const worksheet::Sheet& sheet, const Result& result,
                                      const magnetics::MaterialSource& source);
 
+// The figures a choice owns, written as if typed when an edit changes the
+// choice: a ring (shape, part or dimensions) writes its l_e into H16 and its
+// A_e beside the worksheet, a part with a material of the table also the
+// material and its µi into H14; a wire (catalogue or typed, with the strands)
+// writes R_DC at 20 °C into H17, and so does a change of the ring or of H15
+// while H17 still holds the wire's figure. A figure typed over one stays
+// until the choice changes again. `before` is the tab before the edit,
+// `after` with it; true where a cell changed (the book is to be
+// recalculated).
+bool FollowChoices(const worksheet::Sheet& before, worksheet::Sheet& after,
+                   const magnetics::MaterialSource& source);
+
+// A figure written as typed: four significant digits, decimal comma, no
+// trailing zeros (60, 95,58, 0,03399).
+std::string OwnedText(double value);
+
 }  // namespace analysis

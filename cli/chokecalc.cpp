@@ -1,5 +1,6 @@
 #include "cli/chokecalc.h"
 
+#include "analysis/choke_build.h"
 #include "cli/options.h"
 #include "cli/report.h"
 #include "cli/safe_text.h"
@@ -229,9 +230,28 @@ int Run(const std::vector<std::string_view>& args, std::ostream& out, std::ostre
         }
         book = design::Opened(std::get<design::Design>(read));
     }
-    for (const Assignment& a : options.assignments) Apply(book, a.tab, a.cell, a.text);
-    // No cell reads the core texts: no recalculation.
-    for (const CoreAssignment& a : options.coreAssignments) book[a.tab].Core(a.field) = a.text;
+    // The edits in the order given, as typing them in the window makes them:
+    // a choice of ring or wire writes the figures it owns (H14, H16, H17).
+    std::size_t cell = 0, core = 0;
+    while (cell < options.assignments.size() || core < options.coreAssignments.size()) {
+        const bool cellFirst =
+            core == options.coreAssignments.size() ||
+            (cell < options.assignments.size() &&
+             options.assignments[cell].order < options.coreAssignments[core].order);
+        const Tab tab =
+            cellFirst ? options.assignments[cell].tab : options.coreAssignments[core].tab;
+        const worksheet::Sheet before = book[tab];
+        if (cellFirst) {
+            const Assignment& a = options.assignments[cell++];
+            book[tab][a.cell] = a.text;
+        } else {
+            const CoreAssignment& a = options.coreAssignments[core++];
+            book[tab].Core(a.field) = a.text;
+        }
+        analysis::FollowChoices(before, book[tab], materials);
+        // No cell reads the core texts, but an owned figure may have changed.
+        if (cellFirst || book[tab].cells != before.cells) worksheet::Recalculate(book);
+    }
     if (materialsUsed(book)) warnMaterialsFile();
     // Figures the inputs could not give are still printed (the window shows
     // them too), but not without a word.

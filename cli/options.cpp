@@ -194,7 +194,8 @@ std::optional<UsageError> ReadAssignment(std::string_view arg, Options& options)
             fieldText = std::move(*typed);
         }
         options.coreAssignments.push_back(
-            {*worksheet::TabByName(name.substr(0, dot)), *field, std::move(fieldText)});
+            {*worksheet::TabByName(name.substr(0, dot)), *field, std::move(fieldText),
+             options.assignments.size() + options.coreAssignments.size()});
         return std::nullopt;
     }
     auto target = ParseTarget(name, arg, true);
@@ -207,7 +208,8 @@ std::optional<UsageError> ReadAssignment(std::string_view arg, Options& options)
         return UsageError{"a cell cannot be typed to hold the text of " + Quoted(arg) +
                           " (digits and the decimal comma only)"};
     }
-    options.assignments.push_back({tab, cell, std::move(*typed)});
+    options.assignments.push_back({tab, cell, std::move(*typed),
+                                   options.assignments.size() + options.coreAssignments.size()});
     return std::nullopt;
 }
 

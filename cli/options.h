@@ -19,6 +19,7 @@ struct Assignment {
     worksheet::Tab tab;
     worksheet::Cell cell;
     std::string text;
+    std::size_t order = 0;  // its place among all the edits of the line
 };
 
 // TAB.KEY=TEXT: one text typed beside the worksheet (material, area...).
@@ -26,6 +27,7 @@ struct CoreAssignment {
     worksheet::Tab tab;
     worksheet::CoreField field;
     std::string text;
+    std::size_t order = 0;
 };
 
 // TAB.CELL=FROM:TO:STEP, the cell texts it takes in turn, generated exactly in decimal.

@@ -9,6 +9,7 @@
 #include <numbers>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace analysis {
@@ -140,6 +141,64 @@ TEST(ChokeBuildTest, RegimesAndUnusableInputs) {
     const Result lightLoad = Analysed(light, kSendustRing);
     ASSERT_TRUE(lightLoad.build && lightLoad.build->losses);
     EXPECT_GT(lightLoad.build->losses->copperRipple, lightLoad.build->losses->copperDc);
+}
+
+// Choosing writes what the choice owns, as if typed; a figure typed over it
+// stays until the choice changes. T 41/23/15 by IEC 60205 (separately, 20
+// digits): l_e 95,5759 mm, A_e 131,064 mm²; one layer of 1 mm copper:
+// R_DC 0,0226572 Ω at 20 turns, 0,0339858 Ω at 30.
+struct Step {
+    std::variant<std::pair<Cell, const char*>, std::pair<CoreField, const char*>> edit;
+    const char* h14;
+    const char* h16;
+    const char* h17;
+};
+
+TEST(FollowChoicesTest, ChoicesWriteWhatTheyOwn) {
+    const Step steps[] = {
+        // Turns first: nothing chosen yet, nothing written.
+        {std::pair{Cell::H15, "20"}, "75", "51,4", "0,29"},
+        // The part: its ring's l_e and A_e, its material's µi.
+        {std::pair{CoreField::Part, "0077083A7"}, "60", "95,58", "0,29"},
+        // The wire: R_DC of 20 turns.
+        {std::pair{CoreField::Wire, "Round 1.00 - Grade 1"}, "60", "95,58", "0,02266"},
+        // More turns: R_DC follows while it is the wire's.
+        {std::pair{Cell::H15, "30"}, "60", "95,58", "0,03399"},
+        // Typed over: it stays through a change of turns.
+        {std::pair{Cell::H17, "0,05"}, "60", "95,58", "0,05"},
+        {std::pair{Cell::H15, "20"}, "60", "95,58", "0,05"},
+        // l_e typed from the datasheet stays; a new wire writes R_DC again.
+        {std::pair{Cell::H16, "98,4"}, "60", "98,4", "0,05"},
+        {std::pair{CoreField::Strands, "2"}, "60", "98,4", "0,01133"},
+    };
+    worksheet::Workbook book = worksheet::NewWorkbook();
+    worksheet::Recalculate(book);
+    worksheet::Sheet& sheet = book[Tab::Down];
+    for (const Step& step : steps) {
+        const worksheet::Sheet before = sheet;
+        if (const auto* cell = std::get_if<std::pair<Cell, const char*>>(&step.edit)) {
+            sheet[cell->first] = cell->second;
+        } else {
+            const auto& field = std::get<std::pair<CoreField, const char*>>(step.edit);
+            sheet.Core(field.first) = field.second;
+        }
+        FollowChoices(before, sheet, Shipped());
+        worksheet::Recalculate(book);
+        EXPECT_EQ(sheet[Cell::H14], step.h14);
+        EXPECT_EQ(sheet[Cell::H16], step.h16);
+        EXPECT_EQ(sheet[Cell::H17], step.h17);
+    }
+    EXPECT_EQ(sheet.Core(CoreField::Area), "131,1");
+    EXPECT_EQ(sheet.Core(CoreField::Material), "sendust-60");
+}
+
+TEST(FollowChoicesTest, OwnedTextsAsAPersonTypesThem) {
+    EXPECT_EQ(OwnedText(60), "60");
+    EXPECT_EQ(OwnedText(95.575896), "95,58");
+    EXPECT_EQ(OwnedText(0.0339858), "0,03399");
+    EXPECT_EQ(OwnedText(131.064), "131,1");
+    EXPECT_EQ(OwnedText(2300), "2300");
+    EXPECT_EQ(OwnedText(12345.6), "12346");
 }
 
 }  // namespace

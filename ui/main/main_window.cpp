@@ -363,7 +363,9 @@ void MainWindow::BuildFrame(Tab tab, const FramePlace& place, QWidget* page) {
             cells_[t][worksheet::Index(row.cell)] = cell;
             const worksheet::Cell input = row.cell;
             connect(cell, &QLineEdit::textChanged, this, [this, tab, input](const QString& text) {
+                const worksheet::Sheet before = book_[tab];
                 book_[tab][input] = text.toStdString();
+                if (analysis::FollowChoices(before, book_[tab], materials_)) ShowOwnedCells(tab);
                 Recalculate();
             });
             connect(cell, &InputCell::gotFocus, this, [this, input] { SelectBoth(input); });
@@ -766,10 +768,28 @@ void MainWindow::SetBook(const worksheet::Workbook& book) {
 
 void MainWindow::SetCoreText(Tab tab, worksheet::CoreField field, const std::string& text) {
     if (book_[tab].Core(field) == text) return;
+    const worksheet::Sheet before = book_[tab];
     book_[tab].Core(field) = text;
+    // A ring or a wire chosen writes the figures it owns into the cells.
+    if (analysis::FollowChoices(before, book_[tab], materials_)) {
+        ShowOwnedCells(tab);
+        Recalculate();
+        return;
+    }
     AnalyseTabs();
     ShowChecks();
     emit recalculated();
+}
+
+void MainWindow::ShowOwnedCells(Tab tab) {
+    // Set without their edits: the book already holds them.
+    for (worksheet::Cell input : worksheet::kInputCells) {
+        QLineEdit* cell = Cell(tab, input);
+        const QString text = FromUtf8(book_[tab][input]);
+        if (!cell || cell->text() == text) continue;
+        const QSignalBlocker quiet(cell);
+        cell->setText(text);
+    }
 }
 
 QString MainWindow::SizeLineText(Tab tab) const {

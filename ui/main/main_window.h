@@ -89,6 +89,8 @@ class MainWindow : public QMainWindow {
     // A text typed beside a tab's worksheet for the core checks: no cell
     // changes, the checks and the analysis follow.
     void SetCoreText(worksheet::Tab tab, worksheet::CoreField field, const std::string& text);
+    // The input cells' boxes set from the book where a choice wrote them.
+    void ShowOwnedCells(worksheet::Tab tab);
     // The tab shown.
     worksheet::Tab ShownTab() const;
 
