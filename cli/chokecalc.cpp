@@ -33,6 +33,7 @@ std::string Usage() {
                  [--save FILE] [--sweep TAB.CELL=FROM:TO:STEP] [TAB.CELL=TEXT ...]
                  [TAB.KEY=TEXT ...]
        chokecalc [--format text|json] --materials
+       chokecalc [--format text|json] --shapes|--parts|--wires [TEXT]
 
 Calculates the storage choke of a boost (up) and a buck (down) DC/DC converter
 exactly as the Choke Designer window does. It starts from the default inputs of
@@ -49,7 +50,11 @@ cell followed by a recalculation.
   KEY    the core beside the worksheet, for the core checks: material (an id
          of 'chokecalc --materials'; empty: none), area (core cross-section
          A_e, mm2), surface (wound surface A_s, cm2), riseLimit (temperature
-         rise allowed, K; empty: 40)
+         rise allowed, K; empty: 40); the choke as built: shape or part (of
+         --shapes, --parts) or od, id, height (mm), al (A_L, nH), alTolerance
+         (%), wire (of --wires) or conductor and outer (mm), strands (empty:
+         1), ambient (C; empty: 40), fillLimit (%; empty: 40). A chosen ring
+         writes H16 and area, a part's material H14, a chosen wire H17
 
 Options:
 )" + langOption +
@@ -65,6 +70,9 @@ Options:
                      that tab once per value
   --materials        list the core materials (text, or JSON with --format json)
                      with the user's from $XDG_DATA_HOME/chokedesigner/materials.json
+  --shapes [TEXT]    list the ring shapes (with l_e and A_e by IEC 60205), the
+  --parts [TEXT]     catalogue parts or the wires whose names hold TEXT (any
+  --wires [TEXT]     case; all without it), as text or JSON
   --help             show this help
   --version          show the version
 
@@ -213,6 +221,11 @@ int Run(const std::vector<std::string_view>& args, std::ostream& out, std::ostre
     if (options.materials) {
         warnMaterialsFile();
         WriteMaterials(out, materials.Library(), options);
+        return Finish(out, err);
+    }
+    if (options.catalogue) {
+        WriteCatalogue(out, *options.catalogue, options.catalogueFilter,
+                       options.format == Format::Json, materials.Cores(), materials.Wires());
         return Finish(out, err);
     }
 

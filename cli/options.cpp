@@ -85,11 +85,14 @@ std::variant<std::pair<Tab, Cell>, UsageError> ParseTarget(std::string_view targ
     }
     const auto cell = worksheet::CellByName(target.substr(dot + 1));
     if (!cell || !worksheet::IsInput(*cell)) {
+        std::string keys;
+        for (const worksheet::CoreFieldKeyRow& row : worksheet::kCoreFieldKeys) {
+            keys += (keys.empty() ? "" : ", ") + std::string(row.key);
+        }
         return UsageError{"unknown input cell " + Quoted(target.substr(dot + 1)) + " in " +
                           Quoted(argument) +
-                          (coreKeys ? " (use C3 to C11, H14 to H17, material, area, surface or "
-                                      "riseLimit)"
-                                    : " (use C3 to C11 or H14 to H17)")};
+                          (coreKeys ? " (use C3 to C11, H14 to H17 or a core key: " + keys + ")"
+                                    : std::string(" (use C3 to C11 or H14 to H17)"))};
     }
     return std::pair{*tab, *cell};
 }
@@ -165,6 +168,22 @@ std::variant<std::vector<std::string>, UsageError> SweepValues(std::string_view 
 
 namespace {
 
+// --shapes, --parts, --wires, each also as --shapes=TEXT: the catalogue and
+// the filter given with it.
+std::optional<std::pair<Catalogue, std::optional<std::string_view>>> CatalogueOption(
+    std::string_view arg) {
+    constexpr std::pair<std::string_view, Catalogue> kOptions[] = {{"--shapes", Catalogue::Shapes},
+                                                                   {"--parts", Catalogue::Parts},
+                                                                   {"--wires", Catalogue::Wires}};
+    for (const auto& [name, which] : kOptions) {
+        if (arg == name) return std::pair{which, std::optional<std::string_view>()};
+        if (arg.starts_with(name) && arg.size() > name.size() && arg[name.size()] == '=') {
+            return std::pair{which, std::optional(arg.substr(name.size() + 1))};
+        }
+    }
+    return std::nullopt;
+}
+
 // TAB.CELL=TEXT (an input cell) or TAB.KEY=TEXT (a core text beside the
 // worksheet), its text as typing it enters it; or why not.
 std::optional<UsageError> ReadAssignment(std::string_view arg, Options& options) {
@@ -238,6 +257,16 @@ std::variant<Options, UsageError> ParseArguments(const std::vector<std::string_v
             options.version = true;
         } else if (arg == "--materials") {
             options.materials = true;
+        } else if (const auto listed = CatalogueOption(arg)) {
+            if (options.catalogue) return UsageError{"only one catalogue can be listed at a time"};
+            options.catalogue = listed->first;
+            if (listed->second) {
+                options.catalogueFilter = std::string(*listed->second);
+            } else if (i + 1 < args.size() && !args[i + 1].starts_with('-') &&
+                       args[i + 1].find('=') == std::string_view::npos) {
+                // A following word that is neither an option nor an edit filters.
+                options.catalogueFilter = std::string(args[++i]);
+            }
         } else if (isOption("--lang")) {
             const auto value = optionValue("--lang");
             if (!value) {
@@ -285,6 +314,9 @@ std::variant<Options, UsageError> ParseArguments(const std::vector<std::string_v
     }
     if (options.materials && options.format == Format::Csv) {
         return UsageError{"'--materials' lists the materials as text or json, not csv"};
+    }
+    if (options.catalogue && options.format == Format::Csv) {
+        return UsageError{"the catalogues are listed as text or json, not csv"};
     }
     return options;
 }

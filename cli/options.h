@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/listings.h"
 #include "texts/language.h"
 #include "worksheet/cells.h"
 #include "worksheet/core_fields.h"
@@ -45,6 +46,9 @@ struct Options {
     std::vector<Assignment> assignments;
     std::vector<CoreAssignment> coreAssignments;
     bool materials = false;  // --materials: list the material table
+    // --shapes, --parts, --wires [TEXT]: list a catalogue's rows holding TEXT.
+    std::optional<Catalogue> catalogue;
+    std::string catalogueFilter;
     std::optional<Sweep> sweep;
     std::optional<std::string> design;  // --design FILE: start from it, not the defaults
     std::optional<std::string> save;    // --save FILE: the design after the edits

@@ -86,6 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"MisspeltCoreKey", {"up.materal=x"}, "riseLimit"},
         BadCase{"CoreNumberWithALetter", {"down.area=2e3"}, "'down.area=2e3'"},
         BadCase{"MaterialsAsCsv", {"--materials", "--format", "csv"}, "'--materials'"},
+        BadCase{"CatalogueAsCsv", {"--wires", "--format", "csv"}, "not csv"},
+        BadCase{"TwoCatalogues", {"--shapes", "--parts"}, "one catalogue"},
         BadCase{"TwoSweeps", {"--sweep", "up.C4=1:2:1", "--sweep", "up.C5=1:2:1"}, "--sweep"},
         BadCase{"NewlineShownEscaped", {"up.C4\nforged"}, "'up.C4\\nforged'"},
         BadCase{
@@ -473,6 +475,33 @@ TEST(ChokecalcTest, MaterialsListsTheTable) {
     EXPECT_DOUBLE_EQ(rows[3]["rollOff"]["c"].get<double>(), 1.71976660351884);
     EXPECT_TRUE(rows[14]["rollOff"].is_null());
     EXPECT_EQ(rows[14]["coreLoss"]["ranges"].size(), 3u);
+}
+
+// The catalogues: a filter in any case, as the next word or after '=', a
+// line a row; JSON with a shape's IEC 60205 figures (the 25/15/10 ring's
+// published l_e 60,18 mm and A_e 48,9 mm²).
+TEST(ChokecalcTest, CataloguesListTheirRows) {
+    const Result shapes = RunWith({"--shapes", "t 25/15/10"});
+    ASSERT_EQ(shapes.status, 0) << shapes.err;
+    EXPECT_EQ(shapes.out,
+              "T 25/15/10    OD 25, ID 15, h 10 mm; l_e 60,18 mm, A_e 48,93 mm²    (R 25/15/10)\n");
+    const Result json = RunWith({"--format", "json", "--shapes=R 40/24/16"});
+    ASSERT_EQ(json.status, 0) << json.err;
+    const auto rows = nlohmann::json::parse(json.out);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_NEAR(rows[0]["le"].get<double>(), 96.29, 0.2);
+    EXPECT_NEAR(rows[0]["Ae"].get<double>(), 125.3, 0.25);
+    const Result parts = RunWith({"--parts", "0077083A7"});
+    EXPECT_EQ(parts.out, "0077083A7    Magnetics, Kool Mµ 60 (sendust-60), T 41/23/15\n");
+    const Result wires =
+        RunWith({"--format", "json", "--wires", "Litz 10x0.02 - Grade 1 - Unserved"});
+    const auto litz = nlohmann::json::parse(wires.out);
+    ASSERT_EQ(litz.size(), 1u);
+    EXPECT_EQ(litz[0]["strands"], 10);
+    EXPECT_NEAR(litz[0]["copperArea"].get<double>(), 10 * 3.14159265358979 * 0.0001, 1E-12);
+    // Every row without a filter; an edit after the option is no filter.
+    const Result all = RunWith({"--parts", "down.C7=1"});
+    EXPECT_EQ(std::count(all.out.begin(), all.out.end(), '\n'), 619) << all.err;
 }
 
 TEST(ChokecalcTest, TextAndCsvListTheChecks) {
