@@ -218,6 +218,7 @@ std::optional<ChokeBuild> BuildChoke(const worksheet::Sheet& sheet, const Result
     if (!FindRing(sheet, source.Cores(), build)) return std::nullopt;
     magnetics::WireGeometry geometry;
     if (!FindWire(sheet, source.Wires(), build, geometry)) return std::nullopt;
+    build.wireGeometry = geometry;
     const auto turns = worksheet::ReadSingle(sheet[worksheet::Cell::H15]);
     if (!turns || !(*turns > 0) || *turns > 1E6) return std::nullopt;
     const auto strands = Number(sheet, CoreField::Strands).value_or(1);

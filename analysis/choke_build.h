@@ -25,6 +25,7 @@ struct ChokeBuild {
     std::string shape;  // the shape's id; empty for typed dimensions
     std::string part;   // the part number, or empty
     std::string wire;   // the wire's id; empty for a typed wire
+    magnetics::WireGeometry wireGeometry;
     magnetics::RingDimensions ring;
     magnetics::RingParameters parameters;
     double inductanceFactor = 0;  // nH/N²: typed, else µ0·H14·A_e/l_e of the ring

@@ -2,6 +2,7 @@
 
 #include "analysis/analysis.h"
 #include "cli/safe_text.h"
+#include "texts/build_texts.h"
 #include "texts/catalogue.h"
 #include "texts/check_texts.h"
 #include "texts/core_section_texts.h"
@@ -95,6 +96,20 @@ void WriteCoreSection(std::ostream& out, const analysis::Result& result, Languag
     out << "    " << texts::Text(TextId::CoreNotes, lang) << '\n';
 }
 
+// The choke as built: its rows and what they assume.
+void WriteBuildSection(std::ostream& out, const analysis::ChokeBuild& build, Language lang) {
+    out << "  " << texts::Text(TextId::BuildHeading, lang) << '\n';
+    const auto lines = texts::BuildLines(build, lang);
+    std::size_t width = 0;
+    for (const texts::CoreLine& line : lines) width = std::max(width, Columns(line.label));
+    for (const texts::CoreLine& line : lines) {
+        out << "    ";
+        Pad(out, line.label, width, false);
+        out << "  " << Printable(line.value) << '\n';
+    }
+    out << "    " << texts::Text(TextId::BuildNotes, lang) << '\n';
+}
+
 }  // namespace
 
 std::string SizeLine(const Sheet& sheet, Language lang) {
@@ -154,6 +169,7 @@ void WriteTextTab(std::ostream& out, const Sheet& sheet, Tab tab, Language lang,
     }
     // With a material chosen, the core after the analysis.
     if (result.core) WriteCoreSection(out, result, lang);
+    if (result.build) WriteBuildSection(out, *result.build, lang);
 }
 
 namespace {

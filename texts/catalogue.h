@@ -439,6 +439,38 @@ enum class TextId : std::size_t {
     MaterialsTooLong,         // %1 where, %2 the most characters
     MaterialsNumberTooLarge,  // %1 the number as written
     MaterialsDuplicateKey,    // %1 the key path
+    BuildHeading,
+    BuildRing,
+    BuildPartOn,
+    BuildRingTyped,
+    BuildEffective,
+    BuildEffectiveValue,
+    BuildInductanceFactor,
+    BuildFactorTyped,
+    BuildFactorGeometry,
+    BuildFactorCoated,
+    BuildWire,
+    BuildWireTyped,
+    BuildParallel,
+    BuildWinding,
+    BuildLayers,
+    BuildNoFit,
+    BuildFill,
+    BuildFillValue,
+    BuildWireLength,
+    BuildWireLengthValue,
+    BuildResistance,
+    BuildResistanceValue,
+    BuildResistanceHot,
+    BuildWound,
+    BuildWoundValue,
+    BuildCopper,
+    BuildCore,
+    BuildTotal,
+    BuildTemperature,
+    BuildTemperatureValue,
+    BuildRunaway,
+    BuildNotes,
     Count
 };
 

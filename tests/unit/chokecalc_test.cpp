@@ -504,6 +504,32 @@ TEST(ChokecalcTest, CataloguesListTheirRows) {
     EXPECT_EQ(std::count(all.out.begin(), all.out.end(), '\n'), 619) << all.err;
 }
 
+// The choke as built in the text report, both languages: every row filled,
+// the winding by layers, a winding that does not fit said so.
+TEST(ChokecalcTest, TextReportShowsTheChokeAsBuilt) {
+    const std::vector<std::string> built{"down.part=0077083A7", "down.wire=Round 1.00 - Grade 1",
+                                         "down.H15=30"};
+    for (const char* lang : {"en", "cz"}) {
+        std::vector<std::string> args{"--lang", lang};
+        args.insert(args.end(), built.begin(), built.end());
+        const Result r = RunWith(args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        const auto at = r.out.find(lang == std::string("en") ? "  The choke as built\n"
+                                                             : "  Tlumivka, jak bude navinuta\n");
+        ASSERT_NE(at, std::string::npos) << r.out;
+        const std::string section = r.out.substr(at);
+        EXPECT_EQ(section.find('%' + std::string("1")), std::string::npos) << section;
+        EXPECT_NE(section.find(lang == std::string("en") ? "layers: 1; turns per layer: 30"
+                                                         : "vrstvy: 1; závity ve vrstvách: 30"),
+                  std::string::npos)
+            << section;
+        EXPECT_NE(section.find("24,0 V"), std::string::npos) << section;
+    }
+    const Result over =
+        RunWith({"down.part=0077083A7", "down.wire=Round 1.00 - Grade 1", "down.H15=400"});
+    EXPECT_NE(over.out.find("does not fit in the bore"), std::string::npos) << over.out;
+}
+
 TEST(ChokecalcTest, TextAndCsvListTheChecks) {
     std::vector<std::string> args{"--format", "csv"};
     args.insert(args.end(), kBoost.begin(), kBoost.end());

@@ -1,5 +1,6 @@
 #include "ui/analysis/core_section.h"
 
+#include "texts/build_texts.h"
 #include "texts/catalogue.h"
 #include "texts/check_texts.h"
 #include "texts/core_section_texts.h"
@@ -204,6 +205,10 @@ void CoreSection::Show(const worksheet::Sheet& sheet, const analysis::Result& re
     const bool chosen = result.core.has_value();
     std::vector<texts::CoreLine> lines;
     if (chosen) lines = texts::CoreFigureLines(*result.core, result.checks, language);
+    if (result.build) {
+        const auto built = texts::BuildLines(*result.build, language);
+        lines.insert(lines.end(), built.begin(), built.end());
+    }
     figures_->setVisible(!lines.empty());
     figures_->setRowCount(static_cast<int>(lines.size()));
     for (std::size_t r = 0; r < lines.size(); ++r) {
@@ -254,8 +259,9 @@ void CoreSection::Show(const worksheet::Sheet& sheet, const analysis::Result& re
         about.emplace_back(texts::Text(TextId::CoreFitsNote, language));
         about.emplace_back(texts::Text(TextId::CoreNotes, language));
     }
+    if (result.build) about.emplace_back(texts::Text(TextId::BuildNotes, language));
     about_->setText(RichLines(about, texts::QuotedTexts(result)));
-    about_->setVisible(chosen);
+    about_->setVisible(!about.empty());
     rollOff_->setVisible(chosen);
     if (chosen) rollOff_->SetPlot(RollOffPlot(result, language));
 }

@@ -1,0 +1,94 @@
+#include "texts/build_texts.h"
+
+#include "texts/catalogue.h"
+#include "texts/figures.h"
+
+#include <string>
+
+namespace texts {
+namespace {
+
+std::string Sig(double value) { return Significant(value, Rounding::Nearest); }
+
+std::string Watts(double value, Language language) {
+    return WithUnit(value, TextId::UnitWatt, language);
+}
+
+std::string Ohms(double value, Language language) {
+    return Sig(value) + " " + std::string(Text(TextId::UnitOhm, language));
+}
+
+std::string Layers(const std::vector<int>& turns) {
+    std::string text;
+    for (const int n : turns) text += (text.empty() ? "" : " + ") + std::to_string(n);
+    return text;
+}
+
+}  // namespace
+
+std::vector<CoreLine> BuildLines(const analysis::ChokeBuild& b, Language language) {
+    std::vector<CoreLine> lines;
+    const auto row = [&](TextId label, std::string value) {
+        lines.push_back({std::string(Text(label, language)), std::move(value), std::nullopt});
+    };
+    const std::string ring =
+        b.shape.empty()  ? Fill(Text(TextId::BuildRingTyped, language),
+                                {Sig(b.ring.outer), Sig(b.ring.inner), Sig(b.ring.height)})
+        : b.part.empty() ? b.shape
+                         : Fill(Text(TextId::BuildPartOn, language), {b.part, b.shape});
+    row(TextId::BuildRing, ring);
+    row(TextId::BuildEffective,
+        Fill(Text(TextId::BuildEffectiveValue, language),
+             {Sig(b.parameters.pathLength), Sig(b.parameters.area), Sig(b.parameters.volume)}));
+    if (b.inductanceFactor > 0) {
+        const TextId how = b.inductanceFactorTyped ? TextId::BuildFactorTyped
+                           : b.coatedEstimate      ? TextId::BuildFactorCoated
+                                                   : TextId::BuildFactorGeometry;
+        row(TextId::BuildInductanceFactor, Fill(Text(how, language), {Sig(b.inductanceFactor)}));
+    }
+    // The wire by its id, or by its typed diameters.
+    std::string wire = b.wire;
+    if (wire.empty()) {
+        wire = Fill(Text(TextId::BuildWireTyped, language),
+                    {Sig(b.wireGeometry.conductor), Sig(b.wireGeometry.outer)});
+    }
+    if (b.strands > 1) {
+        wire = Fill(Text(TextId::BuildParallel, language), {wire, std::to_string(b.strands)});
+    }
+    row(TextId::BuildWire, wire);
+    const magnetics::Winding& w = b.winding;
+    row(TextId::BuildWinding,
+        Fill(Text(w.fits ? TextId::BuildLayers : TextId::BuildNoFit, language),
+             {std::to_string(w.Layers()), Layers(w.turnsPerLayer)}));
+    row(TextId::BuildFill,
+        Fill(Text(TextId::BuildFillValue, language), {Sig(w.fill * 100), Sig(b.fillLimit)}));
+    row(TextId::BuildWireLength, Fill(Text(TextId::BuildWireLengthValue, language),
+                                      {Sig(w.wireLength / 1000), Sig(w.meanTurnLength)}));
+    if (b.losses && b.losses->temperature) {
+        row(TextId::BuildResistance,
+            Fill(Text(TextId::BuildResistanceHot, language),
+                 {Ohms(w.resistance20, language), Ohms(b.losses->resistanceHot, language),
+                  Sig(*b.losses->temperature)}));
+    } else {
+        row(TextId::BuildResistance,
+            Fill(Text(TextId::BuildResistanceValue, language), {Ohms(w.resistance20, language)}));
+    }
+    row(TextId::BuildWound,
+        Fill(Text(TextId::BuildWoundValue, language),
+             {Sig(w.woundOuter), Sig(w.woundHeight), Sig(w.surface / 100), Sig(w.volume / 1000)}));
+    if (!b.losses) return lines;
+    const analysis::ChokeBuild::Losses& l = *b.losses;
+    row(TextId::BuildCopper, Watts(l.copperDc, language) + ", " + Watts(l.copperRipple, language) +
+                                 ", " + Watts(l.copperEddy, language));
+    row(TextId::BuildCore, Watts(l.core, language) + ", " + Watts(l.coreFirstOrder, language));
+    lines.push_back({Fill(Text(TextId::BuildTotal, language), {Sig(l.input)}),
+                     Watts(l.Total(), language), std::nullopt});
+    row(TextId::BuildTemperature, l.temperature
+                                      ? Fill(Text(TextId::BuildTemperatureValue, language),
+                                             {Sig(*l.temperature), Sig(*l.temperature - b.ambient),
+                                              Sig(b.ambient), Sig(l.surface / 100)})
+                                      : std::string(Text(TextId::BuildRunaway, language)));
+    return lines;
+}
+
+}  // namespace texts
