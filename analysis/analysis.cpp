@@ -37,6 +37,11 @@ constexpr auto kChecks = std::to_array<CheckRow>({
     {CheckId::Turns, "turns", Severity::Info},
     {CheckId::MaterialPermeability, "material-permeability", Severity::Warning},
     {CheckId::NotChecked, "not-checked", Severity::Info},
+    {CheckId::WindingFit, "winding-fit", Severity::Error},
+    {CheckId::ThermalRunaway, "thermal-runaway", Severity::Error},
+    {CheckId::AcLoss, "ac-loss", Severity::Info},
+    {CheckId::CoatedEstimate, "coated-estimate", Severity::Info},
+    {CheckId::Ageing, "ageing", Severity::Info},
 });
 
 constexpr bool ChecksInOrder() {
@@ -418,6 +423,7 @@ Result Analyse(const worksheet::Sheet& sheet, Tab tab, const magnetics::Material
         AnalyseCore(sheet, result, materials.Library());
     }
     result.build = BuildChoke(sheet, result, materials);
+    JudgeBuild(result);
     return result;
 }
 

@@ -33,7 +33,13 @@ enum class CheckId {
     Turns,                 // under load the choke misses C16 by more than 10 %
     MaterialPermeability,  // H14 differs from the material's initial permeability
     NotChecked,            // some core figures could not be judged (and why)
-    Count                  // not a check: the number of checks
+    // With the choke as built (see choke_build.h):
+    WindingFit,      // the wires do not fit the bore (error), or exceed the fill limit (warning)
+    ThermalRunaway,  // no steady temperature below 200 °C
+    AcLoss,          // the eddy excess is more than a fifth of the copper loss
+    CoatedEstimate,  // a coated powder ring's A_e and A_L are estimates (no A_L typed)
+    Ageing,          // an iron-powder core above 100 °C
+    Count            // not a check: the number of checks
 };
 inline constexpr std::size_t kCheckCount = static_cast<std::size_t>(CheckId::Count);
 inline constexpr std::size_t kSeverityCount = static_cast<std::size_t>(Severity::Count);

@@ -39,8 +39,11 @@ bool FindRing(const worksheet::Sheet& sheet, const magnetics::CoreCatalogue& cor
         build.part = part ? part->part : std::string();
         build.shape = shape->id;
         build.ring = shape->ring;
-        // Powder parts are the coated rings of the powder makers.
-        build.coatedEstimate = part && !part->coating.empty() && part->maker == "Magnetics";
+        // The powder maker's rings carry their after-coating limits.
+        build.coatedEstimate =
+            std::any_of(cores.parts.begin(), cores.parts.end(), [&](const magnetics::Part& p) {
+                return p.shape == shape->id && p.maker == "Magnetics";
+            });
         return true;
     }
     const auto od = Number(sheet, CoreField::OuterDiameter);
@@ -145,6 +148,55 @@ std::optional<double> OwnedResistance(const worksheet::Sheet& sheet,
 }
 
 }  // namespace
+
+void JudgeBuild(Result& result) {
+    if (!result.build) return;
+    const ChokeBuild& b = *result.build;
+    std::vector<Check> checks;
+    if (!b.winding.fits) {
+        checks.push_back({CheckId::WindingFit, Severity::Error});
+    } else if (b.winding.fill * 100 > b.fillLimit) {
+        checks.push_back({CheckId::WindingFit, Severity::Warning});
+    }
+    const bool powder = result.core && result.core->data && result.core->data->Powder();
+    if (b.coatedEstimate && powder) {
+        checks.push_back({CheckId::CoatedEstimate, SeverityOf(CheckId::CoatedEstimate)});
+    }
+    if (b.losses) {
+        const ChokeBuild::Losses& l = *b.losses;
+        if (!l.temperature) {
+            checks.push_back({CheckId::ThermalRunaway, SeverityOf(CheckId::ThermalRunaway)});
+        }
+        if (l.copperEddy > 0.2 * l.Copper()) {
+            checks.push_back({CheckId::AcLoss, SeverityOf(CheckId::AcLoss)});
+        }
+        if (result.core) {
+            // The temperature from the choke as built (or its runaway) replaces
+            // the first-order rise.
+            CoreResult& core = *result.core;
+            std::erase_if(result.checks,
+                          [](const Check& c) { return c.id == CheckId::TemperatureRise; });
+            std::erase_if(core.notChecked, [](NotJudged n) {
+                return n == NotJudged::RiseNoLoss || n == NotJudged::RiseNoSurface ||
+                       n == NotJudged::RiseNoCopperLoss;
+            });
+            if (core.notChecked.empty()) {
+                std::erase_if(result.checks,
+                              [](const Check& c) { return c.id == CheckId::NotChecked; });
+            }
+            if (l.temperature && core.riseLimit && *l.temperature - b.ambient > *core.riseLimit) {
+                checks.push_back({CheckId::TemperatureRise, SeverityOf(CheckId::TemperatureRise)});
+            }
+            if (l.temperature && core.data && core.data->family == "iron-powder" &&
+                *l.temperature > 100) {
+                checks.push_back({CheckId::Ageing, SeverityOf(CheckId::Ageing)});
+            }
+        }
+    }
+    std::sort(checks.begin(), checks.end(),
+              [](const Check& x, const Check& y) { return x.id < y.id; });
+    result.checks.insert(result.checks.end(), checks.begin(), checks.end());
+}
 
 std::string OwnedText(double value) {
     const double magnitude = std::fabs(value);

@@ -60,6 +60,15 @@ struct ChokeBuild {
 std::optional<ChokeBuild> BuildChoke(const worksheet::Sheet& sheet, const Result& result,
                                      const magnetics::MaterialSource& source);
 
+// The checks of the choke as built join the tab's: winding-fit (error: no
+// room in the bore; warning: above the fill limit), thermal-runaway,
+// ac-loss (the eddy excess above a fifth of the copper loss), coated-estimate
+// (a coated powder ring's geometry without a typed A_L, with a material),
+// ageing (iron powder above 100 °C); and with a temperature, the
+// temperature-rise check is judged from it (hot copper, iGSE) in place of
+// the first-order figures, and what that leaves unjudged is no longer listed.
+void JudgeBuild(Result& result);
+
 // The figures a choice owns, written as if typed when an edit changes the
 // choice: a ring (shape, part or dimensions) writes its l_e into H16 and its
 // A_e beside the worksheet, a part with a material of the table also the

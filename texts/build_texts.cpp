@@ -1,5 +1,7 @@
 #include "texts/build_texts.h"
 
+#include "analysis/analysis.h"
+
 #include "texts/catalogue.h"
 #include "texts/figures.h"
 
@@ -89,6 +91,59 @@ std::vector<CoreLine> BuildLines(const analysis::ChokeBuild& b, Language languag
                                               Sig(b.ambient), Sig(l.surface / 100)})
                                       : std::string(Text(TextId::BuildRunaway, language)));
     return lines;
+}
+
+std::string BuildCheckText(const analysis::Result& result, analysis::CheckId id,
+                           Language language) {
+    const analysis::ChokeBuild& b = *result.build;
+    const magnetics::Winding& w = b.winding;
+    int placed = 0;
+    for (const int n : w.turnsPerLayer) placed += n;
+    using analysis::CheckId;
+    switch (id) {
+        case CheckId::WindingFit:
+            if (w.fits) {
+                return Fill(Text(TextId::CheckWindingFill, language),
+                            {Sig(w.fill * 100), Sig(b.fillLimit)});
+            }
+            return Fill(Text(TextId::CheckWindingFit, language),
+                        {Sig(w.wires / b.strands), std::to_string(b.strands),
+                         std::to_string(placed), std::to_string(w.Layers())});
+        case CheckId::ThermalRunaway:
+            return Fill(Text(TextId::CheckThermalRunaway, language),
+                        {Watts(b.losses->Total(), language), Sig(b.losses->input),
+                         Sig(b.losses->surface / 100)});
+        case CheckId::AcLoss:
+            return Fill(Text(TextId::CheckAcLoss, language),
+                        {Watts(b.losses->copperEddy, language),
+                         Sig(b.losses->copperEddy / b.losses->Copper() * 100)});
+        case CheckId::CoatedEstimate:
+            return Fill(Text(TextId::CheckCoatedEstimate, language),
+                        {b.part.empty() ? b.shape : b.part});
+        case CheckId::Ageing:
+            return Fill(Text(TextId::CheckAgeing, language), {Sig(*b.losses->temperature)});
+        case CheckId::TemperatureRise: {
+            const analysis::ChokeBuild::Losses& l = *b.losses;
+            return Fill(Text(TextId::CheckTemperatureRiseBuilt, language),
+                        {Watts(l.Copper(), language), Watts(l.core, language), Sig(l.surface / 100),
+                         Sig(*l.temperature), Sig(*l.temperature - b.ambient), Sig(b.ambient),
+                         result.core && result.core->riseLimit ? Sig(*result.core->riseLimit)
+                                                               : std::string()});
+        }
+        case CheckId::RippleAboveEntered:
+        case CheckId::Discontinuous:
+        case CheckId::NoRegulation:
+        case CheckId::FluxSwingTwoPoints:
+        case CheckId::RollOff:
+        case CheckId::Saturation:
+        case CheckId::FluxMargin:
+        case CheckId::Turns:
+        case CheckId::MaterialPermeability:
+        case CheckId::NotChecked:
+        case CheckId::Count:
+            break;
+    }
+    return {};
 }
 
 }  // namespace texts

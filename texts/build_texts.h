@@ -14,4 +14,8 @@ namespace texts {
 // total and the temperature.
 std::vector<CoreLine> BuildLines(const analysis::ChokeBuild& build, Language language);
 
+// The sentence of a check of the choke as built, with its figures; the
+// temperature-rise check where the choke as built gives the temperature.
+std::string BuildCheckText(const analysis::Result& result, analysis::CheckId id, Language language);
+
 }  // namespace texts

@@ -471,6 +471,18 @@ enum class TextId : std::size_t {
     BuildTemperatureValue,
     BuildRunaway,
     BuildNotes,
+    CheckWindingFit,
+    CheckWindingFill,
+    CheckThermalRunaway,
+    CheckAcLoss,
+    CheckCoatedEstimate,
+    CheckAgeing,
+    CheckTemperatureRiseBuilt,
+    ShortWindingFit,
+    ShortThermalRunaway,
+    ShortAcLoss,
+    ShortCoatedEstimate,
+    ShortAgeing,
     Count
 };
 

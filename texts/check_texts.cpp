@@ -1,4 +1,6 @@
 #include "texts/check_texts.h"
+
+#include "texts/build_texts.h"
 #include "texts/figures.h"
 
 #include "texts/catalogue.h"
@@ -36,6 +38,13 @@ constexpr auto kCheckTexts = std::to_array<CheckTexts>({
     {analysis::CheckId::MaterialPermeability, TextId::CheckMaterialPermeability, 3,
      TextId::ShortMaterialPermeability},
     {analysis::CheckId::NotChecked, TextId::CheckNotChecked, 1, TextId::ShortNotChecked},
+    {analysis::CheckId::WindingFit, TextId::CheckWindingFit, 4, TextId::ShortWindingFit},
+    {analysis::CheckId::ThermalRunaway, TextId::CheckThermalRunaway, 3,
+     TextId::ShortThermalRunaway},
+    {analysis::CheckId::AcLoss, TextId::CheckAcLoss, 2, TextId::ShortAcLoss},
+    {analysis::CheckId::CoatedEstimate, TextId::CheckCoatedEstimate, 1,
+     TextId::ShortCoatedEstimate},
+    {analysis::CheckId::Ageing, TextId::CheckAgeing, 1, TextId::ShortAgeing},
 });
 static_assert(kCheckTexts.size() == analysis::kCheckCount, "one row per check");
 constexpr bool CheckTextsInOrder() {
@@ -119,10 +128,22 @@ std::string CheckText(const analysis::Result& r, const analysis::Check& check, L
             return std::string(pattern);
         case analysis::CheckId::FluxSwingTwoPoints:
             return Fill(pattern, {figure(r.fluxSwingMax, Rounding::Nearest)});
+        case analysis::CheckId::WindingFit:
+        case analysis::CheckId::ThermalRunaway:
+        case analysis::CheckId::AcLoss:
+        case analysis::CheckId::CoatedEstimate:
+        case analysis::CheckId::Ageing:
+            return r.build ? BuildCheckText(r, check.id, language) : std::string(pattern);
+        case analysis::CheckId::TemperatureRise:
+            // The choke as built gives the temperature where it can.
+            if (r.build && r.build->losses && r.build->losses->temperature) {
+                return BuildCheckText(r, check.id, language);
+            }
+            return r.core ? CoreCheckText(*r.core, entered, check.id, pattern, language)
+                          : std::string(pattern);
         case analysis::CheckId::RollOff:
         case analysis::CheckId::Saturation:
         case analysis::CheckId::FluxMargin:
-        case analysis::CheckId::TemperatureRise:
         case analysis::CheckId::Turns:
         case analysis::CheckId::MaterialPermeability:
         case analysis::CheckId::NotChecked:

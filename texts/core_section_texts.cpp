@@ -461,6 +461,11 @@ std::string CoreCheckRemedy(const CoreResult& c, analysis::CheckId id, Language 
         case analysis::CheckId::Discontinuous:
         case analysis::CheckId::NoRegulation:
         case analysis::CheckId::FluxSwingTwoPoints:
+        case analysis::CheckId::WindingFit:
+        case analysis::CheckId::ThermalRunaway:
+        case analysis::CheckId::AcLoss:
+        case analysis::CheckId::CoatedEstimate:
+        case analysis::CheckId::Ageing:
         case analysis::CheckId::Count:
             break;
     }
@@ -550,6 +555,11 @@ std::string CoreCheckSentence(const CoreResult& c, double entered, analysis::Che
         case analysis::CheckId::Discontinuous:
         case analysis::CheckId::NoRegulation:
         case analysis::CheckId::FluxSwingTwoPoints:
+        case analysis::CheckId::WindingFit:
+        case analysis::CheckId::ThermalRunaway:
+        case analysis::CheckId::AcLoss:
+        case analysis::CheckId::CoatedEstimate:
+        case analysis::CheckId::Ageing:
         case analysis::CheckId::Count:
             break;
     }

@@ -87,6 +87,13 @@ TEST(ChokeBuildTest, LossesAndTheirTemperature) {
                 r.build->winding.resistance20 * (1 + 0.00393 * (*l.temperature - 20)), 1E-12);
     // The DC part is the mean current's: 6 A through the hot resistance.
     EXPECT_NEAR(l.copperDc, l.resistanceHot * 36, 1E-9);
+    // The temperature judged: without A_s the first-order rise could not be,
+    // the choke as built's is (nothing is listed as not checked), and 14 K
+    // stays within the 40 K allowed.
+    for (const Check& c : r.checks) {
+        EXPECT_NE(c.id, CheckId::NotChecked);
+        EXPECT_NE(c.id, CheckId::TemperatureRise);
+    }
     // A powder part's geometry is an estimate until A_L is typed.
     EXPECT_TRUE(r.build->coatedEstimate);
     CoreEdits typed = kSendustRing;
