@@ -409,6 +409,30 @@ void DesignTest::reportMovesPlotsRatherThanSquashThem() {
     QVERIFY(a5[1].contains(QStringLiteral("Over the input voltage")));
 }
 
+// Choosing a part and a wire beside the worksheet writes what they own into
+// the window's cells (H14, H16, H17, as if typed), and the report ends with
+// the build sheet.
+void DesignTest::reportEndsWithTheBuildSheet() {
+    auto session = Start();
+    ui::MainWindow& w = *session->MainWindow();
+    w.SetCoreText(Tab::Down, worksheet::CoreField::Part, "0077083A7");
+    w.SetCoreText(Tab::Down, worksheet::CoreField::Wire, "Round 1.00 - Grade 1");
+    w.Cell(Tab::Down, Cell::H15)->setText(QStringLiteral("30"));
+    QCOMPARE(w.Cell(Tab::Down, Cell::H14)->text(), QStringLiteral("60"));
+    QCOMPARE(w.Cell(Tab::Down, Cell::H16)->text(), QStringLiteral("95,58"));
+    QCOMPARE(w.Cell(Tab::Down, Cell::H17)->text(), QStringLiteral("0,03399"));
+    QFile file(QStringLiteral("b.pdf"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(ui::ReportPdf(w.Book()[Tab::Down], Tab::Down, w.SizeLineText(Tab::Down),
+                             texts::Language::English, w.Materials()));
+    file.close();
+    const QStringList pages = PdfText(QStringLiteral("b.pdf")).split(u'\f', Qt::SkipEmptyParts);
+    QVERIFY2(pages.back().contains(QStringLiteral("Down: The choke as built")),
+             qPrintable(pages.back()));
+    QVERIFY2(pages.back().contains(QStringLiteral("layers: 1; turns per layer: 30")),
+             qPrintable(pages.back()));
+}
+
 // A figure without a physical meaning is printed as a dash with a note that
 // says why; the worksheet's value is not printed.
 void DesignTest::reportDashesInvalidFigures() {

@@ -17,6 +17,7 @@ class DesignTest : public UiTestFixture {
     void copyResultsGivesATable();
     void reportReadsWellInBothLanguages();
     void reportDashesInvalidFigures();
+    void reportEndsWithTheBuildSheet();
     void reportTableHeadingsFit();
     void reportMovesPlotsRatherThanSquashThem();
     void titleNamesTheFileAndUnsavedEdits();

@@ -109,11 +109,12 @@ double SymbolsWidth(const QPainter& painter, std::string_view text) {
     return width;
 }
 
-double DrawSymbols(QPainter& painter, const QRectF& box, std::string_view text) {
+double DrawSymbols(QPainter& painter, const QRectF& box, std::string_view text,
+                   std::span<const std::string> verbatim) {
     const QFont font = painter.font();
     const double lower = QFontMetricsF(font, painter.device()).ascent() * 0.25;
     double x = box.left();
-    for (const StyledRun& run : Styled(text, {})) {
+    for (const StyledRun& run : Styled(text, verbatim)) {
         painter.setFont(RunFont(font, run.kind));
         const double down = run.kind == RunKind::Subscript ? lower : 0;
         painter.drawText(QRectF(x, box.top() + down, box.right() - x, box.height()),

@@ -30,7 +30,8 @@ QString PlainSymbols(std::string_view text);
 
 // Drawn on one line in the painter's font, aligned left in `box` and centred
 // vertically; gives the width drawn.
-double DrawSymbols(QPainter& painter, const QRectF& box, std::string_view text);
+double DrawSymbols(QPainter& painter, const QRectF& box, std::string_view text,
+                   std::span<const std::string> verbatim = {});
 // The width DrawSymbols takes in the painter's font.
 double SymbolsWidth(const QPainter& painter, std::string_view text);
 

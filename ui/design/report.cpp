@@ -1,6 +1,7 @@
 #include "ui/design/report.h"
 
 #include "analysis/analysis.h"
+#include "texts/build_texts.h"
 #include "texts/catalogue.h"
 #include "texts/check_texts.h"
 #include "texts/core_section_texts.h"
@@ -336,6 +337,70 @@ int PaintReport(QPainter& painter, const QRectF& page, const worksheet::Sheet& s
 
 namespace {
 
+// Rows of label and value from the top of `area` at y, the labels' symbols
+// set as the sheet sets them, a judged figure with its glyph; gives the y
+// below them.
+double PaintRows(QPainter& painter, const QRectF& area, double y,
+                 const std::vector<texts::CoreLine>& lines, std::span<const std::string> quoted) {
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    double labelWidth = 0;
+    for (const texts::CoreLine& line : lines) {
+        labelWidth = std::max(labelWidth, SymbolsWidth(painter, line.label));
+    }
+    const double rowHeight = 12.5;
+    for (const texts::CoreLine& line : lines) {
+        // A figure a warning or an error judges: its glyph before the label.
+        painter.setPen(line.mark ? SeverityInk(*line.mark) : QColor(Qt::black));
+        if (line.mark) {
+            painter.drawText(QRectF(area.left() - 12, y, 12, rowHeight),
+                             Qt::AlignLeft | Qt::AlignVCenter, Glyph(*line.mark));
+        }
+        DrawSymbols(painter, QRectF(area.left(), y, labelWidth + 4, rowHeight), line.label);
+        // A value from a file may be long: it ends in "…" rather than runs off.
+        const double valueWidth = area.width() - labelWidth - 16;
+        const QRectF valueBox(area.left() + labelWidth + 12, y, valueWidth, rowHeight);
+        if (texts::SubscriptRuns(line.value, quoted).size() > 1) {
+            DrawSymbols(painter, valueBox, line.value, quoted);
+        } else {
+            painter.drawText(valueBox, Qt::AlignLeft | Qt::AlignVCenter,
+                             metrics.elidedText(FromUtf8(line.value), Qt::ElideRight, valueWidth));
+        }
+        y += rowHeight;
+    }
+    return y;
+}
+
+// The build sheet, with a ring and a wire: what to wind (the ring, the
+// material, the turns, the wire and its layers, its length and R_DC), the
+// losses and temperatures, and what they assume.
+void PaintBuildSheet(QPainter& painter, const QRectF& page, const analysis::Result& result,
+                     const worksheet::Sheet& sheet, worksheet::Tab tab, texts::Language language) {
+    painter.save();
+    painter.setPen(Qt::black);
+    const QRectF area = page.adjusted(40, 40, -40, -40);
+    double y = area.top();
+    painter.setFont(ReportFont(painter, 12, true));
+    painter.drawText(QRectF(area.left(), y, area.width(), 18), Qt::AlignLeft | Qt::AlignVCenter,
+                     Tr(tab == worksheet::Tab::Up ? TextId::TabUp : TextId::TabDown, language) +
+                         QStringLiteral(": ") + Tr(TextId::BuildHeading, language));
+    y += 24;
+    std::vector<texts::CoreLine> lines;
+    if (result.core) {
+        const auto inputs = texts::CoreInputLines(*result.core, language);
+        lines.push_back(inputs.front());  // the material
+    }
+    lines.push_back({texts::SymbolText(worksheet::Cell::H15, language), sheet[worksheet::Cell::H15],
+                     std::nullopt});
+    const auto built = texts::BuildLines(*result.build, language);
+    lines.insert(lines.end(), built.begin(), built.end());
+    painter.setFont(ReportFont(painter, 8.5, false));
+    y = PaintRows(painter, area, y, lines, texts::QuotedTexts(result)) + 8;
+    painter.setFont(ReportFont(painter, 7, false));
+    DrawRichWrapped(painter, QRectF(area.left(), y, area.width(), 200),
+                    RichSymbols(texts::Text(TextId::BuildNotes, language)));
+    painter.restore();
+}
+
 // The second page, with a material chosen: the core section's inputs and
 // figures, the material, the notes and the roll-off plot.
 void PaintCoreReport(QPainter& painter, const QRectF& page, const analysis::Result& result,
@@ -358,27 +423,7 @@ void PaintCoreReport(QPainter& painter, const QRectF& page, const analysis::Resu
     const auto figures = texts::CoreFigureLines(core, result.checks, language);
     lines.insert(lines.end(), figures.begin(), figures.end());
     painter.setFont(Font(8.5));
-    const QFontMetricsF metrics(painter.font(), painter.device());
-    double labelWidth = 0;
-    for (const texts::CoreLine& line : lines) {
-        labelWidth = std::max(labelWidth, SymbolsWidth(painter, line.label));
-    }
-    const double rowHeight = 12.5;
-    for (const texts::CoreLine& line : lines) {
-        // A figure a warning or an error judges: its glyph before the label.
-        painter.setPen(line.mark ? SeverityInk(*line.mark) : QColor(Qt::black));
-        if (line.mark) {
-            painter.drawText(QRectF(area.left() - 12, y, 12, rowHeight),
-                             Qt::AlignLeft | Qt::AlignVCenter, Glyph(*line.mark));
-        }
-        DrawSymbols(painter, QRectF(area.left(), y, labelWidth + 4, rowHeight), line.label);
-        // A value from a file may be long: it ends in "…" rather than runs off.
-        const double valueWidth = area.width() - labelWidth - 16;
-        painter.drawText(QRectF(area.left() + labelWidth + 12, y, valueWidth, rowHeight),
-                         Qt::AlignLeft | Qt::AlignVCenter,
-                         metrics.elidedText(FromUtf8(line.value), Qt::ElideRight, valueWidth));
-        y += rowHeight;
-    }
+    y = PaintRows(painter, area, y, lines, texts::QuotedTexts(result));
     painter.setPen(Qt::black);
     y += 6;
     // The material, why figures are missing, and what the figures assume.
@@ -426,6 +471,11 @@ bool PaintReportPage(QPagedPaintDevice& device, const worksheet::Sheet& sheet, w
     if (result.core) {
         if (!device.newPage()) return false;
         PaintCoreReport(painter, pageRect, result, tab, language);
+    }
+    // With a ring and a wire, the build sheet.
+    if (result.build) {
+        if (!device.newPage()) return false;
+        PaintBuildSheet(painter, pageRect, result, sheet, tab, language);
     }
     return painter.end();
 }
