@@ -285,6 +285,11 @@ std::optional<ChokeBuild> BuildChoke(const worksheet::Sheet& sheet, const Result
     if (build.inductanceFactorTyped) {
         build.inductanceFactor = *typedFactor;
         build.coatedEstimate = false;
+        build.impliedPermeability =
+            result.core && result.core->permeabilityFromFactor
+                ? result.core->permeability
+                : std::optional(*typedFactor * 1E-9 * build.parameters.pathLength * 1E-3 /
+                                (kMu0 * build.parameters.area * 1E-6));
     } else if (const auto mu = worksheet::ReadSingle(sheet[worksheet::Cell::H14])) {
         // µ0·µ·A_e/l_e in nH: A_e in mm², l_e in mm give metres through 10⁻³.
         build.inductanceFactor =

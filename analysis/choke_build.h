@@ -30,6 +30,9 @@ struct ChokeBuild {
     magnetics::RingParameters parameters;
     double inductanceFactor = 0;  // nH/N²: typed, else µ0·H14·A_e/l_e of the ring
     bool inductanceFactorTyped = false;
+    // With A_L typed: the permeability it implies, A_L·l_e/(µ0·A_e), which the
+    // core figures take in place of H14.
+    std::optional<double> impliedPermeability;
     // A powder part's ring carries after-coating limits: its geometry's A_e
     // and A_L run above the maker's.
     bool coatedEstimate = false;

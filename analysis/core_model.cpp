@@ -373,6 +373,13 @@ CoreInputs ReadCoreInputs(const worksheet::Sheet& sheet, const Result& result,
     const bool surfaceInRange =
         !beyondCores(surface, CoreField::Surface, kSurfaceRange[0], kSurfaceRange[1]);
     if (area && in.areaUsable) core.area = area;
+    // A datasheet A_L stands for µ0·µ·A_e/l_e: with A_e and l_e the choke's
+    // permeability is the one it implies, in place of H14.
+    const auto factor = Typed(sheet, CoreField::InductanceFactor);
+    if (factor && *factor > 0 && core.area && in.length) {
+        in.permeability = *factor * 1E-9 * (*in.length * 1E-3) / (kMu0 * *core.area * 1E-6);
+        core.permeabilityFromFactor = true;
+    }
     // Over the span that regulates, the inductance it needs stands for C16.
     const auto recommended = result.regulatingSpan && result.model
                                  ? std::optional(result.model->inductance * 1E6)

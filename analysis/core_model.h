@@ -84,13 +84,14 @@ struct CoreResult {
     // (kAreaRange, kSurfaceRange): figures computed from it would overflow.
     bool outOfRange = false;
 
-    std::optional<double> area;          // mm²: A_e as given
-    std::optional<double> areaImplied;   // mm²: without A_e, the one the choke wound for C16 has
-    std::optional<double> surface;       // cm²: A_s as given
-    std::optional<double> riseLimit;     // K: as given, or the default
-    std::optional<double> permeability;  // H14
-    std::optional<double> recommended;   // µH: C16
-    std::optional<double> frequency;     // kHz: C11
+    std::optional<double> area;           // mm²: A_e as given
+    std::optional<double> areaImplied;    // mm²: without A_e, the one the choke wound for C16 has
+    std::optional<double> surface;        // cm²: A_s as given
+    std::optional<double> riseLimit;      // K: as given, or the default
+    std::optional<double> permeability;   // H14, or the one a typed A_L implies
+    bool permeabilityFromFactor = false;  // A_L typed: A_L·l_e/(µ0·A_e)
+    std::optional<double> recommended;    // µH: C16
+    std::optional<double> frequency;      // kHz: C11
 
     std::optional<double> inductanceNoLoad;        // µH
     std::optional<double> turnsNoLoad;             // the turns that give C16 at no load

@@ -46,7 +46,10 @@ std::vector<CoreLine> BuildLines(const analysis::ChokeBuild& b, Language languag
         const TextId how = b.inductanceFactorTyped ? TextId::BuildFactorTyped
                            : b.coatedEstimate      ? TextId::BuildFactorCoated
                                                    : TextId::BuildFactorGeometry;
-        row(TextId::BuildInductanceFactor, Fill(Text(how, language), {Sig(b.inductanceFactor)}));
+        row(TextId::BuildInductanceFactor,
+            Fill(Text(how, language),
+                 {Sig(b.inductanceFactor),
+                  b.impliedPermeability ? Sig(*b.impliedPermeability) : std::string()}));
     }
     // The wire by its id, or by its typed diameters.
     std::string wire = b.wire;

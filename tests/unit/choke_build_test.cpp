@@ -199,6 +199,22 @@ TEST(FollowChoicesTest, ChoicesWriteWhatTheyOwn) {
     EXPECT_EQ(sheet.Core(CoreField::Material), "sendust-60");
 }
 
+// A datasheet A_L gives L at no load = A_L·N² (81 nH × 30² = 72,9 µH) through
+// the permeability it implies with the sheet's l_e and A_e, which replaces
+// H14 in the core figures (the sheet's own H14 figures stay).
+TEST(ChokeBuildTest, TypedInductanceFactorSetsTheInductance) {
+    CoreEdits typed = kSendustRing;
+    typed.push_back({CoreField::InductanceFactor, "81"});
+    const Result r = Analysed(kSixtyTurns, typed);
+    ASSERT_TRUE(r.core && r.core->inductanceNoLoad);
+    EXPECT_NEAR(*r.core->inductanceNoLoad, 72.9, 1E-4);
+    EXPECT_TRUE(r.core->permeabilityFromFactor);
+    // H16 is read as the worksheet reads it, in single precision.
+    EXPECT_NEAR(*r.core->permeability / (81E-9 * 98.4E-3 / (4E-7 * pi * 107E-6)), 1, 1E-7);
+    ASSERT_TRUE(r.build && r.build->impliedPermeability);
+    EXPECT_DOUBLE_EQ(*r.build->impliedPermeability, *r.core->permeability);
+}
+
 TEST(FollowChoicesTest, OwnedTextsAsAPersonTypesThem) {
     EXPECT_EQ(OwnedText(60), "60");
     EXPECT_EQ(OwnedText(95.575896), "95,58");
