@@ -147,6 +147,40 @@ std::optional<double> OwnedResistance(const worksheet::Sheet& sheet,
     return magnetics::Wind(build.ring, wire, static_cast<int>(strands), *turns).resistance20;
 }
 
+// A_L's tolerance and the worst cases it allows over the range.
+void WorstCases(const worksheet::Sheet& sheet, const Model& m, const ChokeUnderLoad& choke,
+                const magnetics::Material& material, double from, double to, int points,
+                ChokeBuild& build) {
+    const auto typed = Number(sheet, CoreField::InductanceTolerance);
+    double tolerance = material.family == "alloy-powder" ? 8 : 10;
+    if (!material.Powder()) {
+        const auto mu = worksheet::ReadSingle(sheet[worksheet::Cell::H14]);
+        const bool ungapped = mu && std::fabs(*mu - material.initialPermeability) <=
+                                        1E-3 * material.initialPermeability;
+        tolerance = ungapped ? 25 : 5;
+    }
+    if (typed && *typed >= 0 && *typed < 100) tolerance = *typed;
+    build.tolerance = tolerance;
+    ChokeUnderLoad low = choke, high = choke;
+    for (auto [scaled, factor] :
+         {std::pair{&low, 1 - tolerance / 100}, std::pair{&high, 1 + tolerance / 100}}) {
+        scaled->inductance *= factor;
+        scaled->permeability *= factor;
+    }
+    double ripple = 0, flux = 0;
+    for (int i = 0; i < points; ++i) {
+        const double v = from == to ? from : from + (to - from) * i / (points - 1);
+        Model loaded = m;
+        loaded.inductance = low.InductanceAt(m.Current(v));
+        ripple = std::max(ripple, loaded.Ripple(v));
+        loaded.inductance = high.InductanceAt(m.Current(v));
+        flux = std::max(flux, high.FluxOf(loaded.Peak(v)));
+        if (from == to) break;
+    }
+    build.rippleMaxWorstCase = ripple;
+    build.fluxPeakMaxWorstCase = flux;
+}
+
 }  // namespace
 
 void JudgeBuild(Result& result) {
@@ -297,8 +331,7 @@ std::optional<ChokeBuild> BuildChoke(const worksheet::Sheet& sheet, const Result
     }
 
     // The losses, with the material's choke under load over the range.
-    if (!result.core || !result.core->choke || !result.core->data || !result.model ||
-        !build.winding.fits) {
+    if (!result.core || !result.core->choke || !result.core->data || !result.model) {
         return build;
     }
     const Model& m = *result.model;
@@ -306,6 +339,8 @@ std::optional<ChokeBuild> BuildChoke(const worksheet::Sheet& sheet, const Result
     const magnetics::Material& material = *result.core->data;
     const auto [from, to] = result.regulatingSpan.value_or(std::pair{m.low, m.high});
     constexpr int kPoints = 9;
+    WorstCases(sheet, m, choke, material, from, to, kPoints, build);
+    if (!build.winding.fits) return build;
     std::vector<PointWave> waves;
     for (int i = 0; i < kPoints; ++i) {
         const double v = from == to ? from : from + (to - from) * i / (kPoints - 1);

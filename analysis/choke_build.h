@@ -38,6 +38,13 @@ struct ChokeBuild {
     bool coatedEstimate = false;
     int strands = 1;
     magnetics::Winding winding;
+    // A_L's tolerance (%: typed, else the family's: 8 alloy powders, 10 iron
+    // powder, a ferrite 25 ungapped (H14 at its µi) or 5 gapped), with a
+    // material; and the worst cases it allows over the range: the largest
+    // ripple at A_L − tolerance (A) and the largest peak flux density at
+    // A_L + tolerance (mT). The checks stay those of the nominal A_L.
+    std::optional<double> tolerance;
+    std::optional<double> rippleMaxWorstCase, fluxPeakMaxWorstCase;
     double ambient = 0;    // °C
     double fillLimit = 0;  // %
 

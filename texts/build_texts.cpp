@@ -5,6 +5,7 @@
 #include "texts/catalogue.h"
 #include "texts/figures.h"
 
+#include <cmath>
 #include <string>
 
 namespace texts {
@@ -50,6 +51,15 @@ std::vector<CoreLine> BuildLines(const analysis::ChokeBuild& b, Language languag
             Fill(Text(how, language),
                  {Sig(b.inductanceFactor),
                   b.impliedPermeability ? Sig(*b.impliedPermeability) : std::string()}));
+    }
+    if (b.tolerance && b.rippleMaxWorstCase && b.fluxPeakMaxWorstCase) {
+        row(TextId::BuildTolerance,
+            Fill(Text(TextId::BuildToleranceValue, language),
+                 {*b.tolerance == std::floor(*b.tolerance)
+                      ? std::to_string(static_cast<int>(*b.tolerance))
+                      : Sig(*b.tolerance),
+                  WithUnit(*b.rippleMaxWorstCase, TextId::UnitAmpere, language),
+                  Figure(*b.fluxPeakMaxWorstCase, worksheet::Pattern::Whole)}));
     }
     // The wire by its id, or by its typed diameters.
     std::string wire = b.wire;

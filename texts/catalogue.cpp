@@ -820,6 +820,10 @@ constexpr auto kTexts = std::to_array<TextRow>({
         "Coated ring"}},
     {ShortAgeing, {"Stárnutí jádra",
         "Core ageing"}},
+    {BuildTolerance, {"Tolerance A_L",
+        "A_L tolerance"}},
+    {BuildToleranceValue, {"±%1 %: největší zvlnění %2 při A_L − %1 %, vrcholová indukce %3 mT při A_L + %1 %",
+        "±%1 %: the largest ripple %2 at A_L − %1 %, the peak flux density %3 mT at A_L + %1 %"}},
 });
 // clang-format on
 

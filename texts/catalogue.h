@@ -483,6 +483,8 @@ enum class TextId : std::size_t {
     ShortAcLoss,
     ShortCoatedEstimate,
     ShortAgeing,
+    BuildTolerance,
+    BuildToleranceValue,
     Count
 };
 

@@ -215,6 +215,23 @@ TEST(ChokeBuildTest, TypedInductanceFactorSetsTheInductance) {
     EXPECT_DOUBLE_EQ(*r.build->impliedPermeability, *r.core->permeability);
 }
 
+// A_L's tolerance: the family's by default (8 % for an alloy powder), or as
+// typed. At a single input in continuous mode the ripple is inversely
+// proportional to L, so the worst case is the nominal ripple over (1 − tol).
+TEST(ChokeBuildTest, ToleranceGivesTheWorstCases) {
+    for (const auto& [typed, tolerance] : {std::pair{"", 8.0}, std::pair{"5", 5.0}}) {
+        CoreEdits edits = kSendustRing;
+        edits.push_back({CoreField::InductanceTolerance, typed});
+        const Result r = Analysed(kSixtyTurns, edits);
+        ASSERT_TRUE(r.build && r.build->tolerance && r.build->rippleMaxWorstCase);
+        EXPECT_DOUBLE_EQ(*r.build->tolerance, tolerance);
+        EXPECT_NEAR(
+            *r.build->rippleMaxWorstCase / (*r.core->rippleMaxAtLoad / (1 - tolerance / 100)), 1,
+            1E-9);
+        EXPECT_GT(*r.build->fluxPeakMaxWorstCase, *r.core->fluxPeakMax);
+    }
+}
+
 TEST(FollowChoicesTest, OwnedTextsAsAPersonTypesThem) {
     EXPECT_EQ(OwnedText(60), "60");
     EXPECT_EQ(OwnedText(95.575896), "95,58");
