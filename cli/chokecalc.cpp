@@ -16,7 +16,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <initializer_list>
 #include <sstream>
+#include <tuple>
 
 namespace chokecalc {
 namespace {
@@ -223,7 +225,17 @@ int Run(const std::vector<std::string_view>& args, std::ostream& out, std::ostre
         WriteMaterials(out, materials.Library(), options);
         return Finish(out, err);
     }
+    const auto warnCatalogue = [&](const std::string& file,
+                                   const std::optional<magnetics::CatalogueError>& problem) {
+        const std::string text = texts::CatalogueFileProblemText(file, problem, options.lang);
+        if (!text.empty()) err << "chokecalc: " << Printable(text) << '\n';
+    };
     if (options.catalogue) {
+        if (*options.catalogue == Catalogue::Wires) {
+            warnCatalogue(materials.WireFiles().userFile, materials.WireFiles().userFileProblem);
+        } else {
+            warnCatalogue(materials.CoreFiles().userFile, materials.CoreFiles().userFileProblem);
+        }
         WriteCatalogue(out, *options.catalogue, options.catalogueFilter,
                        options.format == Format::Json, materials.Cores(), materials.Wires());
         return Finish(out, err);
@@ -266,6 +278,21 @@ int Run(const std::vector<std::string_view>& args, std::ostream& out, std::ostre
         if (cellFirst || book[tab].cells != before.cells) worksheet::Recalculate(book);
     }
     if (materialsUsed(book)) warnMaterialsFile();
+    // A user's catalogue file is named once where a ring or a wire is named.
+    const auto named = [&](std::initializer_list<worksheet::CoreField> fields) {
+        for (Tab tab : worksheet::kTabs) {
+            for (worksheet::CoreField field : fields) {
+                if (!book[tab].Core(field).empty()) return true;
+            }
+        }
+        return false;
+    };
+    if (named({worksheet::CoreField::Shape, worksheet::CoreField::Part})) {
+        warnCatalogue(materials.CoreFiles().userFile, materials.CoreFiles().userFileProblem);
+    }
+    if (named({worksheet::CoreField::Wire})) {
+        warnCatalogue(materials.WireFiles().userFile, materials.WireFiles().userFileProblem);
+    }
     // Figures the inputs could not give are still printed (the window shows
     // them too), but not without a word.
     if (const std::string kept = texts::KeptCells(book); !kept.empty()) {

@@ -1,12 +1,16 @@
 #include "magnetics/catalogue.h"
 
+#include "files/safe_file.h"
 #include "files/strict_json.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <set>
+
+#include <sys/stat.h>
 
 namespace magnetics {
 namespace {
@@ -87,7 +91,8 @@ const Wire* WireCatalogue::Find(std::string_view id) const {
     return it == wires.end() ? nullptr : &*it;
 }
 
-std::variant<CoreCatalogue, CatalogueError> ParseCores(std::string_view text) {
+std::variant<CoreCatalogue, CatalogueError> ParseCores(std::string_view text,
+                                                       const CoreCatalogue* known) {
     try {
         const json root = Read(text);
         CoreCatalogue catalogue;
@@ -123,7 +128,9 @@ std::variant<CoreCatalogue, CatalogueError> ParseCores(std::string_view text) {
                       OptionalText(parts[i], "materialId", where),
                       OptionalText(parts[i], "coating", where)};
             Unique(numbers, part.part);
-            if (!catalogue.FindShape(part.shape)) Fail(CatalogueProblem::UnknownShape, part.part);
+            if (!catalogue.FindShape(part.shape) && !(known && known->FindShape(part.shape))) {
+                Fail(CatalogueProblem::UnknownShape, part.part);
+            }
             catalogue.parts.push_back(std::move(part));
         }
         return catalogue;
@@ -170,6 +177,88 @@ std::variant<WireCatalogue, CatalogueError> ParseWires(std::string_view text) {
     } catch (const Invalid& invalid) {
         return invalid.error;
     }
+}
+
+namespace {
+
+// The user's file: none where the name is not there at all; its bytes; or
+// why it cannot be read.
+std::variant<std::monostate, std::string, CatalogueError> UserBytes(const std::string& file) {
+    struct stat entry {};
+    if (file.empty() ||
+        (::lstat(file.c_str(), &entry) != 0 && (errno == ENOENT || errno == ENOTDIR))) {
+        return std::monostate{};
+    }
+    auto read = files::ReadRegularFile(file, kMaxCatalogueFileSize);
+    if (const auto* failed = std::get_if<files::ReadError>(&read)) {
+        return failed->notAFile
+                   ? CatalogueError{CatalogueProblem::NotAFile, {}, 0}
+                   : CatalogueError{CatalogueProblem::Unreadable, failed->reason, failed->code};
+    }
+    std::string bytes = std::move(std::get<std::string>(read));
+    if (bytes.size() > kMaxCatalogueFileSize)
+        return CatalogueError{CatalogueProblem::TooLarge, {}, 0};
+    return bytes;
+}
+
+// The rows of `user` into `rows`: a known key replaced, a new one added.
+template <typename Row, typename Key>
+void Merge(std::vector<Row>& rows, std::vector<Row>& user, Key key) {
+    for (Row& row : user) {
+        const auto same = std::find_if(
+            rows.begin(), rows.end(), [&](const Row& shipped) { return key(shipped) == key(row); });
+        if (same != rows.end()) {
+            *same = std::move(row);
+        } else {
+            rows.push_back(std::move(row));
+        }
+    }
+}
+
+}  // namespace
+
+CoreLibrary LoadCores(const std::string& userFile) {
+    CoreLibrary library;
+    library.userFile = userFile;
+    // The shipped catalogue is the project's own and tested complete.
+    library.catalogue = std::get<CoreCatalogue>(ParseCores(ShippedCoresJson()));
+    auto bytes = UserBytes(userFile);
+    if (auto* error = std::get_if<CatalogueError>(&bytes)) {
+        library.userFileProblem = std::move(*error);
+        return library;
+    }
+    const auto* text = std::get_if<std::string>(&bytes);
+    if (!text) return library;
+    auto parsed = ParseCores(*text, &library.catalogue);
+    if (auto* error = std::get_if<CatalogueError>(&parsed)) {
+        library.userFileProblem = std::move(*error);
+        return library;
+    }
+    CoreCatalogue& user = std::get<CoreCatalogue>(parsed);
+    Merge(library.catalogue.shapes, user.shapes, [](const Shape& s) { return s.id; });
+    Merge(library.catalogue.parts, user.parts, [](const Part& p) { return p.part; });
+    return library;
+}
+
+WireLibrary LoadWires(const std::string& userFile) {
+    WireLibrary library;
+    library.userFile = userFile;
+    library.catalogue = std::get<WireCatalogue>(ParseWires(ShippedWiresJson()));
+    auto bytes = UserBytes(userFile);
+    if (auto* error = std::get_if<CatalogueError>(&bytes)) {
+        library.userFileProblem = std::move(*error);
+        return library;
+    }
+    const auto* text = std::get_if<std::string>(&bytes);
+    if (!text) return library;
+    auto parsed = ParseWires(*text);
+    if (auto* error = std::get_if<CatalogueError>(&parsed)) {
+        library.userFileProblem = std::move(*error);
+        return library;
+    }
+    Merge(library.catalogue.wires, std::get<WireCatalogue>(parsed).wires,
+          [](const Wire& w) { return w.id; });
+    return library;
 }
 
 }  // namespace magnetics

@@ -62,17 +62,43 @@ enum class CatalogueProblem {
     OutOfRange,    // detail: where
     DuplicateId,   // detail: the id
     UnknownShape,  // detail: the part whose shape is in no list
+    TooLarge,      // a user's file beyond kMaxCatalogueFileSize
+    Unreadable,    // detail: the system's reason
+    NotAFile,
     Count
 };
 
 struct CatalogueError {
     CatalogueProblem problem;
     std::string detail;
+    int code = 0;  // Unreadable: the system's errno value
 };
 
-// A JSON text of the shipped files' schema, or its first problem.
-std::variant<CoreCatalogue, CatalogueError> ParseCores(std::string_view json);
+// A JSON text of the shipped files' schema, or its first problem. A user's
+// parts may stand on the shipped shapes (`known`).
+std::variant<CoreCatalogue, CatalogueError> ParseCores(std::string_view json,
+                                                       const CoreCatalogue* known = nullptr);
 std::variant<WireCatalogue, CatalogueError> ParseWires(std::string_view json);
+
+// A user's catalogue file may be at most this long.
+inline constexpr std::size_t kMaxCatalogueFileSize = 1 << 20;
+
+// The shipped catalogues with a user's file merged in ($XDG_DATA_HOME/
+// chokedesigner/cores.json, wires.json; same schema): a new id (a shape's
+// id, a part number, a wire's id) is added, a known one replaces the shipped
+// row. A bad file changes nothing and is named with its problem.
+struct CoreLibrary {
+    CoreCatalogue catalogue;
+    std::string userFile;
+    std::optional<CatalogueError> userFileProblem;
+};
+struct WireLibrary {
+    WireCatalogue catalogue;
+    std::string userFile;
+    std::optional<CatalogueError> userFileProblem;
+};
+CoreLibrary LoadCores(const std::string& userFile);
+WireLibrary LoadWires(const std::string& userFile);
 
 // The shipped catalogues' JSON texts, compiled in.
 std::string_view ShippedCoresJson();

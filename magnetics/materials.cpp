@@ -439,25 +439,24 @@ const MaterialLibrary& MaterialSource::Library() const {
     return *library_;
 }
 
-// The shipped catalogues are the program's own and parse; were one ever
-// broken, the tabs would find no shape or wire in it rather than fail.
-const CoreCatalogue& MaterialSource::Cores() const {
-    if (!cores_) {
-        auto parsed = ParseCores(ShippedCoresJson());
-        cores_ = std::holds_alternative<CoreCatalogue>(parsed)
-                     ? std::move(std::get<CoreCatalogue>(parsed))
-                     : CoreCatalogue{};
-    }
+namespace {
+
+// A file beside the user's materials file, or none without one.
+std::string Beside(const std::string& materialsFile, std::string_view name) {
+    const auto slash = materialsFile.rfind('/');
+    if (materialsFile.empty() || slash == std::string::npos) return {};
+    return materialsFile.substr(0, slash + 1) + std::string(name);
+}
+
+}  // namespace
+
+const CoreLibrary& MaterialSource::CoreFiles() const {
+    if (!cores_) cores_ = LoadCores(Beside(userFile_, "cores.json"));
     return *cores_;
 }
 
-const WireCatalogue& MaterialSource::Wires() const {
-    if (!wires_) {
-        auto parsed = ParseWires(ShippedWiresJson());
-        wires_ = std::holds_alternative<WireCatalogue>(parsed)
-                     ? std::move(std::get<WireCatalogue>(parsed))
-                     : WireCatalogue{};
-    }
+const WireLibrary& MaterialSource::WireFiles() const {
+    if (!wires_) wires_ = LoadWires(Beside(userFile_, "wires.json"));
     return *wires_;
 }
 

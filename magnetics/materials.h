@@ -167,14 +167,18 @@ class MaterialSource {
     // shipped table only.
     explicit MaterialSource(std::string userFile = {});
     const MaterialLibrary& Library() const;
-    const CoreCatalogue& Cores() const;
-    const WireCatalogue& Wires() const;
+    // The catalogues with the user's cores.json and wires.json beside the
+    // materials file.
+    const CoreCatalogue& Cores() const { return CoreFiles().catalogue; }
+    const WireCatalogue& Wires() const { return WireFiles().catalogue; }
+    const CoreLibrary& CoreFiles() const;
+    const WireLibrary& WireFiles() const;
 
   private:
     std::string userFile_;
     mutable std::optional<MaterialLibrary> library_;
-    mutable std::optional<CoreCatalogue> cores_;
-    mutable std::optional<WireCatalogue> wires_;
+    mutable std::optional<CoreLibrary> cores_;
+    mutable std::optional<WireLibrary> wires_;
 };
 
 // The library as JSON on one line, each row in the shipped file's schema with

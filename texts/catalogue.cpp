@@ -824,6 +824,14 @@ constexpr auto kTexts = std::to_array<TextRow>({
         "A_L tolerance"}},
     {BuildToleranceValue, {"±%1 %: největší zvlnění %2 při A_L − %1 %, vrcholová indukce %3 mT při A_L + %1 %",
         "±%1 %: the largest ripple %2 at A_L − %1 %, the peak flux density %3 mT at A_L + %1 %"}},
+    {CatalogueFileProblem, {"Soubor katalogu \"%1\" nelze použít: %2. Dodané tvary, díly a vodiče zůstávají k dispozici.",
+        "The catalogue file \"%1\" cannot be used: %2. The shipped shapes, parts and wires stay available."}},
+    {CatalogueNotJson, {"není to JSON se seznamy katalogu",
+        "it is not JSON with the catalogue's lists"}},
+    {CatalogueDuplicateId, {"%1 je uveden dvakrát",
+        "%1 is given twice"}},
+    {CatalogueUnknownShape, {"díl %1 stojí na neznámém tvaru",
+        "part %1 stands on no known shape"}},
 });
 // clang-format on
 

@@ -485,6 +485,10 @@ enum class TextId : std::size_t {
     ShortAgeing,
     BuildTolerance,
     BuildToleranceValue,
+    CatalogueFileProblem,
+    CatalogueNotJson,
+    CatalogueDuplicateId,
+    CatalogueUnknownShape,
     Count
 };
 

@@ -576,6 +576,33 @@ std::string CoreCheckText(const CoreResult& c, double entered, analysis::CheckId
     return text;
 }
 
+std::string CatalogueFileProblemText(const std::string& file,
+                                     const std::optional<magnetics::CatalogueError>& problem,
+                                     Language language) {
+    if (!problem) return {};
+    using magnetics::CatalogueProblem;
+    constexpr auto kProblems = std::to_array<std::pair<CatalogueProblem, TextId>>({
+        {CatalogueProblem::NotJson, TextId::CatalogueNotJson},
+        {CatalogueProblem::MissingKey, TextId::MaterialsMissingKey},
+        {CatalogueProblem::WrongType, TextId::MaterialsWrongType},
+        {CatalogueProblem::OutOfRange, TextId::MaterialsOutOfRange},
+        {CatalogueProblem::DuplicateId, TextId::CatalogueDuplicateId},
+        {CatalogueProblem::UnknownShape, TextId::CatalogueUnknownShape},
+        {CatalogueProblem::TooLarge, TextId::MaterialsTooLarge},
+        {CatalogueProblem::Unreadable, TextId::MaterialsUnreadable},
+        {CatalogueProblem::NotAFile, TextId::MaterialsNotAFile},
+    });
+    static_assert(kProblems.size() == static_cast<std::size_t>(CatalogueProblem::Count));
+    static_assert(worksheet::InEnumOrder(kProblems), "row i words problem i");
+    const std::string detail = problem->problem == CatalogueProblem::Unreadable
+                                   ? SystemReasonText(problem->code, problem->detail, language)
+                                   : problem->detail;
+    return Fill(
+        Text(TextId::CatalogueFileProblem, language),
+        {file, Fill(Text(kProblems[static_cast<std::size_t>(problem->problem)].second, language),
+                    {detail})});
+}
+
 std::string MaterialsFileProblemText(const magnetics::MaterialLibrary& library, Language language) {
     if (!library.userFileProblem) return {};
     constexpr auto kProblems = std::to_array<std::pair<magnetics::MaterialProblem, TextId>>({

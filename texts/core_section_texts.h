@@ -68,6 +68,11 @@ std::string CoreCheckText(const analysis::CoreResult& core, double enteredRipple
 // materials named): the views keep them as written (SubscriptRuns' verbatim).
 std::vector<std::string> QuotedTexts(const analysis::Result& result);
 
+// Why a user's catalogue file (cores.json, wires.json) is not used, or empty.
+std::string CatalogueFileProblemText(const std::string& file,
+                                     const std::optional<magnetics::CatalogueError>& problem,
+                                     Language language);
+
 // Why the user's materials file is not used, or empty.
 std::string MaterialsFileProblemText(const magnetics::MaterialLibrary& library, Language language);
 

@@ -9,6 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include <unistd.h>
 #include <numbers>
 #include <string>
 #include <variant>
@@ -280,6 +284,52 @@ INSTANTIATE_TEST_SUITE_P(
         BadRow{"WireKind", R"({"wires":[{"id":"w","kind":"foil","outer":1}]})",
                CatalogueProblem::OutOfRange, "wires[0].kind"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A user's catalogue files: new rows added, known ones replaced, a part on a
+// shipped shape; a bad file leaves the shipped catalogue and says why; no
+// file is no problem.
+TEST(UserCatalogueTest, MergesOrNamesTheProblem) {
+    char folder[] = "/tmp/catalogue-test-XXXXXX";
+    ASSERT_TRUE(mkdtemp(folder));
+    const std::string cores = std::string(folder) + "/cores.json";
+    const std::string wires = std::string(folder) + "/wires.json";
+    const auto write = [](const std::string& path, const char* text) {
+        std::FILE* file = std::fopen(path.c_str(), "w");
+        ASSERT_TRUE(file);
+        std::fputs(text, file);
+        std::fclose(file);
+    };
+    write(cores, R"({"shapes": [{"id": "T 25/15/10", "outerDiameter": 25, "innerDiameter": 14,
+                                   "height": 10},
+                                  {"id": "T mine", "outerDiameter": 30, "innerDiameter": 18,
+                                   "height": 12}],
+                     "parts": [{"maker": "Me", "part": "MY-1", "shape": "T 40/24/16",
+                                "material": "x"}]})");
+    write(wires,
+          R"({"wires": [{"id": "mine", "kind": "round", "conductor": 0.8, "outer": 0.85}]})");
+    const CoreLibrary coreLibrary = LoadCores(cores);
+    EXPECT_FALSE(coreLibrary.userFileProblem);
+    EXPECT_EQ(coreLibrary.catalogue.shapes.size(), 435u);
+    EXPECT_EQ(coreLibrary.catalogue.FindShape("T 25/15/10")->ring.inner, 14);
+    ASSERT_TRUE(coreLibrary.catalogue.FindPart("MY-1"));
+    const WireLibrary wireLibrary = LoadWires(wires);
+    ASSERT_TRUE(wireLibrary.catalogue.Find("mine"));
+    EXPECT_EQ(wireLibrary.catalogue.wires.size(), 853u + 1628u + 1);
+
+    write(wires, R"({"wires": [)");
+    const WireLibrary bad = LoadWires(wires);
+    ASSERT_TRUE(bad.userFileProblem);
+    EXPECT_EQ(bad.userFileProblem->problem, CatalogueProblem::NotJson);
+    EXPECT_EQ(bad.catalogue.wires.size(), 853u + 1628u);
+    write(cores, R"({"shapes": [], "parts": [{"maker": "Me", "part": "P", "shape": "none",
+                                              "material": "x"}]})");
+    EXPECT_EQ(LoadCores(cores).userFileProblem->problem, CatalogueProblem::UnknownShape);
+    EXPECT_FALSE(LoadCores(std::string(folder) + "/absent.json").userFileProblem);
+    EXPECT_EQ(LoadCores(folder).userFileProblem->problem, CatalogueProblem::NotAFile);
+    std::remove(cores.c_str());
+    std::remove(wires.c_str());
+    rmdir(folder);
+}
 
 }  // namespace
 }  // namespace magnetics
