@@ -832,6 +832,12 @@ constexpr auto kTexts = std::to_array<TextRow>({
         "%1 is given twice"}},
     {CatalogueUnknownShape, {"díl %1 stojí na neznámém tvaru",
         "part %1 stands on no known shape"}},
+    {WindingViewTitle, {"Průřez vinutím (v měřítku)", "The wound ring (to scale)"}},
+    {LossChartTitle, {"Ztráty", "Losses"}},
+    {LossPartCore, {"jádro", "core"}},
+    {LossPartCopperDc, {"vinutí DC", "copper DC"}},
+    {LossPartRipple, {"zvlnění", "ripple"}},
+    {LossPartEddy, {"víření", "eddy excess"}},
 });
 // clang-format on
 

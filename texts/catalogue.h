@@ -489,6 +489,12 @@ enum class TextId : std::size_t {
     CatalogueNotJson,
     CatalogueDuplicateId,
     CatalogueUnknownShape,
+    WindingViewTitle,
+    LossChartTitle,
+    LossPartCore,
+    LossPartCopperDc,
+    LossPartRipple,
+    LossPartEddy,
     Count
 };
 

@@ -516,3 +516,45 @@ void AnalysisTest::checkTextsSetSymbolsAndQuoteNames() {
     QVERIFY2(!rich.contains(QStringLiteral("<sub>mat")), qPrintable(rich));
     QCOMPARE(list.PlainText(), QStringLiteral("Checks:\n• ") + QString::fromStdString(line));
 }
+
+// The choke as built from the analysis window: a part typed into its field
+// writes H14 and H16 into the sheet's cells, a wire H17; the build's rows
+// join the figures and the wound ring is drawn with its losses.
+void AnalysisTest::choiceFieldsBuildTheChokeAndDrawIt() {
+    auto session = Start("en");
+    ui::MainWindow& w = *session->MainWindow();
+    w.TabRow()->setCurrentIndex(1);
+    w.AnalysisItem()->trigger();
+    QWidget* window = Named(w, QStringLiteral("analysisWindow"));
+    QVERIFY(window && window->isVisible());
+    auto* part = Named<QLineEdit>(*window, QStringLiteral("corePart"));
+    auto* wire = Named<QLineEdit>(*window, QStringLiteral("coreWire"));
+    auto* view = Named<QWidget>(*window, QStringLiteral("windingView"));
+    QVERIFY(part && wire && view);
+    QVERIFY(view->isHidden());
+    QTest::keyClicks(part, QStringLiteral("0077083A7"));
+    QTest::keyClicks(wire, QStringLiteral("Round 1.00 - Grade 1"));
+    w.Cell(Tab::Down, Cell::H15)->setText(QStringLiteral("30"));
+    QCOMPARE(w.Cell(Tab::Down, Cell::H16)->text(), QStringLiteral("95,58"));
+    QCOMPARE(w.Cell(Tab::Down, Cell::H17)->text(), QStringLiteral("0,03399"));
+    QCOMPARE(w.Book()[Tab::Down].Core(worksheet::CoreField::Material), "sendust-60");
+    QVERIFY(!view->isHidden());
+    QVERIFY(view->height() >= 150);
+    auto* figures = Named<QTableWidget>(*window, QStringLiteral("coreFigures"));
+    bool winding = false;
+    for (int r = 0; r < figures->rowCount(); ++r) {
+        winding = winding ||
+                  figures->item(r, 1)->text() == QStringLiteral("layers: 1; turns per layer: 30");
+    }
+    QVERIFY(winding);
+    // Drawn: copper-coloured wires over the grey ring.
+    const QImage image = view->grab().toImage();
+    bool copper = false;
+    for (int y = 0; y < image.height() && !copper; y += 2) {
+        for (int x = 0; x < image.width() / 2 && !copper; x += 2) {
+            const QColor c = image.pixelColor(x, y);
+            copper = c.red() > 150 && c.green() > 80 && c.green() < 140 && c.blue() < 80;
+        }
+    }
+    QVERIFY(copper);
+}

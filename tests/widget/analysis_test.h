@@ -15,6 +15,7 @@ class AnalysisTest : public UiTestFixture {
     void ferriteShowsFluxAgainstCurrent();
     void plotMarksAxesAndSaysWhatIsLeftOut();
     void checkTextsSetSymbolsAndQuoteNames();
+    void choiceFieldsBuildTheChokeAndDrawIt();
     void plotsStayInsideTheirArea_data();
     void plotsStayInsideTheirArea();
 };

@@ -6,6 +6,7 @@
 #include "texts/core_section_texts.h"
 #include "ui/analysis/analysis_plots.h"
 #include "ui/analysis/analysis_window.h"
+#include "ui/analysis/winding_view.h"
 #include "ui/common/rich_symbols.h"
 #include "ui/common/severity.h"
 #include "ui/common/utf8.h"
@@ -125,8 +126,10 @@ CoreSection::CoreSection(const magnetics::MaterialSource& materials, QWidget* pa
     top->addLayout(left);
     top->addWidget(rollOff_, 1);
     top->addStretch(0);  // takes the room of a hidden plot
+    winding_ = new WindingView(this);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
+    layout->addWidget(winding_);
     layout->addWidget(about_);
 }
 
@@ -262,6 +265,7 @@ void CoreSection::Show(const worksheet::Sheet& sheet, const analysis::Result& re
     if (result.build) about.emplace_back(texts::Text(TextId::BuildNotes, language));
     about_->setText(RichLines(about, texts::QuotedTexts(result)));
     about_->setVisible(!about.empty());
+    winding_->Show(result.build, language);
     rollOff_->setVisible(chosen);
     if (chosen) rollOff_->SetPlot(RollOffPlot(result, language));
 }

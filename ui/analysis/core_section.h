@@ -18,6 +18,7 @@ namespace ui {
 
 class InputCell;
 class PlotWidget;
+class WindingView;
 
 // The analysis window's core section for the shown tab: the texts typed
 // beside the worksheet (material, A_e, A_s, the temperature-rise limit), the
@@ -49,6 +50,7 @@ class CoreSection : public QGroupBox {
     std::array<QLineEdit*, worksheet::kCoreFieldCount> numbers_{};
     QTableWidget* figures_ = nullptr;
     QLabel* about_ = nullptr;
+    WindingView* winding_ = nullptr;
     PlotWidget* rollOff_ = nullptr;
     worksheet::Tab tab_ = worksheet::Tab::Up;
     // What the material list was filled for: its language and an id not in
