@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <iterator>
+#include <limits>
 #include <span>
 
 namespace analysis {
@@ -140,7 +141,7 @@ std::optional<double> OwnedResistance(const worksheet::Sheet& sheet,
     }
     const auto turns = worksheet::ReadSingle(sheet[worksheet::Cell::H15]);
     const double strands = Number(sheet, CoreField::Strands).value_or(1);
-    if (!turns || !(*turns > 0) || *turns > 1E6 || strands < 1 || strands > 1000 ||
+    if (!turns || !(*turns >= 1) || *turns > 1E6 || strands < 1 || strands > 1000 ||
         strands != std::floor(strands)) {
         return std::nullopt;
     }
@@ -306,11 +307,15 @@ std::optional<ChokeBuild> BuildChoke(const worksheet::Sheet& sheet, const Result
     if (!FindWire(sheet, source.Wires(), build, geometry)) return std::nullopt;
     build.wireGeometry = geometry;
     const auto turns = worksheet::ReadSingle(sheet[worksheet::Cell::H15]);
-    if (!turns || !(*turns > 0) || *turns > 1E6) return std::nullopt;
+    // At least one turn: a part of one has no winding to speak of.
+    if (!turns || !(*turns >= 1) || *turns > 1E6) return std::nullopt;
     const auto strands = Number(sheet, CoreField::Strands).value_or(1);
     if (strands < 1 || strands > 1000 || strands != std::floor(strands)) return std::nullopt;
     build.strands = static_cast<int>(strands);
     build.ambient = Number(sheet, CoreField::Ambient).value_or(worksheet::kDefaultAmbient);
+    // Copper's linear resistivity and the rule hold around room and equipment
+    // temperatures; beyond them no losses are figured.
+    const bool ambientUsable = build.ambient >= kLeastAmbient && build.ambient <= kMostAmbient;
     build.fillLimit = Number(sheet, CoreField::FillLimit).value_or(worksheet::kDefaultFillLimit);
     build.parameters = magnetics::RingEffective(build.ring);
     build.winding = magnetics::Wind(build.ring, geometry, build.strands, *turns);
@@ -340,7 +345,7 @@ std::optional<ChokeBuild> BuildChoke(const worksheet::Sheet& sheet, const Result
     const auto [from, to] = result.regulatingSpan.value_or(std::pair{m.low, m.high});
     constexpr int kPoints = 9;
     WorstCases(sheet, m, choke, material, from, to, kPoints, build);
-    if (!build.winding.fits) return build;
+    if (!build.winding.fits || !ambientUsable) return build;
     std::vector<PointWave> waves;
     for (int i = 0; i < kPoints; ++i) {
         const double v = from == to ? from : from + (to - from) * i / (kPoints - 1);
@@ -349,7 +354,10 @@ std::optional<ChokeBuild> BuildChoke(const worksheet::Sheet& sheet, const Result
     }
     const magnetics::DowellWinding dowell =
         magnetics::DowellOf(build.ring, geometry, build.winding);
-    const double volume = build.parameters.volume * 1E-9;  // m³
+    // The core's volume as its other figures take it: A_e beside the sheet
+    // times H16's l_e, else the ring's.
+    const double volume = result.core->area ? *result.core->area * 1E-6 * choke.length
+                                            : build.parameters.volume * 1E-9;  // m³
     const double resistance20 = build.winding.resistance20;
     const auto lossesAt = [&](const PointWave& wave,
                               double t) -> std::optional<ChokeBuild::Losses> {
@@ -359,6 +367,7 @@ std::optional<ChokeBuild> BuildChoke(const worksheet::Sheet& sheet, const Result
         const double hot = resistance20 * rho / magnetics::kCopperResistivity20;
         const magnetics::CopperLoss copper =
             magnetics::CopperLossOf(wave.current, m.frequency, hot, rho, dowell);
+        if (!std::isfinite(copper.Total() + density->first + density->second)) return std::nullopt;
         return ChokeBuild::Losses{wave.input,
                                   copper.dc,
                                   copper.ripple,
@@ -385,24 +394,27 @@ std::optional<ChokeBuild> BuildChoke(const worksheet::Sheet& sheet, const Result
         }
         return worst;
     };
-    std::optional<ChokeBuild::Losses> losses = worstAt(build.ambient);
-    if (!losses) return build;
-    for (int pass = 0; pass < 2; ++pass) {
-        const auto wave = std::find_if(waves.begin(), waves.end(), [&](const PointWave& w) {
-            return w.input == losses->input;
-        });
+    std::optional<ChokeBuild::Losses> worst = worstAt(build.ambient);
+    if (!worst) return build;
+    // The steady temperature of the worst point; should another point be the
+    // worst at that temperature, its own steady temperature, a few times at
+    // most. The figures are always one point's at its own temperature.
+    std::optional<ChokeBuild::Losses> losses;
+    for (int pass = 0; pass < 3; ++pass) {
+        const double input = worst->input;
+        const auto wave = std::find_if(waves.begin(), waves.end(),
+                                       [&](const PointWave& w) { return w.input == input; });
         const auto temperature =
             magnetics::SteadyTemperature(build.ambient, surface, [&](double t) {
                 const auto at = lossesAt(*wave, t);
-                return at ? at->Total() : 0.0;
+                return at ? at->Total() : std::numeric_limits<double>::quiet_NaN();
             });
-        const double t = temperature.value_or(magnetics::kRunawayTemperature);
-        const auto worst = worstAt(t);
-        const bool same = worst && worst->input == losses->input;
-        losses = lossesAt(*wave, t);
+        losses = lossesAt(*wave, temperature.value_or(magnetics::kRunawayTemperature));
+        if (!losses) return build;
         losses->temperature = temperature;
-        if (same || !temperature) break;
-        losses = worst;
+        if (!temperature) break;
+        worst = worstAt(*temperature);
+        if (!worst || worst->input == input) break;
     }
     losses->surface = surface;
     losses->surfaceTyped = typedSurface.has_value();

@@ -65,6 +65,10 @@ struct ChokeBuild {
     std::optional<Losses> losses;
 };
 
+// The ambient temperatures (°C) the losses are figured for.
+inline constexpr double kLeastAmbient = -60;
+inline constexpr double kMostAmbient = 180;
+
 // The tab's choke as built, where a ring, a wire and H15 are known (the
 // catalogues from the source); null otherwise.
 std::optional<ChokeBuild> BuildChoke(const worksheet::Sheet& sheet, const Result& result,

@@ -102,6 +102,10 @@ DowellWinding DowellOf(const RingDimensions& ring, const WireGeometry& wire,
                        const Winding& winding) {
     const double firstLayer = std::max(1, winding.firstLayerWires);
     const double circumference = 2 * pi * (ring.inner / 2 - wire.outer / 2);
+    // No layer in the bore: no porosity to speak of (the winding does not fit).
+    if (!(circumference > 0) || winding.firstLayerWires == 0) {
+        return {std::sqrt(pi) / 2 * (wire.Litz() ? wire.strandConductor : wire.conductor), 0, 1};
+    }
     const double layers = winding.wires / firstLayer;
     if (wire.Litz()) {
         const double root = std::sqrt(static_cast<double>(wire.litzStrands));

@@ -7,6 +7,7 @@ namespace magnetics {
 double RiseByTheRule(double loss, double surface) {
     // mW over cm²: 1000 mW per W, 100 mm² per cm².
     const double density = loss * 1000 / (surface / 100);
+    if (std::isnan(density)) return density;
     return density > 0 ? std::pow(density, 0.833) : 0;
 }
 
@@ -15,6 +16,8 @@ std::optional<double> SteadyTemperature(double ambient, double surface,
     // g(T) = ambient + ΔT(T) − T is at least 0 at the ambient; the first
     // step where it turns negative brackets the lowest solution.
     const auto excess = [&](double t) { return ambient + RiseByTheRule(lossAt(t), surface) - t; };
+    // A loss that cannot be figured has no steady state to report.
+    if (!std::isfinite(lossAt(ambient))) return std::nullopt;
     constexpr double kStep = 2;  // K
     double low = ambient;
     if (excess(low) <= 0) return low;

@@ -14,7 +14,7 @@ inline constexpr double kRunawayTemperature = 200;
 // The lowest steady temperature T (°C) with T = ambient + ΔT(loss(T)), the
 // loss (W) taken at T (hot copper, a ferrite's temperature term), found in a
 // bracket and narrowed to 0,01 K; nullopt where none lies below
-// kRunawayTemperature.
+// kRunawayTemperature or where the loss cannot be figured (not finite).
 std::optional<double> SteadyTemperature(double ambient, double surface,
                                         const std::function<double(double)>& lossAt);
 

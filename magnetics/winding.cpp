@@ -23,6 +23,8 @@ bool WireGeometry::Valid() const {
 
 int LayerCapacity(double radius, double wireRadius) {
     if (!(radius >= wireRadius) || wireRadius <= 0) return 0;
+    // A ring a billion wires round is no ring anyone winds: capped, not overflowed.
+    if (radius / wireRadius > 1E8) return 300000000;
     // The small margin keeps an exact fit (six wires around one) from being
     // lost to rounding.
     return static_cast<int>(std::floor(pi / std::asin(wireRadius / radius) + 1E-9));
@@ -53,7 +55,7 @@ Winding Wind(const RingDimensions& ring, const WireGeometry& wire, int parallel,
     const double r = wire.outer / 2;
     const double ri = ring.inner / 2;
     const double ro = ring.outer / 2;
-    const int places = static_cast<int>(std::ceil(turns - 1E-9));
+    const int places = std::max(1, static_cast<int>(std::ceil(turns - 1E-9)));
     constexpr int kManyLayers = 100000;
     w.turnsPerLayer = Layers(
         places, parallel, r, [&](int k) { return ri - (2 * k - 1) * r; }, kManyLayers);

@@ -81,7 +81,7 @@ TEST(ChokeBuildTest, LossesAndTheirTemperature) {
     ASSERT_TRUE(l.temperature);
     EXPECT_FALSE(l.surfaceTyped);
     EXPECT_DOUBLE_EQ(l.surface, r.build->winding.surface);
-    EXPECT_NEAR(*l.temperature, 40 + magnetics::RiseByTheRule(l.Total(), l.surface), 0.01);
+    EXPECT_NEAR(*l.temperature, 40 + std::pow(l.Total() * 1000 / (l.surface / 100), 0.833), 0.01);
     // The copper is hot: its resistance is the 20 °C one raised by 0,393 %/K.
     EXPECT_NEAR(l.resistanceHot,
                 r.build->winding.resistance20 * (1 + 0.00393 * (*l.temperature - 20)), 1E-12);
@@ -142,6 +142,13 @@ TEST(ChokeBuildTest, RegimesAndUnusableInputs) {
     const Result bare = Analysed(kSixtyTurns, noMaterial);
     ASSERT_TRUE(bare.build);
     EXPECT_FALSE(bare.build->losses);
+
+    // An ambient beyond copper's linear range: the winding, no losses.
+    CoreEdits arctic = kSendustRing;
+    arctic.push_back({CoreField::Ambient, "-300"});
+    const Result cold = Analysed(kSixtyTurns, arctic);
+    ASSERT_TRUE(cold.build);
+    EXPECT_FALSE(cold.build->losses);
 
     CellEdits light = kSixtyTurns;
     light.push_back({Cell::C7, "0,1"});

@@ -65,6 +65,9 @@ TEST(WindingTest, ATurnMoreThanTheBoreHoldsDoesNotFit) {
     EXPECT_EQ(full.firstLayerWires, 28);
     const Winding over = Wind(ring, wire, 1, 76);
     EXPECT_FALSE(over.fits);
+    // A part of a turn takes a place of its own: no figure divides by none.
+    const Winding sliver = Wind(ring, wire, 1, 1E-10);
+    EXPECT_TRUE(std::isfinite(sliver.resistance20) && std::isfinite(sliver.meanTurnLength));
     // Two wires side by side per turn: half the turns per layer.
     const Winding pairs = Wind(ring, wire, 2, 20);
     EXPECT_EQ(pairs.turnsPerLayer, (std::vector<int>{14, 6}));
@@ -156,6 +159,35 @@ TEST(CopperLossTest, SplitsDcRippleAndEddy) {
     EXPECT_NEAR(high.dc, low.dc, 1E-15);
 }
 
+// The eddy excess against a separate calculation (mpmath, 20 000 harmonics):
+// a 25/15/10 ring, 40 turns of 0,5 mm copper (0,55 mm over the enamel), at
+// 80 °C and 100 kHz, 3 A mean, 1,2 A ripple, duty 0,3: 0,0034118 W; the sum
+// stops within 10⁻⁴ of the AC loss.
+TEST(CopperLossTest, EddyExcessAgainstASeparateSum) {
+    const RingDimensions ring{25, 15, 10};
+    const WireGeometry wire{0.5, 0.55};
+    const Winding winding = Wind(ring, wire, 1, 40);
+    const double rho = CopperResistivity(80);
+    const double hot = winding.resistance20 * rho / kCopperResistivity20;
+    const CopperLoss loss = CopperLossOf(CurrentWaveform::Continuous(3, 1.2, 0.3), 100E3, hot, rho,
+                                         DowellOf(ring, wire, winding));
+    EXPECT_NEAR(loss.eddy, 0.0034118, 1E-4 * (loss.ripple + loss.eddy));
+}
+
+// A wire wider than the bore leaves no layer: no porosity, finite figures.
+TEST(CopperLossTest, NoLayerInTheBoreStaysFinite) {
+    const RingDimensions ring{10, 2, 5};
+    const WireGeometry wire{2.2, 2.4};
+    const Winding winding = Wind(ring, wire, 1, 3);
+    EXPECT_FALSE(winding.fits);
+    const DowellWinding dowell = DowellOf(ring, wire, winding);
+    EXPECT_EQ(dowell.porosity, 0);
+    const CopperLoss loss = CopperLossOf(CurrentWaveform::Continuous(1, 0.5, 0.5), 100E3, 0.01,
+                                         CopperResistivity(20), dowell);
+    EXPECT_TRUE(std::isfinite(loss.Total()));
+    EXPECT_LT(loss.harmonics, 1000);
+}
+
 TEST(SkinDepthTest, CopperAt100kHz) {
     // √(ρ/(π·f·µ0)) with ρ = 1,7241·10⁻⁸ Ω·m: 0,20898 mm at 100 kHz.
     EXPECT_NEAR(SkinDepth(0.017241, 100E3), 0.208981, 1E-5);
@@ -215,6 +247,8 @@ TEST(ThermalTest, FixedPointAndRunaway) {
     EXPECT_NEAR(*t, 40 + std::pow(loss(*t) * 1000 / 16, 0.833), 0.01);
     EXPECT_FALSE(SteadyTemperature(40, surface, [](double t) { return 0.05 * std::exp(t / 20); }));
     EXPECT_DOUBLE_EQ(*SteadyTemperature(40, surface, [](double) { return 0.0; }), 40);
+    // A loss that cannot be figured is no cool choke.
+    EXPECT_FALSE(SteadyTemperature(40, surface, [](double) { return std::nan(""); }));
 }
 
 TEST(CatalogueTest, ShippedCataloguesParse) {
