@@ -16,14 +16,17 @@ std::optional<double> SteadyTemperature(double ambient, double surface,
     // g(T) = ambient + ΔT(T) − T is at least 0 at the ambient; the first
     // step where it turns negative brackets the lowest solution.
     const auto excess = [&](double t) { return ambient + RiseByTheRule(lossAt(t), surface) - t; };
-    // A loss that cannot be figured has no steady state to report.
-    if (!std::isfinite(lossAt(ambient))) return std::nullopt;
     constexpr double kStep = 2;  // K
     double low = ambient;
-    if (excess(low) <= 0) return low;
+    // A loss that cannot be figured (NaN) has no steady state to report.
+    const double first = excess(low);
+    if (std::isnan(first)) return std::nullopt;
+    if (first <= 0) return low;
     for (double high = ambient + kStep; low < kRunawayTemperature; high += kStep) {
         high = std::min(high, kRunawayTemperature);
-        if (excess(high) <= 0) {
+        const double g = excess(high);
+        if (std::isnan(g)) return std::nullopt;
+        if (g <= 0) {
             while (high - low > 0.01 / 2) {
                 const double middle = (low + high) / 2;
                 (excess(middle) > 0 ? low : high) = middle;
