@@ -59,7 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             oneLine();
             FUZZ_CHECK(message.find(" keep earlier values") != std::string::npos);
         }
-        FUZZ_CHECK(!out.str().empty());
+        // Output, but for a catalogue listing whose filter no row holds.
+        const auto* options = std::get_if<chokecalc::Options>(&parsed);
+        FUZZ_CHECK(!out.str().empty() || (options && options->catalogue));
         FUZZ_CHECK(chokecalc::ValidUtf8(out.str()) == out.str());
     }
     return 0;
