@@ -131,6 +131,18 @@ bool Differ(const worksheet::Sheet& a, const worksheet::Sheet& b,
                        [&](CoreField f) { return a.Core(f) != b.Core(f); });
 }
 
+// H15's turns (at least one: a part of one has no winding to speak of) and
+// the wires wound side by side (a whole number, 1 when empty), where usable.
+std::optional<std::pair<double, int>> TurnsAndStrands(const worksheet::Sheet& sheet) {
+    const auto turns = worksheet::ReadSingle(sheet[worksheet::Cell::H15]);
+    const double strands = Number(sheet, CoreField::Strands).value_or(1);
+    if (!turns || !(*turns >= 1) || *turns > 1E6 || strands < 1 || strands > 1000 ||
+        strands != std::floor(strands)) {
+        return std::nullopt;
+    }
+    return std::pair{static_cast<double>(*turns), static_cast<int>(strands)};
+}
+
 // R_DC at 20 °C of the tab's ring, wire, strands and H15, where all are known.
 std::optional<double> OwnedResistance(const worksheet::Sheet& sheet,
                                       const magnetics::MaterialSource& source) {
@@ -139,13 +151,9 @@ std::optional<double> OwnedResistance(const worksheet::Sheet& sheet,
     if (!FindRing(sheet, source.Cores(), build) || !FindWire(sheet, source.Wires(), build, wire)) {
         return std::nullopt;
     }
-    const auto turns = worksheet::ReadSingle(sheet[worksheet::Cell::H15]);
-    const double strands = Number(sheet, CoreField::Strands).value_or(1);
-    if (!turns || !(*turns >= 1) || *turns > 1E6 || strands < 1 || strands > 1000 ||
-        strands != std::floor(strands)) {
-        return std::nullopt;
-    }
-    return magnetics::Wind(build.ring, wire, static_cast<int>(strands), *turns).resistance20;
+    const auto winding = TurnsAndStrands(sheet);
+    if (!winding) return std::nullopt;
+    return magnetics::Wind(build.ring, wire, winding->second, winding->first).resistance20;
 }
 
 // A_L's tolerance and the worst cases it allows over the range.
@@ -306,19 +314,16 @@ std::optional<ChokeBuild> BuildChoke(const worksheet::Sheet& sheet, const Result
     magnetics::WireGeometry geometry;
     if (!FindWire(sheet, source.Wires(), build, geometry)) return std::nullopt;
     build.wireGeometry = geometry;
-    const auto turns = worksheet::ReadSingle(sheet[worksheet::Cell::H15]);
-    // At least one turn: a part of one has no winding to speak of.
-    if (!turns || !(*turns >= 1) || *turns > 1E6) return std::nullopt;
-    const auto strands = Number(sheet, CoreField::Strands).value_or(1);
-    if (strands < 1 || strands > 1000 || strands != std::floor(strands)) return std::nullopt;
-    build.strands = static_cast<int>(strands);
+    const auto turnsAndStrands = TurnsAndStrands(sheet);
+    if (!turnsAndStrands) return std::nullopt;
+    build.strands = turnsAndStrands->second;
     build.ambient = Number(sheet, CoreField::Ambient).value_or(worksheet::kDefaultAmbient);
     // Copper's linear resistivity and the rule hold around room and equipment
     // temperatures; beyond them no losses are figured.
     const bool ambientUsable = build.ambient >= kLeastAmbient && build.ambient <= kMostAmbient;
     build.fillLimit = Number(sheet, CoreField::FillLimit).value_or(worksheet::kDefaultFillLimit);
     build.parameters = magnetics::RingEffective(build.ring);
-    build.winding = magnetics::Wind(build.ring, geometry, build.strands, *turns);
+    build.winding = magnetics::Wind(build.ring, geometry, build.strands, turnsAndStrands->first);
     const auto typedFactor = Number(sheet, CoreField::InductanceFactor);
     build.inductanceFactorTyped = typedFactor && *typedFactor > 0;
     if (build.inductanceFactorTyped) {

@@ -74,6 +74,17 @@ constexpr auto kSeverityNames = std::to_array<std::pair<analysis::Severity, std:
 static_assert(kSeverityNames.size() == analysis::kSeverityCount, "one name per severity");
 static_assert(worksheet::InEnumOrder(kSeverityNames), "row i names severity i");
 
+// Rows of label and value, the labels padded to the widest.
+void WriteRows(std::ostream& out, const std::vector<texts::CoreLine>& lines) {
+    std::size_t width = 0;
+    for (const texts::CoreLine& line : lines) width = std::max(width, Columns(line.label));
+    for (const texts::CoreLine& line : lines) {
+        out << "    ";
+        Pad(out, line.label, width, false);
+        out << "  " << Printable(line.value) << '\n';
+    }
+}
+
 // The core section of the text report: the inputs, the figures, the
 // material and why figures are missing, and what the figures assume.
 void WriteCoreSection(std::ostream& out, const analysis::Result& result, Language lang) {
@@ -82,13 +93,7 @@ void WriteCoreSection(std::ostream& out, const analysis::Result& result, Languag
     auto lines = texts::CoreInputLines(core, lang);
     const auto figures = texts::CoreFigureLines(core, result.checks, lang);
     lines.insert(lines.end(), figures.begin(), figures.end());
-    std::size_t width = 0;
-    for (const texts::CoreLine& line : lines) width = std::max(width, Columns(line.label));
-    for (const texts::CoreLine& line : lines) {
-        out << "    ";
-        Pad(out, line.label, width, false);
-        out << "  " << Printable(line.value) << '\n';
-    }
+    WriteRows(out, lines);
     for (const std::string& line : texts::CoreAboutLines(core, lang)) {
         out << "    " << Printable(line) << '\n';
     }
@@ -99,14 +104,7 @@ void WriteCoreSection(std::ostream& out, const analysis::Result& result, Languag
 // The choke as built: its rows and what they assume.
 void WriteBuildSection(std::ostream& out, const analysis::ChokeBuild& build, Language lang) {
     out << "  " << texts::Text(TextId::BuildHeading, lang) << '\n';
-    const auto lines = texts::BuildLines(build, lang);
-    std::size_t width = 0;
-    for (const texts::CoreLine& line : lines) width = std::max(width, Columns(line.label));
-    for (const texts::CoreLine& line : lines) {
-        out << "    ";
-        Pad(out, line.label, width, false);
-        out << "  " << Printable(line.value) << '\n';
-    }
+    WriteRows(out, texts::BuildLines(build, lang));
     out << "    " << texts::Text(TextId::BuildNotes, lang) << '\n';
 }
 

@@ -217,11 +217,15 @@ void Merge(std::vector<Row>& rows, std::vector<Row>& user, Key key) {
 
 }  // namespace
 
-CoreLibrary LoadCores(const std::string& userFile) {
-    CoreLibrary library;
+namespace {
+
+// The shipped catalogue (the project's own, tested complete) with the user's
+// file merged in, or the shipped one and the file's problem.
+template <typename Library, typename Parse, typename MergeRows>
+Library Load(const std::string& userFile, std::string_view shipped, Parse parse, MergeRows merge) {
+    Library library;
     library.userFile = userFile;
-    // The shipped catalogue is the project's own and tested complete.
-    library.catalogue = std::get<CoreCatalogue>(ParseCores(ShippedCoresJson()));
+    library.catalogue = std::get<0>(parse(shipped, nullptr));
     auto bytes = UserBytes(userFile);
     if (auto* error = std::get_if<CatalogueError>(&bytes)) {
         library.userFileProblem = std::move(*error);
@@ -229,36 +233,34 @@ CoreLibrary LoadCores(const std::string& userFile) {
     }
     const auto* text = std::get_if<std::string>(&bytes);
     if (!text) return library;
-    auto parsed = ParseCores(*text, &library.catalogue);
+    auto parsed = parse(*text, &library.catalogue);
     if (auto* error = std::get_if<CatalogueError>(&parsed)) {
         library.userFileProblem = std::move(*error);
         return library;
     }
-    CoreCatalogue& user = std::get<CoreCatalogue>(parsed);
-    Merge(library.catalogue.shapes, user.shapes, [](const Shape& s) { return s.id; });
-    Merge(library.catalogue.parts, user.parts, [](const Part& p) { return p.part; });
+    merge(library.catalogue, std::get<0>(parsed));
     return library;
 }
 
+}  // namespace
+
+CoreLibrary LoadCores(const std::string& userFile) {
+    return Load<CoreLibrary>(
+        userFile, ShippedCoresJson(),
+        [](std::string_view text, const CoreCatalogue* known) { return ParseCores(text, known); },
+        [](CoreCatalogue& into, CoreCatalogue& user) {
+            Merge(into.shapes, user.shapes, [](const Shape& s) { return s.id; });
+            Merge(into.parts, user.parts, [](const Part& p) { return p.part; });
+        });
+}
+
 WireLibrary LoadWires(const std::string& userFile) {
-    WireLibrary library;
-    library.userFile = userFile;
-    library.catalogue = std::get<WireCatalogue>(ParseWires(ShippedWiresJson()));
-    auto bytes = UserBytes(userFile);
-    if (auto* error = std::get_if<CatalogueError>(&bytes)) {
-        library.userFileProblem = std::move(*error);
-        return library;
-    }
-    const auto* text = std::get_if<std::string>(&bytes);
-    if (!text) return library;
-    auto parsed = ParseWires(*text);
-    if (auto* error = std::get_if<CatalogueError>(&parsed)) {
-        library.userFileProblem = std::move(*error);
-        return library;
-    }
-    Merge(library.catalogue.wires, std::get<WireCatalogue>(parsed).wires,
-          [](const Wire& w) { return w.id; });
-    return library;
+    return Load<WireLibrary>(
+        userFile, ShippedWiresJson(),
+        [](std::string_view text, const WireCatalogue*) { return ParseWires(text); },
+        [](WireCatalogue& into, WireCatalogue& user) {
+            Merge(into.wires, user.wires, [](const Wire& w) { return w.id; });
+        });
 }
 
 }  // namespace magnetics
