@@ -176,26 +176,70 @@ void WorstCases(const worksheet::Sheet& sheet, const Model& m, const ChokeUnderL
         scaled->inductance *= factor;
         scaled->permeability *= factor;
     }
-    double ripple = 0, flux = 0;
+    double ripple = 0, flux = 0, rippleInput = from, fluxInput = from;
     for (int i = 0; i < points; ++i) {
         const double v = from == to ? from : from + (to - from) * i / (points - 1);
         Model loaded = m;
         loaded.inductance = low.InductanceAt(m.Current(v));
-        ripple = std::max(ripple, loaded.Ripple(v));
+        if (const double r = loaded.Ripple(v); r > ripple) {
+            ripple = r;
+            rippleInput = v;
+        }
         loaded.inductance = high.InductanceAt(m.Current(v));
-        flux = std::max(flux, high.FluxOf(loaded.Peak(v)));
+        if (const double b = high.FluxOf(loaded.Peak(v)); b > flux) {
+            flux = b;
+            fluxInput = v;
+        }
         if (from == to) break;
     }
     build.rippleMaxWorstCase = ripple;
     build.fluxPeakMaxWorstCase = flux;
+    build.rippleWorstInput = rippleInput;
+    build.fluxWorstInput = fluxInput;
+}
+
+}  // namespace
+
+namespace {
+
+bool Fired(const Result& result, CheckId id) {
+    return std::any_of(result.checks.begin(), result.checks.end(),
+                       [id](const Check& c) { return c.id == id; });
+}
+
+// A_L's tolerance judged: the ripple at its low end against C8, the peak flux
+// density at its high end against the saturation level (and a gapped
+// ferrite's margin). A check the nominal A_L already fires stays as it is.
+void JudgeTolerance(Result& result, ChokeBuild& b, std::vector<Check>& checks) {
+    if (!b.tolerance || !result.model || !result.core) return;
+    const CoreResult& core = *result.core;
+    if (b.rippleMaxWorstCase && !Fired(result, CheckId::RollOff) &&
+        *b.rippleMaxWorstCase > result.model->ripple * (1 + kRollOffTolerance)) {
+        b.rollOffAtTolerance = true;
+        checks.push_back({CheckId::RollOff, SeverityOf(CheckId::RollOff)});
+    }
+    if (!b.fluxPeakMaxWorstCase || !core.saturation || !core.data ||
+        Fired(result, CheckId::Saturation)) {
+        return;
+    }
+    if (*b.fluxPeakMaxWorstCase >= *core.saturation) {
+        b.saturationAtTolerance = true;
+        std::erase_if(result.checks, [](const Check& c) { return c.id == CheckId::FluxMargin; });
+        checks.push_back({CheckId::Saturation, SeverityOf(CheckId::Saturation)});
+    } else if (!core.data->Powder() && !Fired(result, CheckId::FluxMargin) &&
+               *b.fluxPeakMaxWorstCase >= kFluxMargin * *core.saturation) {
+        b.fluxMarginAtTolerance = true;
+        checks.push_back({CheckId::FluxMargin, SeverityOf(CheckId::FluxMargin)});
+    }
 }
 
 }  // namespace
 
 void JudgeBuild(Result& result) {
     if (!result.build) return;
-    const ChokeBuild& b = *result.build;
+    ChokeBuild& b = *result.build;
     std::vector<Check> checks;
+    JudgeTolerance(result, b, checks);
     if (!b.winding.fits) {
         checks.push_back({CheckId::WindingFit, Severity::Error});
     } else if (b.winding.fill * 100 > b.fillLimit) {

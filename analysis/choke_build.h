@@ -42,9 +42,14 @@ struct ChokeBuild {
     // powder, a ferrite 25 ungapped (H14 at its µi) or 5 gapped), with a
     // material; and the worst cases it allows over the range: the largest
     // ripple at A_L − tolerance (A) and the largest peak flux density at
-    // A_L + tolerance (mT). The checks stay those of the nominal A_L.
+    // A_L + tolerance (mT), with the inputs (V) where they are reached. The
+    // roll-off check judges the ripple, the saturation and flux-margin checks
+    // the flux density at these ends; where only the tolerance makes a check
+    // fire, it says so (the ...AtTolerance flags).
     std::optional<double> tolerance;
     std::optional<double> rippleMaxWorstCase, fluxPeakMaxWorstCase;
+    double rippleWorstInput = 0, fluxWorstInput = 0;
+    bool rollOffAtTolerance = false, saturationAtTolerance = false, fluxMarginAtTolerance = false;
     double ambient = 0;    // °C
     double fillLimit = 0;  // %
 

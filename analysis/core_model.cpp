@@ -17,9 +17,6 @@ namespace {
 using worksheet::Cell;
 using worksheet::CoreField;
 
-// The ripple may exceed C8 by this share before the roll-off is reported, as
-// for the range check.
-constexpr double kRollOffTolerance = 0.005;
 // The choke under load may miss C16 by this share before the turns are named.
 constexpr double kTurnsTolerance = 0.10;
 // H14 may differ from the material's initial permeability by this share.

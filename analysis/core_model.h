@@ -133,6 +133,9 @@ struct CoreResult {
     std::optional<double> fieldDcLow, fieldDcHigh, fieldPeak;
 };
 
+// The ripple may exceed C8 by this share before the roll-off is reported, as
+// for the range check.
+inline constexpr double kRollOffTolerance = 0.005;
 // Below this share of the initial permeability at the peak field a powder
 // core counts as saturated.
 inline constexpr double kSaturationShare = 30;  // %

@@ -6,6 +6,7 @@
 #include "texts/figures.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace texts {
@@ -27,7 +28,41 @@ std::string Layers(const std::vector<int>& turns) {
     return text;
 }
 
+// A number as typed (a tolerance, A_L, µi): four digits at most, no trailing zeros.
+std::string Typed(double value) { return analysis::OwnedText(value); }
+
 }  // namespace
+
+bool HasBuildText(const analysis::ChokeBuild& b, analysis::CheckId id) {
+    using analysis::CheckId;
+    switch (id) {
+        case CheckId::RollOff:
+            return b.rollOffAtTolerance;
+        case CheckId::Saturation:
+            return b.saturationAtTolerance;
+        case CheckId::FluxMargin:
+            return b.fluxMarginAtTolerance;
+        case CheckId::MaterialPermeability:
+            return b.inductanceFactorTyped && b.impliedPermeability;
+        case CheckId::WindingFit:
+        case CheckId::ThermalRunaway:
+        case CheckId::AcLoss:
+        case CheckId::CoatedEstimate:
+        case CheckId::Ageing:
+            return true;
+        case CheckId::TemperatureRise:
+            return b.losses && b.losses->temperature;
+        case CheckId::RippleAboveEntered:
+        case CheckId::Discontinuous:
+        case CheckId::NoRegulation:
+        case CheckId::FluxSwingTwoPoints:
+        case CheckId::Turns:
+        case CheckId::NotChecked:
+        case CheckId::Count:
+            break;
+    }
+    return false;
+}
 
 std::vector<CoreLine> BuildLines(const analysis::ChokeBuild& b, Language language) {
     std::vector<CoreLine> lines;
@@ -54,12 +89,10 @@ std::vector<CoreLine> BuildLines(const analysis::ChokeBuild& b, Language languag
     }
     if (b.tolerance && b.rippleMaxWorstCase && b.fluxPeakMaxWorstCase) {
         row(TextId::BuildTolerance,
-            Fill(Text(TextId::BuildToleranceValue, language),
-                 {*b.tolerance == std::floor(*b.tolerance)
-                      ? std::to_string(static_cast<int>(*b.tolerance))
-                      : Sig(*b.tolerance),
-                  WithUnit(*b.rippleMaxWorstCase, TextId::UnitAmpere, language),
-                  Figure(*b.fluxPeakMaxWorstCase, worksheet::Pattern::Whole)}));
+            Fill(
+                Text(TextId::BuildToleranceValue, language),
+                {Typed(*b.tolerance), WithUnit(*b.rippleMaxWorstCase, TextId::UnitAmpere, language),
+                 Figure(*b.fluxPeakMaxWorstCase, worksheet::Pattern::Whole)}));
     }
     // The wire by its id, or by its typed diameters.
     std::string wire = b.wire;
@@ -143,15 +176,41 @@ std::string BuildCheckText(const analysis::Result& result, analysis::CheckId id,
                          result.core && result.core->riseLimit ? Sig(*result.core->riseLimit)
                                                                : std::string()});
         }
+        case CheckId::RollOff:
+            return Fill(
+                Text(TextId::CheckRollOffTolerance, language),
+                {Typed(*b.tolerance), WithUnit(*b.rippleMaxWorstCase, TextId::UnitAmpere, language),
+                 Sig(b.rippleWorstInput),
+                 result.model ? WithUnit(result.model->ripple, TextId::UnitAmpere, language)
+                              : std::string()});
+        case CheckId::Saturation:
+        case CheckId::FluxMargin: {
+            const double saturation = result.core && result.core->saturation
+                                          ? *result.core->saturation
+                                          : std::numeric_limits<double>::quiet_NaN();
+            return Fill(
+                Text(id == CheckId::Saturation ? TextId::CheckSaturationTolerance
+                                               : TextId::CheckFluxMarginTolerance,
+                     language),
+                {Typed(*b.tolerance), Figure(*b.fluxPeakMaxWorstCase, worksheet::Pattern::Whole),
+                 Sig(b.fluxWorstInput), Figure(saturation, worksheet::Pattern::Whole),
+                 Sig(*b.fluxPeakMaxWorstCase / saturation * 100)});
+        }
+        case CheckId::MaterialPermeability: {
+            const magnetics::Material* material = result.core ? result.core->data : nullptr;
+            const double initial = material ? material->initialPermeability : 0;
+            // The geometry's A_L at the material's µi: A_L·µi/µ of the typed one.
+            return Fill(Text(TextId::CheckMaterialFactor, language),
+                        {Typed(b.inductanceFactor), Typed(initial),
+                         material ? material->name : std::string(),
+                         Sig(b.inductanceFactor * initial / *b.impliedPermeability),
+                         Sig(*b.impliedPermeability)});
+        }
         case CheckId::RippleAboveEntered:
         case CheckId::Discontinuous:
         case CheckId::NoRegulation:
         case CheckId::FluxSwingTwoPoints:
-        case CheckId::RollOff:
-        case CheckId::Saturation:
-        case CheckId::FluxMargin:
         case CheckId::Turns:
-        case CheckId::MaterialPermeability:
         case CheckId::NotChecked:
         case CheckId::Count:
             break;

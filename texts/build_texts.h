@@ -14,8 +14,13 @@ namespace texts {
 // total and the temperature.
 std::vector<CoreLine> BuildLines(const analysis::ChokeBuild& build, Language language);
 
-// The sentence of a check of the choke as built, with its figures; the
-// temperature-rise check where the choke as built gives the temperature.
+// Whether the choke as built words the check: its own checks; the
+// temperature-rise check where it gives the temperature; the roll-off,
+// saturation and flux-margin checks that A_L's tolerance alone fires; the
+// material-permeability check on a typed A_L.
+bool HasBuildText(const analysis::ChokeBuild& build, analysis::CheckId id);
+
+// The sentence of such a check, with its figures.
 std::string BuildCheckText(const analysis::Result& result, analysis::CheckId id, Language language);
 
 }  // namespace texts

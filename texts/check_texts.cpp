@@ -133,20 +133,16 @@ std::string CheckText(const analysis::Result& r, const analysis::Check& check, L
         case analysis::CheckId::AcLoss:
         case analysis::CheckId::CoatedEstimate:
         case analysis::CheckId::Ageing:
-            return r.build ? BuildCheckText(r, check.id, language) : std::string(pattern);
         case analysis::CheckId::TemperatureRise:
-            // The choke as built gives the temperature where it can.
-            if (r.build && r.build->losses && r.build->losses->temperature) {
-                return BuildCheckText(r, check.id, language);
-            }
-            return r.core ? CoreCheckText(*r.core, entered, check.id, pattern, language)
-                          : std::string(pattern);
         case analysis::CheckId::RollOff:
         case analysis::CheckId::Saturation:
         case analysis::CheckId::FluxMargin:
-        case analysis::CheckId::Turns:
         case analysis::CheckId::MaterialPermeability:
+        case analysis::CheckId::Turns:
         case analysis::CheckId::NotChecked:
+            if (r.build && HasBuildText(*r.build, check.id)) {
+                return BuildCheckText(r, check.id, language);
+            }
             return r.core ? CoreCheckText(*r.core, entered, check.id, pattern, language)
                           : std::string(pattern);
         case analysis::CheckId::Count:

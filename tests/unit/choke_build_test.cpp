@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -238,6 +239,115 @@ TEST(ChokeBuildTest, ToleranceGivesTheWorstCases) {
         EXPECT_GT(*r.build->fluxPeakMaxWorstCase, *r.core->fluxPeakMax);
     }
 }
+
+// The checks judged at the ends of A_L's tolerance: the ripple at A_L − tol
+// against C8, the peak flux density at A_L + tol against the saturation
+// level and a gapped ferrite's margin. A check the nominal A_L fires stays
+// the nominal one; one the tolerance alone fires says so. Each row first
+// asserts where its figures stand against the thresholds (C8·1,005; 80 % and
+// 100 % of B_sat), then the judgement that follows.
+enum class Judged { Nominal, AtTolerance, Not };
+using Edit = std::variant<std::pair<Cell, const char*>, std::pair<CoreField, const char*>>;
+struct ToleranceCase {
+    const char* name;
+    std::vector<Edit> edits;
+    CheckId check;
+    Judged judged;
+};
+void PrintTo(const ToleranceCase& c, std::ostream* os) { *os << c.name; }
+class ToleranceCheckTest : public ::testing::TestWithParam<ToleranceCase> {};
+
+TEST_P(ToleranceCheckTest, JudgedAtTheEnds) {
+    const ToleranceCase& c = GetParam();
+    worksheet::Workbook book = worksheet::NewWorkbook();
+    worksheet::Recalculate(book);
+    worksheet::Sheet& sheet = book[Tab::Down];
+    for (const auto& edit : c.edits) {
+        const worksheet::Sheet before = sheet;
+        if (const auto* cell = std::get_if<std::pair<Cell, const char*>>(&edit)) {
+            sheet[cell->first] = cell->second;
+        } else {
+            const auto& field = std::get<std::pair<CoreField, const char*>>(edit);
+            sheet.Core(field.first) = field.second;
+        }
+        FollowChoices(before, sheet, Shipped());
+        worksheet::Recalculate(book);
+    }
+    const Result r = Analyse(sheet, Tab::Down, Shipped());
+    ASSERT_TRUE(r.build && r.build->tolerance && r.core && r.model);
+    const ChokeBuild& b = *r.build;
+    const CoreResult& core = *r.core;
+    const bool fired = std::any_of(r.checks.begin(), r.checks.end(),
+                                   [&](const Check& x) { return x.id == c.check; });
+    const double limit = c.check == CheckId::RollOff      ? r.model->ripple * 1.005
+                         : c.check == CheckId::Saturation ? *core.saturation
+                                                          : 0.8 * *core.saturation;
+    const double nominal = c.check == CheckId::RollOff ? *core.rippleMaxAtLoad : *core.fluxPeakMax;
+    const double worst =
+        c.check == CheckId::RollOff ? *b.rippleMaxWorstCase : *b.fluxPeakMaxWorstCase;
+    const bool atTolerance = c.check == CheckId::RollOff      ? b.rollOffAtTolerance
+                             : c.check == CheckId::Saturation ? b.saturationAtTolerance
+                                                              : b.fluxMarginAtTolerance;
+    switch (c.judged) {
+        case Judged::Nominal:
+            ASSERT_GE(nominal, limit);
+            EXPECT_TRUE(fired);
+            EXPECT_FALSE(atTolerance);
+            break;
+        case Judged::AtTolerance:
+            ASSERT_LT(nominal, limit);
+            ASSERT_GE(worst, limit);
+            EXPECT_TRUE(fired);
+            EXPECT_TRUE(atTolerance);
+            break;
+        case Judged::Not:
+            ASSERT_LT(worst, limit);
+            EXPECT_FALSE(fired);
+            break;
+    }
+    // Saturation at the high end leaves no margin warning beside it.
+    if (c.check == CheckId::Saturation && fired) {
+        EXPECT_TRUE(std::none_of(r.checks.begin(), r.checks.end(),
+                                 [](const Check& x) { return x.id == CheckId::FluxMargin; }));
+    }
+}
+
+// Sendust 60 on 0077083A7 with 30 turns of 1 mm copper: 0,484 A of ripple
+// at load, 0,526 A at A_L − 8 %. An N87 ring (34/20,5/12,5) gapped to µ 200
+// with 0,5 mm copper: the peak flux density grows with the turns.
+const std::vector<Edit> kSendustThirty{std::pair{CoreField::Part, "0077083A7"},
+                                       std::pair{CoreField::Wire, "Round 1.00 - Grade 1"},
+                                       std::pair{Cell::H15, "30"}};
+std::vector<Edit> SendustWithRipple(const char* ripple) {
+    std::vector<Edit> edits{std::pair{Cell::C8, ripple}};
+    edits.insert(edits.end(), kSendustThirty.begin(), kSendustThirty.end());
+    return edits;
+}
+std::vector<Edit> FerriteWithTurns(const char* turns) {
+    return {std::pair{CoreField::Part, "B64290L0048X087 (N87)"},
+            std::pair{CoreField::Wire, "Round 0.5 - Grade 1"}, std::pair{Cell::H14, "200"},
+            std::pair{Cell::H15, turns}};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, ToleranceCheckTest,
+    ::testing::Values(ToleranceCase{"RippleOverNominally", SendustWithRipple("0,4"),
+                                    CheckId::RollOff, Judged::Nominal},
+                      ToleranceCase{"RippleOverAtTheLowEnd", SendustWithRipple("0,5"),
+                                    CheckId::RollOff, Judged::AtTolerance},
+                      ToleranceCase{"RippleWithinBothEnds", SendustWithRipple("0,7"),
+                                    CheckId::RollOff, Judged::Not},
+                      ToleranceCase{"MarginNominally", FerriteWithTurns("19"), CheckId::FluxMargin,
+                                    Judged::Nominal},
+                      ToleranceCase{"MarginAtTheHighEnd", FerriteWithTurns("16"),
+                                    CheckId::FluxMargin, Judged::AtTolerance},
+                      ToleranceCase{"MarginNowhere", FerriteWithTurns("14"), CheckId::FluxMargin,
+                                    Judged::Not},
+                      ToleranceCase{"SaturatedAtTheHighEnd", FerriteWithTurns("20"),
+                                    CheckId::Saturation, Judged::AtTolerance},
+                      ToleranceCase{"SaturatedNominally", FerriteWithTurns("21"),
+                                    CheckId::Saturation, Judged::Nominal}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FollowChoicesTest, OwnedTextsAsAPersonTypesThem) {
     EXPECT_EQ(OwnedText(60), "60");

@@ -280,6 +280,24 @@ const std::vector<RegimeCase> kRegimes{
     RegimeCase{"BuiltWithoutAFrequency",
                {"down.part=0077083A7", "down.wire=Round 1.00 - Grade 1", "down.C11="},
                ""},
+    // A_L's tolerance alone fires the ripple, margin and saturation checks; a
+    // typed A_L against the ring's geometry.
+    RegimeCase{
+        "RippleAtTheLowEndOfAL",
+        {"down.C8=0,5", "down.part=0077083A7", "down.wire=Round 1.00 - Grade 1", "down.H15=30"},
+        "roll-off"},
+    RegimeCase{"MarginAtTheHighEndOfAL",
+               {"down.part=B64290L0048X087 (N87)", "down.wire=Round 0.5 - Grade 1", "down.H14=200",
+                "down.H15=16"},
+               "flux-margin"},
+    RegimeCase{"SaturatedAtTheHighEndOfAL",
+               {"down.part=B64290L0048X087 (N87)", "down.wire=Round 0.5 - Grade 1", "down.H14=200",
+                "down.H15=20"},
+               "saturation"},
+    RegimeCase{
+        "TypedALAgainstTheRing",
+        {"down.part=0077083A7", "down.wire=Round 1.00 - Grade 1", "down.H15=30", "down.al=81"},
+        "material-permeability"},
     RegimeCase{"RippleAboveEnteredInsideTheRange",
                {"up.C4=8", "up.C5=20", "up.C6=24", "up.C7=1", "up.C8=0,5", "up.C9=0", "up.C10=0",
                 "up.C11=100"},
