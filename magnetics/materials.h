@@ -173,6 +173,9 @@ class MaterialSource {
     const WireCatalogue& Wires() const { return WireFiles().catalogue; }
     const CoreLibrary& CoreFiles() const;
     const WireLibrary& WireFiles() const;
+    // The catalogues where they have been read; null before first use.
+    const CoreLibrary* CoreFilesRead() const { return cores_ ? &*cores_ : nullptr; }
+    const WireLibrary* WireFilesRead() const { return wires_ ? &*wires_ : nullptr; }
 
   private:
     std::string userFile_;

@@ -834,6 +834,8 @@ constexpr auto kTexts = std::to_array<TextRow>({
         "±%1 %: ripple up to %2 (A_L − %1 %), B peak up to %3 mT (A_L + %1 %)"}},
     {CatalogueFileProblem, {"Soubor katalogu \"%1\" nelze použít: %2. Dodané tvary, díly a vodiče zůstávají k dispozici.",
         "The catalogue file \"%1\" cannot be used: %2. The shipped shapes, parts and wires stay available."}},
+    {CatalogueListOpen, {"Zobrazit katalog (Alt+šipka dolů)",
+        "Show the catalogue (Alt+Down)"}},
     {CatalogueNotJson, {"není to JSON se seznamy katalogu",
         "it is not JSON with the catalogue's lists"}},
     {CatalogueDuplicateId, {"%1 je uveden dvakrát",

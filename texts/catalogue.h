@@ -490,6 +490,7 @@ enum class TextId : std::size_t {
     BuildTolerance,
     BuildToleranceValue,
     CatalogueFileProblem,
+    CatalogueListOpen,
     CatalogueNotJson,
     CatalogueDuplicateId,
     CatalogueUnknownShape,

@@ -8,8 +8,12 @@
 #include "ui/main/main_window.h"
 #include "worksheet/workbook.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QCompleter>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -557,4 +561,108 @@ void AnalysisTest::choiceFieldsBuildTheChokeAndDrawIt() {
         }
     }
     QVERIFY(copper);
+}
+
+// The pickers: typing shows only the rows whose names hold the text (a
+// decimal comma finds the catalogue's point); Alt+Down on an empty field shows
+// every row; taking a row writes its id as if typed, and the choice follows.
+void AnalysisTest::pickersFilterTheCataloguesAndTakeARow_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("held");  // what every shown row's id holds
+    QTest::addColumn<QString>("taken");
+    QTest::addColumn<QString>("h16");
+    QTest::newRow("shape") << "coreShape"
+                           << "T 25/15/10"
+                           << "25/15/10"
+                           << "T 25/15/10"
+                           << "60,18";
+    QTest::newRow("part") << "corePart"
+                          << "0077083"
+                          << "0077083"
+                          << "0077083A7"
+                          << "95,58";
+    QTest::newRow("wire, decimal comma") << "coreWire"
+                                         << "round 1,00 - grade 1"
+                                         << "Round 1.00 - Grade 1"
+                                         << "Round 1.00 - Grade 1"
+                                         << "51,4";
+}
+
+void AnalysisTest::pickersFilterTheCataloguesAndTakeARow() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, held);
+    QFETCH(QString, taken);
+    QFETCH(QString, h16);
+    auto session = Start("en");
+    ui::MainWindow& w = *session->MainWindow();
+    w.TabRow()->setCurrentIndex(1);
+    w.AnalysisItem()->trigger();
+    QWidget* window = Named(w, QStringLiteral("analysisWindow"));
+    auto* edit = Named<QLineEdit>(*window, field);
+    QVERIFY(edit);
+    auto* completer = edit->findChild<QCompleter*>();
+    QVERIFY(completer);
+
+    // Every row at first, then those holding the text.
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Down, Qt::AltModifier);
+    QVERIFY(completer->popup()->isVisible());
+    const int all = completer->completionModel()->rowCount();
+    QTest::keyClicks(edit, typed);
+    QAbstractItemModel* shown = completer->completionModel();
+    QVERIFY(shown->rowCount() > 0);
+    QVERIFY(shown->rowCount() < all);
+    int taken_row = -1;
+    for (int r = 0; r < shown->rowCount(); ++r) {
+        const QString id = shown->index(r, 0).data(Qt::EditRole).toString();
+        const QString line = shown->index(r, 0).data(Qt::DisplayRole).toString();
+        QVERIFY2(id.contains(held, Qt::CaseInsensitive) || line.contains(held), qPrintable(line));
+        if (id == taken) taken_row = r;
+    }
+    QVERIFY(taken_row >= 0);
+
+    // Taken with the keyboard: the id in the field and in the book, the
+    // ring's l_e in H16 (a wire alone leaves it).
+    QAbstractItemView* popup = completer->popup();
+    popup->setCurrentIndex(shown->index(taken_row, 0));
+    QTest::keyClick(popup, Qt::Key_Return);
+    QCOMPARE(edit->text(), taken);
+    const auto key = static_cast<worksheet::CoreField>(
+        field == QLatin1String("coreShape")  ? worksheet::CoreField::Shape
+        : field == QLatin1String("corePart") ? worksheet::CoreField::Part
+                                             : worksheet::CoreField::Wire);
+    QCOMPARE(QString::fromStdString(w.Book()[Tab::Down].Core(key)), taken);
+    QCOMPARE(w.Cell(Tab::Down, Cell::H16)->text(), h16);
+}
+
+// A user's cores.json that cannot be used is named in the core section once
+// the catalogue is read, and the shipped rows stay.
+void AnalysisTest::unusableCatalogueFileIsNamed() {
+    const QString folder = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/chokedesigner");
+    QVERIFY(QDir().mkpath(folder));
+    QFile file(folder + QStringLiteral("/cores.json"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("{ not json");
+    file.close();
+    struct Remove {
+        QFile& file;
+        ~Remove() { file.remove(); }
+    } remove{file};
+
+    auto session = Start("en");
+    ui::MainWindow& w = *session->MainWindow();
+    w.TabRow()->setCurrentIndex(1);
+    w.AnalysisItem()->trigger();
+    QWidget* window = Named(w, QStringLiteral("analysisWindow"));
+    auto* problem = Named<QLabel>(*window, QStringLiteral("catalogueProblem"));
+    auto* part = Named<QLineEdit>(*window, QStringLiteral("corePart"));
+    QVERIFY(problem && part);
+    // Not read yet: nothing to name.
+    QVERIFY(problem->isHidden());
+    QTest::keyClicks(part, QStringLiteral("0077083A7"));
+    QVERIFY(!problem->isHidden());
+    QVERIFY2(problem->text().contains(QStringLiteral("cores.json")), qPrintable(problem->text()));
+    QCOMPARE(w.Cell(Tab::Down, Cell::H16)->text(), QStringLiteral("95,58"));
 }

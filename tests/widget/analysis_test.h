@@ -16,6 +16,9 @@ class AnalysisTest : public UiTestFixture {
     void plotMarksAxesAndSaysWhatIsLeftOut();
     void checkTextsSetSymbolsAndQuoteNames();
     void choiceFieldsBuildTheChokeAndDrawIt();
+    void pickersFilterTheCataloguesAndTakeARow_data();
+    void pickersFilterTheCataloguesAndTakeARow();
+    void unusableCatalogueFileIsNamed();
     void plotsStayInsideTheirArea_data();
     void plotsStayInsideTheirArea();
 };

@@ -6,6 +6,7 @@
 #include "texts/core_section_texts.h"
 #include "ui/analysis/analysis_plots.h"
 #include "ui/analysis/analysis_window.h"
+#include "ui/analysis/catalogue_picker.h"
 #include "ui/analysis/winding_view.h"
 #include "ui/common/rich_symbols.h"
 #include "ui/common/severity.h"
@@ -53,6 +54,11 @@ constexpr std::array kInputNames{"coreMaterial",
                                  "coreFillLimit"};
 static_assert(kInputNames.size() == worksheet::kCoreFieldCount);
 
+// The name fields that pick from a catalogue, and the list each picks from.
+constexpr std::array kPickedFields{std::pair{CoreField::Shape, texts::CatalogueList::Shapes},
+                                   std::pair{CoreField::Part, texts::CatalogueList::Parts},
+                                   std::pair{CoreField::Wire, texts::CatalogueList::Wires}};
+
 }  // namespace
 
 CoreSection::CoreSection(const magnetics::MaterialSource& materials, QWidget* parent)
@@ -87,6 +93,18 @@ CoreSection::CoreSection(const magnetics::MaterialSource& materials, QWidget* pa
         labels_[i]->setBuddy(input);
         inputs->addRow(labels_[i], input);
     }
+    for (const auto& [field, list] : kPickedFields) {
+        const auto i = static_cast<std::size_t>(field);
+        pickers_[i] = new CataloguePicker(numbers_[i], [this, which = list] {
+            auto rows = texts::CatalogueRows(which, materials_.Cores(), materials_.Wires());
+            // Reading the catalogue may find the user's file unusable.
+            ShowCatalogueProblems(language_);
+            return rows;
+        });
+        connect(pickers_[i], &CataloguePicker::picked, this, [this, field](const QString& id) {
+            emit coreTextEdited(static_cast<int>(tab_), static_cast<int>(field), id);
+        });
+    }
     // What an empty field stands for.
     for (const auto& [field, value] :
          {std::pair{CoreField::RiseLimit, worksheet::kDefaultRiseLimit},
@@ -115,6 +133,18 @@ CoreSection::CoreSection(const magnetics::MaterialSource& materials, QWidget* pa
     about_->setTextFormat(Qt::RichText);
     about_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
+    catalogueProblem_ = new QLabel(this);
+    catalogueProblem_->setObjectName(QStringLiteral("catalogueProblem"));
+    catalogueProblem_->setWordWrap(true);
+    catalogueProblem_->setTextFormat(Qt::PlainText);
+    catalogueProblem_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    {
+        QPalette ink = catalogueProblem_->palette();
+        ink.setColor(QPalette::WindowText, SeverityInk(analysis::Severity::Warning));
+        catalogueProblem_->setPalette(ink);
+    }
+    catalogueProblem_->hide();
+
     rollOff_ = new PlotWidget(this);
     rollOff_->setObjectName(QStringLiteral("rollOffPlot"));
 
@@ -128,6 +158,7 @@ CoreSection::CoreSection(const magnetics::MaterialSource& materials, QWidget* pa
     top->addStretch(0);  // takes the room of a hidden plot
     winding_ = new WindingView(this);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(catalogueProblem_);
     layout->addLayout(top);
     layout->addWidget(winding_);
     layout->addWidget(about_);
@@ -179,9 +210,24 @@ void CoreSection::FillMaterials(const std::string& chosen, texts::Language langu
     }
 }
 
+void CoreSection::ShowCatalogueProblems(texts::Language language) {
+    QStringList problems;
+    const auto name = [&](const auto* library) {
+        if (!library) return;
+        const std::string text =
+            texts::CatalogueFileProblemText(library->userFile, library->userFileProblem, language);
+        if (!text.empty()) problems << FromUtf8(text);
+    };
+    name(materials_.CoreFilesRead());
+    name(materials_.WireFilesRead());
+    catalogueProblem_->setText(problems.join(u'\n'));
+    catalogueProblem_->setVisible(!problems.isEmpty());
+}
+
 void CoreSection::Show(const worksheet::Sheet& sheet, const analysis::Result& result,
                        worksheet::Tab tab, texts::Language language) {
     tab_ = tab;
+    language_ = language;
     setTitle(Tr(TextId::CoreHeading, language));
     for (CoreField field : worksheet::kCoreFields) {
         const auto i = static_cast<std::size_t>(field);
@@ -196,6 +242,7 @@ void CoreSection::Show(const worksheet::Sheet& sheet, const analysis::Result& re
         input->setToolTip(tip);
         input->setAccessibleDescription(tip);
         if (!numbers_[i]) continue;
+        if (pickers_[i]) pickers_[i]->SetOpenText(Tr(TextId::CatalogueListOpen, language));
         // Only a text that differs is set, so that typing keeps its cursor.
         const QString text = FromUtf8(sheet.Core(field));
         if (numbers_[i]->text() != text) {
@@ -265,6 +312,7 @@ void CoreSection::Show(const worksheet::Sheet& sheet, const analysis::Result& re
     if (result.build) about.emplace_back(texts::Text(TextId::BuildNotes, language));
     about_->setText(RichLines(about, texts::QuotedTexts(result)));
     about_->setVisible(!about.empty());
+    ShowCatalogueProblems(language);
     winding_->Show(result.build, language);
     rollOff_->setVisible(chosen);
     if (chosen) rollOff_->SetPlot(RollOffPlot(result, language));

@@ -16,6 +16,7 @@ class QTableWidget;
 
 namespace ui {
 
+class CataloguePicker;
 class InputCell;
 class PlotWidget;
 class WindingView;
@@ -41,6 +42,7 @@ class CoreSection : public QGroupBox {
 
   private:
     void FillMaterials(const std::string& chosen, texts::Language language);
+    void ShowCatalogueProblems(texts::Language language);
 
     const magnetics::MaterialSource& materials_;
     QComboBox* material_ = nullptr;
@@ -48,11 +50,16 @@ class CoreSection : public QGroupBox {
     // A text box per field but the material: an input cell for a number, a
     // plain line for a name (shape, part, wire).
     std::array<QLineEdit*, worksheet::kCoreFieldCount> numbers_{};
+    // The name fields' catalogue pickers (shape, part, wire); null elsewhere.
+    std::array<CataloguePicker*, worksheet::kCoreFieldCount> pickers_{};
     QTableWidget* figures_ = nullptr;
     QLabel* about_ = nullptr;
+    // A user's catalogue file that cannot be used, named once it is read.
+    QLabel* catalogueProblem_ = nullptr;
     WindingView* winding_ = nullptr;
     PlotWidget* rollOff_ = nullptr;
     worksheet::Tab tab_ = worksheet::Tab::Up;
+    texts::Language language_ = texts::Language::English;
     // What the material list was filled for: its language and an id not in
     // the table (shown as unknown).
     std::optional<texts::Language> listLanguage_;
