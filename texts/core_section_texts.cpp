@@ -258,6 +258,13 @@ TextId CoreFieldLabel(worksheet::CoreField field) {
 
 std::vector<std::string> QuotedTexts(const analysis::Result& result) {
     std::vector<std::string> quoted;
+    // The catalogue's names, which a user's file may spell with "_".
+    if (result.build) {
+        for (const std::string* name :
+             {&result.build->shape, &result.build->part, &result.build->wire}) {
+            if (!name->empty()) quoted.push_back(*name);
+        }
+    }
     if (!result.core) return quoted;
     quoted.push_back(result.core->material);
     for (const magnetics::Material* m : {result.core->data, result.core->nearestMaterial}) {

@@ -23,10 +23,14 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace ui {
 
 // The widest a material's choice is shown, in average characters.
 constexpr int kLongestChoice = 48;
+// The least width of a field naming a catalogue row, in average characters.
+constexpr int kNameCharacters = 26;
 namespace {
 
 using texts::TextId;
@@ -95,6 +99,9 @@ CoreSection::CoreSection(const magnetics::MaterialSource& materials, QWidget* pa
     }
     for (const auto& [field, list] : kPickedFields) {
         const auto i = static_cast<std::size_t>(field);
+        // Room for a catalogue id ("Round 1.00 - Grade 1", "B64290L0048X087 (N87)").
+        numbers_[i]->setMinimumWidth(numbers_[i]->fontMetrics().averageCharWidth() *
+                                     kNameCharacters);
         pickers_[i] = new CataloguePicker(numbers_[i], [this, which = list] {
             auto rows = texts::CatalogueRows(which, materials_.Cores(), materials_.Wires());
             // Reading the catalogue may find the user's file unusable.
@@ -125,6 +132,14 @@ CoreSection::CoreSection(const magnetics::MaterialSource& materials, QWidget* pa
     figures_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     figures_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     figures_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    // The labels as wide as they need, the values in the rest, wrapped where
+    // long (the tolerance's worst cases, a typed ring), the table as tall as
+    // its rows.
+    figures_->setWordWrap(true);
+    figures_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    figures_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    connect(figures_->horizontalHeader(), &QHeaderView::sectionResized, this,
+            &CoreSection::FitFiguresHeight);
 
     about_ = new QLabel(this);
     about_->setObjectName(QStringLiteral("coreAbout"));
@@ -148,18 +163,17 @@ CoreSection::CoreSection(const magnetics::MaterialSource& materials, QWidget* pa
     rollOff_ = new PlotWidget(this);
     rollOff_->setObjectName(QStringLiteral("rollOffPlot"));
 
-    auto* left = new QVBoxLayout;
-    left->addLayout(inputs);
-    left->addWidget(figures_);
-    left->addStretch(1);
+    // The inputs at their own width, then the figures, the roll-off and the
+    // wound ring across the section.
     auto* top = new QHBoxLayout;
-    top->addLayout(left);
-    top->addWidget(rollOff_, 1);
-    top->addStretch(0);  // takes the room of a hidden plot
+    top->addLayout(inputs);
+    top->addStretch(1);
     winding_ = new WindingView(this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(catalogueProblem_);
     layout->addLayout(top);
+    layout->addWidget(figures_);
+    layout->addWidget(rollOff_);
     layout->addWidget(winding_);
     layout->addWidget(about_);
 }
@@ -208,6 +222,32 @@ void CoreSection::FillMaterials(const std::string& chosen, texts::Language langu
         const QSignalBlocker quiet(material_);
         material_->setCurrentIndex(index);
     }
+}
+
+void CoreSection::FitFiguresHeight() {
+    figures_->resizeRowsToContents();
+    // A row with rich text: as tall as its texts wrapped to their columns
+    // (the view would take the labels' unwrapped, narrow size hints).
+    int line = figures_->fontMetrics().lineSpacing() + 4;  // a plain row's, where there is one
+    for (int r = 0; r < figures_->rowCount(); ++r) {
+        if (!figures_->cellWidget(r, 0) && !figures_->cellWidget(r, 1)) {
+            line = figures_->rowHeight(r);
+            break;
+        }
+    }
+    for (int r = 0; r < figures_->rowCount(); ++r) {
+        int height = 0;
+        for (int column = 0; column < 2; ++column) {
+            if (auto* rich = qobject_cast<QLabel*>(figures_->cellWidget(r, column))) {
+                height = std::max(
+                    {height, line, rich->heightForWidth(figures_->columnWidth(column)) + 2});
+            }
+        }
+        if (height > 0) figures_->setRowHeight(r, height);
+    }
+    int height = 2 * figures_->frameWidth();
+    for (int r = 0; r < figures_->rowCount(); ++r) height += figures_->rowHeight(r);
+    figures_->setFixedHeight(height);
 }
 
 void CoreSection::ShowCatalogueProblems(texts::Language language) {
@@ -261,6 +301,7 @@ void CoreSection::Show(const worksheet::Sheet& sheet, const analysis::Result& re
     }
     figures_->setVisible(!lines.empty());
     figures_->setRowCount(static_cast<int>(lines.size()));
+    const std::vector<std::string> quoted = texts::QuotedTexts(result);
     for (std::size_t r = 0; r < lines.size(); ++r) {
         auto* label = new QTableWidgetItem(FromUtf8(lines[r].label));
         auto* value = new QTableWidgetItem(FromUtf8(lines[r].value));
@@ -278,11 +319,18 @@ void CoreSection::Show(const worksheet::Sheet& sheet, const analysis::Result& re
         }
         figures_->setItem(static_cast<int>(r), 0, label);
         figures_->setItem(static_cast<int>(r), 1, value);
-        // A label with subscripts (B_sat) is set as rich text over its item,
-        // which keeps the plain text for screen readers.
-        if (texts::SubscriptRuns(lines[r].label).size() > 1) {
-            auto* rich = new QLabel(RichSymbols(lines[r].label));
+        // A label or value with subscripts (B_sat, A_L − 8 %) is set as rich
+        // text over its item, which keeps the plain text for screen readers.
+        const auto richOver = [&](int column, QTableWidgetItem* item, const std::string& text,
+                                  Qt::Alignment alignment) {
+            if (texts::SubscriptRuns(text, quoted).size() <= 1) {
+                figures_->removeCellWidget(static_cast<int>(r), column);
+                return;
+            }
+            auto* rich = new QLabel(RichSymbols(text, quoted));
             rich->setTextFormat(Qt::RichText);
+            rich->setWordWrap(column == 1);
+            rich->setAlignment(alignment);
             rich->setContentsMargins(3, 0, 3, 0);
             rich->setPalette(figures_->palette());
             rich->setAutoFillBackground(true);
@@ -291,17 +339,13 @@ void CoreSection::Show(const worksheet::Sheet& sheet, const analysis::Result& re
                 ink.setColor(QPalette::WindowText, SeverityInk(*lines[r].mark));
                 rich->setPalette(ink);
             }
-            label->setText(PlainSymbols(lines[r].label));
-            figures_->setCellWidget(static_cast<int>(r), 0, rich);
-        } else {
-            figures_->removeCellWidget(static_cast<int>(r), 0);
-        }
+            item->setText(PlainSymbols(text));
+            figures_->setCellWidget(static_cast<int>(r), column, rich);
+        };
+        richOver(0, label, lines[r].label, Qt::AlignLeft | Qt::AlignVCenter);
+        richOver(1, value, lines[r].value, Qt::AlignRight | Qt::AlignVCenter);
     }
-    figures_->resizeColumnsToContents();
-    figures_->resizeRowsToContents();
-    int height = 2 * figures_->frameWidth();
-    for (int r = 0; r < figures_->rowCount(); ++r) height += figures_->rowHeight(r);
-    figures_->setFixedHeight(height);
+    FitFiguresHeight();
 
     std::vector<std::string> about;
     if (chosen) {

@@ -43,6 +43,8 @@ class CoreSection : public QGroupBox {
   private:
     void FillMaterials(const std::string& chosen, texts::Language language);
     void ShowCatalogueProblems(texts::Language language);
+    // The figures' table as tall as its rows, wrapped to its width.
+    void FitFiguresHeight();
 
     const magnetics::MaterialSource& materials_;
     QComboBox* material_ = nullptr;

@@ -37,17 +37,21 @@ const std::array<LossPart, 4> kLossParts{{
     {TextId::LossPartEddy, QColor(200, 50, 50), &analysis::ChokeBuild::Losses::copperEddy},
 }};
 
-// Wires of one layer around a circle of radius `centre` (mm, from the axis),
-// `count` of them side by side from the top, drawn at `scale` px per mm.
+// The turns of one layer around a circle of radius `centre` (mm, from the
+// axis), spread evenly as a winder spreads them, each turn's parallel wires
+// side by side; drawn at `scale` px per mm.
 void DrawLayer(QPainter& painter, QPointF axis, double scale, double centre, double wireRadius,
-               int count) {
-    if (centre <= 0 || count <= 0) return;
+               int turns, int strands) {
+    if (centre <= 0 || turns <= 0) return;
     const double step = 2 * std::asin(std::min(1.0, wireRadius / centre));
-    for (int i = 0; i < count; ++i) {
-        const double angle = pi / 2 + i * step;
-        const QPointF at(axis.x() + centre * std::cos(angle) * scale,
-                         axis.y() - centre * std::sin(angle) * scale);
-        painter.drawEllipse(at, wireRadius * scale, wireRadius * scale);
+    const double pitch = std::max(2 * pi / turns, strands * step);
+    for (int t = 0; t < turns; ++t) {
+        for (int s = 0; s < strands; ++s) {
+            const double angle = pi / 2 + t * pitch + (s - (strands - 1) / 2.0) * step;
+            const QPointF at(axis.x() + centre * std::cos(angle) * scale,
+                             axis.y() - centre * std::sin(angle) * scale);
+            painter.drawEllipse(at, wireRadius * scale, wireRadius * scale);
+        }
     }
 }
 
@@ -98,7 +102,7 @@ void WindingView::paintEvent(QPaintEvent*) {
     const int strands = std::max(1, b.strands);
     for (int k = 1; k <= b.winding.Layers(); ++k) {
         DrawLayer(painter, axis, scale, b.ring.inner / 2 - (2 * k - 1) * r, r,
-                  b.winding.turnsPerLayer[static_cast<std::size_t>(k) - 1] * strands);
+                  b.winding.turnsPerLayer[static_cast<std::size_t>(k) - 1], strands);
     }
     // Outside, the same turns around the rim, layer by layer.
     int left_turns = 0;
@@ -107,7 +111,7 @@ void WindingView::paintEvent(QPaintEvent*) {
         const double centre = b.ring.outer / 2 + (2 * k - 1) * r;
         const int turns = std::min(left_turns, magnetics::LayerCapacity(centre, r) / strands);
         if (turns <= 0) break;
-        DrawLayer(painter, axis, scale, centre, r, turns * strands);
+        DrawLayer(painter, axis, scale, centre, r, turns, strands);
         left_turns -= turns;
     }
 
