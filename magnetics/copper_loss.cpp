@@ -91,10 +91,16 @@ double DowellFactor(double delta, double layers) {
     const double m2 = layers * layers;
     if (delta < 1E-2) return 1 + (5 * m2 - 1) * std::pow(delta, 4) / 45;
     if (delta > 30) return delta * (1 + 2 * (m2 - 1) / 3);
-    const double skin =
-        (std::sinh(2 * delta) + std::sin(2 * delta)) / (std::cosh(2 * delta) - std::cos(2 * delta));
-    const double proximity =
-        (std::sinh(delta) - std::sin(delta)) / (std::cosh(delta) + std::cos(delta));
+    // From one exponential and one sine and cosine of Δ: with the double
+    // angles cosh 2Δ − cos 2Δ = 2(sinh²Δ + sin²Δ), free of the cancellation
+    // the difference has near Δ = 0, and sinh 2Δ + sin 2Δ = 2(sinh Δ·cosh Δ
+    // + sin Δ·cos Δ).
+    const double grown = std::expm1(delta);  // e^Δ − 1
+    const double sinh = grown * (grown + 2) / (2 * (grown + 1));
+    const double cosh = sinh + 1 / (grown + 1);
+    const double sin = std::sin(delta), cos = std::cos(delta);
+    const double skin = (sinh * cosh + sin * cos) / (sinh * sinh + sin * sin);
+    const double proximity = (sinh - sin) / (cosh + cos);
     return delta * (skin + 2 * (m2 - 1) / 3 * proximity);
 }
 
