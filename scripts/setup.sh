@@ -6,7 +6,7 @@ set -euo pipefail
 
 run_packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev libgl-dev qt6-translations-l10n nlohmann-json3-dev
+    qt6-base-dev libgl-dev qt6-translations-l10n nlohmann-json3-dev zlib1g-dev
     fonts-liberation
 )
 test_packages=(
