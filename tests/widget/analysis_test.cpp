@@ -10,6 +10,7 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
 #include <QDir>
@@ -24,6 +25,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <memory>
 
 using worksheet::Cell;
@@ -665,4 +667,31 @@ void AnalysisTest::unusableCatalogueFileIsNamed() {
     QVERIFY(!problem->isHidden());
     QVERIFY2(problem->text().contains(QStringLiteral("cores.json")), qPrintable(problem->text()));
     QCOMPARE(w.Cell(Tab::Down, Cell::H16)->text(), QStringLiteral("95,58"));
+}
+
+// Scrolling the window past the material list does not change the material;
+// with the list focused, the wheel picks as Qt's lists do.
+void AnalysisTest::wheelOverTheMaterialListLeavesIt() {
+    auto session = Start("en");
+    ui::MainWindow& w = *session->MainWindow();
+    w.TabRow()->setCurrentIndex(1);
+    w.AnalysisItem()->trigger();
+    QWidget* window = Named(w, QStringLiteral("analysisWindow"));
+    auto* material = Named<QComboBox>(*window, QStringLiteral("coreMaterial"));
+    QVERIFY(material);
+    const auto wheel = [&] {
+        const QPointF at(material->width() / 2.0, material->height() / 2.0);
+        QWheelEvent event(at, material->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(material, &event);
+    };
+    window->setFocus();
+    wheel();
+    QCOMPARE(material->currentIndex(), 0);
+    QCOMPARE(w.Book()[Tab::Down].Core(worksheet::CoreField::Material), "");
+    QApplication::setActiveWindow(window);
+    material->setFocus();
+    QVERIFY(material->hasFocus());
+    wheel();
+    QCOMPARE(material->currentIndex(), 1);
 }

@@ -19,6 +19,7 @@ class AnalysisTest : public UiTestFixture {
     void pickersFilterTheCataloguesAndTakeARow_data();
     void pickersFilterTheCataloguesAndTakeARow();
     void unusableCatalogueFileIsNamed();
+    void wheelOverTheMaterialListLeavesIt();
     void plotsStayInsideTheirArea_data();
     void plotsStayInsideTheirArea();
 };

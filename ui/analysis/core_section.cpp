@@ -14,6 +14,8 @@
 #include "ui/main/input_cell.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -79,6 +81,8 @@ CoreSection::CoreSection(const magnetics::MaterialSource& materials, QWidget* pa
         if (field == CoreField::Material) {
             material_ = new QComboBox(this);
             material_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+            material_->setFocusPolicy(Qt::StrongFocus);
+            material_->installEventFilter(this);
             connect(material_, &QComboBox::activated, this, [this](int index) {
                 emit coreTextEdited(static_cast<int>(tab_), static_cast<int>(CoreField::Material),
                                     material_->itemData(index).toString());
@@ -222,6 +226,15 @@ void CoreSection::FillMaterials(const std::string& chosen, texts::Language langu
         const QSignalBlocker quiet(material_);
         material_->setCurrentIndex(index);
     }
+}
+
+bool CoreSection::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == material_ && event->type() == QEvent::Wheel && !material_->hasFocus()) {
+        // To the scroll area around the section, through the list's parents.
+        QCoreApplication::sendEvent(this, event);
+        return true;
+    }
+    return QGroupBox::eventFilter(watched, event);
 }
 
 void CoreSection::FitFiguresHeight() {

@@ -35,6 +35,11 @@ class CoreSection : public QGroupBox {
 
     PlotWidget* RollOff() const { return rollOff_; }
 
+  protected:
+    // The wheel over the material list scrolls the window unless the list
+    // has the focus: scrolling past it must not change the material.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   signals:
     // The user changed a text of the shown tab: the tab's and the field's
     // indices (worksheet::Tab, worksheet::CoreField), and the text.
