@@ -41,7 +41,7 @@ bool FindRing(const worksheet::Sheet& sheet, const magnetics::CoreCatalogue& cor
         build.shape = shape->id;
         build.ring = shape->ring;
         // The powder maker's rings carry their after-coating limits.
-        build.coatedEstimate =
+        build.coatedRing = build.coatedEstimate =
             std::any_of(cores.parts.begin(), cores.parts.end(), [&](const magnetics::Part& p) {
                 return p.shape == shape->id && p.maker == "Magnetics";
             });
@@ -156,10 +156,16 @@ std::optional<double> OwnedResistance(const worksheet::Sheet& sheet,
     return magnetics::Wind(build.ring, wire, winding->second, winding->first).resistance20;
 }
 
-// A_L's tolerance and the worst cases it allows over the range.
-void WorstCases(const worksheet::Sheet& sheet, const Model& m, const ChokeUnderLoad& choke,
-                const magnetics::Material& material, double from, double to, int points,
-                ChokeBuild& build) {
+}  // namespace
+
+std::optional<ToleranceCases> WorstCasesOf(const worksheet::Sheet& sheet, const Result& result) {
+    if (!result.core || !result.core->choke || !result.core->data || !result.model) {
+        return std::nullopt;
+    }
+    const Model& m = *result.model;
+    const ChokeUnderLoad& choke = *result.core->choke;
+    const magnetics::Material& material = *result.core->data;
+    const auto [from, to] = result.regulatingSpan.value_or(std::pair{m.low, m.high});
     const auto typed = Number(sheet, CoreField::InductanceTolerance);
     double tolerance = material.family == "alloy-powder" ? 8 : 10;
     if (!material.Powder()) {
@@ -169,36 +175,30 @@ void WorstCases(const worksheet::Sheet& sheet, const Model& m, const ChokeUnderL
         tolerance = ungapped ? 25 : 5;
     }
     if (typed && *typed >= 0 && *typed < 100) tolerance = *typed;
-    build.tolerance = tolerance;
+    ToleranceCases cases{tolerance, 0, from, 0, from};
     ChokeUnderLoad low = choke, high = choke;
     for (auto [scaled, factor] :
          {std::pair{&low, 1 - tolerance / 100}, std::pair{&high, 1 + tolerance / 100}}) {
         scaled->inductance *= factor;
         scaled->permeability *= factor;
     }
-    double ripple = 0, flux = 0, rippleInput = from, fluxInput = from;
-    for (int i = 0; i < points; ++i) {
-        const double v = from == to ? from : from + (to - from) * i / (points - 1);
+    for (int i = 0; i < kRangePoints; ++i) {
+        const double v = from == to ? from : from + (to - from) * i / (kRangePoints - 1);
         Model loaded = m;
         loaded.inductance = low.InductanceAt(m.Current(v));
-        if (const double r = loaded.Ripple(v); r > ripple) {
-            ripple = r;
-            rippleInput = v;
+        if (const double r = loaded.Ripple(v); r > cases.rippleMax) {
+            cases.rippleMax = r;
+            cases.rippleInput = v;
         }
         loaded.inductance = high.InductanceAt(m.Current(v));
-        if (const double b = high.FluxOf(loaded.Peak(v)); b > flux) {
-            flux = b;
-            fluxInput = v;
+        if (const double b = high.FluxOf(loaded.Peak(v)); b > cases.fluxPeakMax) {
+            cases.fluxPeakMax = b;
+            cases.fluxInput = v;
         }
         if (from == to) break;
     }
-    build.rippleMaxWorstCase = ripple;
-    build.fluxPeakMaxWorstCase = flux;
-    build.rippleWorstInput = rippleInput;
-    build.fluxWorstInput = fluxInput;
+    return cases;
 }
-
-}  // namespace
 
 namespace {
 
@@ -240,6 +240,14 @@ void JudgeBuild(Result& result) {
     ChokeBuild& b = *result.build;
     std::vector<Check> checks;
     JudgeTolerance(result, b, checks);
+    if (b.coatedRing && b.inductanceFactorTyped && b.impliedPermeability && result.core &&
+        result.core->data && result.core->data->Powder()) {
+        const double share = *b.impliedPermeability / result.core->data->initialPermeability;
+        if (share >= kCoatedShare[0] * 0.95 && share <= kCoatedShare[1] * 1.05) {
+            std::erase_if(result.checks,
+                          [](const Check& c) { return c.id == CheckId::MaterialPermeability; });
+        }
+    }
     if (!b.winding.fits) {
         checks.push_back({CheckId::WindingFit, Severity::Error});
     } else if (b.winding.fill * 100 > b.fillLimit) {
@@ -392,12 +400,17 @@ std::optional<ChokeBuild> BuildChoke(const worksheet::Sheet& sheet, const Result
     const ChokeUnderLoad& choke = *result.core->choke;
     const magnetics::Material& material = *result.core->data;
     const auto [from, to] = result.regulatingSpan.value_or(std::pair{m.low, m.high});
-    constexpr int kPoints = 9;
-    WorstCases(sheet, m, choke, material, from, to, kPoints, build);
+    if (const auto cases = WorstCasesOf(sheet, result)) {
+        build.tolerance = cases->tolerance;
+        build.rippleMaxWorstCase = cases->rippleMax;
+        build.rippleWorstInput = cases->rippleInput;
+        build.fluxPeakMaxWorstCase = cases->fluxPeakMax;
+        build.fluxWorstInput = cases->fluxInput;
+    }
     if (!build.winding.fits || !ambientUsable) return build;
     std::vector<PointWave> waves;
-    for (int i = 0; i < kPoints; ++i) {
-        const double v = from == to ? from : from + (to - from) * i / (kPoints - 1);
+    for (int i = 0; i < kRangePoints; ++i) {
+        const double v = from == to ? from : from + (to - from) * i / (kRangePoints - 1);
         waves.push_back(WaveAt(m, choke, v));
         if (from == to) break;
     }

@@ -33,8 +33,11 @@ struct ChokeBuild {
     // With A_L typed: the permeability it implies, A_L·l_e/(µ0·A_e), which the
     // core figures take in place of H14.
     std::optional<double> impliedPermeability;
-    // A powder part's ring carries after-coating limits: its geometry's A_e
-    // and A_L run above the maker's.
+    // The ring carries after-coating limits (a powder maker's): its
+    // geometry's A_e and A_L run 13–28 % above the maker's tables.
+    bool coatedRing = false;
+    // Such a ring with a powder material and no A_L typed: L, B and the core
+    // loss are estimates.
     bool coatedEstimate = false;
     int strands = 1;
     magnetics::Winding winding;
@@ -74,6 +77,21 @@ struct ChokeBuild {
 inline constexpr double kLeastAmbient = -60;
 inline constexpr double kMostAmbient = 180;
 
+// The inputs of the range the choke as built is figured at.
+inline constexpr int kRangePoints = 9;
+
+// A_L's tolerance for the tab's choke (typed, else the family's) and the worst
+// cases it allows over the range: the largest ripple at A_L − tolerance (A)
+// and the largest peak flux density at A_L + tolerance (mT), with the inputs
+// (V) where they are reached; where the material and the choke under load
+// are known.
+struct ToleranceCases {
+    double tolerance;  // %
+    double rippleMax, rippleInput;
+    double fluxPeakMax, fluxInput;
+};
+std::optional<ToleranceCases> WorstCasesOf(const worksheet::Sheet& sheet, const Result& result);
+
 // The tab's choke as built, where a ring, a wire and H15 are known (the
 // catalogues from the source); null otherwise.
 std::optional<ChokeBuild> BuildChoke(const worksheet::Sheet& sheet, const Result& result,
@@ -86,7 +104,13 @@ std::optional<ChokeBuild> BuildChoke(const worksheet::Sheet& sheet, const Result
 // ageing (iron powder above 100 °C); and with a temperature, the
 // temperature-rise check is judged from it (hot copper, iGSE) in place of
 // the first-order figures, and what that leaves unjudged is no longer listed.
+// A typed A_L on a coated ring within the makers' 13–28 % below its geometry
+// (each end widened by the 5 % the check allows) is no mismatch.
 void JudgeBuild(Result& result);
+
+// The share of a coated ring's geometric A_L its maker's tables give: from,
+// to.
+inline constexpr double kCoatedShare[] = {0.72, 0.87};
 
 // The figures a choice owns, written as if typed when an edit changes the
 // choice: a ring (shape, part or dimensions) writes its l_e into H16 and its

@@ -4,6 +4,7 @@
 #include "cli/options.h"
 #include "cli/report.h"
 #include "cli/safe_text.h"
+#include "cli/suggestions.h"
 #include "design/design_file.h"
 #include "magnetics/materials.h"
 #include "project_version.h"
@@ -314,7 +315,12 @@ int Run(const std::vector<std::string_view>& args, std::ostream& out, std::ostre
         }
     }
 
-    if (options.sweep) {
+    if (options.suggest) {
+        search::Progress progress;
+        const search::Outcome outcome = search::Suggest(book, options.suggest->tab, materials,
+                                                        options.suggest->search, progress);
+        WriteSuggestions(out, outcome, *options.suggest, options);
+    } else if (options.sweep) {
         WriteSweep(out, book, options, materials);
     } else {
         WriteBook(out, book, options, materials);

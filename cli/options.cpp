@@ -1,9 +1,11 @@
 #include "cli/options.h"
 
+#include "worksheet/conversions.h"
 #include "worksheet/typing.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace chokecalc {
 namespace {
@@ -184,6 +186,53 @@ std::optional<std::pair<Catalogue, std::optional<std::string_view>>> CatalogueOp
     return std::nullopt;
 }
 
+// A comma-separated list of names, each one of `names` (by its index); or
+// the first unknown one.
+template <std::size_t N>
+std::variant<std::array<bool, N>, std::string> NameList(std::string_view list,
+                                                        std::string_view (*name)(std::size_t)) {
+    std::array<bool, N> chosen{};
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        const std::size_t comma = std::min(list.find(',', start), list.size());
+        const std::string_view word = list.substr(start, comma - start);
+        bool known = false;
+        for (std::size_t i = 0; i < N; ++i) {
+            if (word == name(i)) chosen[i] = known = true;
+        }
+        if (!known) return std::string(word);
+        start = comma + 1;
+    }
+    return chosen;
+}
+
+// A positive number as typed: digits with a decimal comma or point.
+std::optional<double> PositiveNumber(std::string_view text) {
+    std::string typed(text);
+    std::replace(typed.begin(), typed.end(), '.', ',');
+    const auto value = worksheet::ReadDouble(typed);
+    if (!value || !std::isfinite(*value) || !(*value > 0)) return std::nullopt;
+    return value;
+}
+
+// A whole number from `least` to `most`.
+std::optional<int> WholeNumber(std::string_view text, int least, int most) {
+    if (text.empty() || text.size() > 6 ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::nullopt;
+    }
+    const int value = std::stoi(std::string(text));
+    if (value < least || value > most) return std::nullopt;
+    return value;
+}
+
+// The options that only --suggest takes, and whether one was given.
+struct SuggestOptions {
+    search::Options search;
+    bool given = false;
+    std::optional<std::string_view> wireKinds;  // --wires KINDS beside --suggest
+};
+
 // TAB.CELL=TEXT (an input cell) or TAB.KEY=TEXT (a core text beside the
 // worksheet), its text as typing it enters it; or why not.
 std::optional<UsageError> ReadAssignment(std::string_view arg, Options& options) {
@@ -236,6 +285,7 @@ std::optional<UsageError> ReadAssignment(std::string_view arg, Options& options)
 
 std::variant<Options, UsageError> ParseArguments(const std::vector<std::string_view>& args) {
     Options options;
+    SuggestOptions suggestOptions;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         // An option's value may follow as the next argument or after '='.
@@ -306,11 +356,92 @@ std::variant<Options, UsageError> ParseArguments(const std::vector<std::string_v
             auto sweep = ParseSweep(*value);
             if (auto* error = std::get_if<UsageError>(&sweep)) return *error;
             options.sweep = std::move(std::get<Sweep>(sweep));
+        } else if (isOption("--suggest")) {
+            const auto value = optionValue("--suggest");
+            const auto tab = value ? worksheet::TabByName(*value) : std::nullopt;
+            if (!tab) return UsageError{"option '--suggest' needs a TAB (up or down)"};
+            options.suggest = SuggestRequest{*tab, {}};
+        } else if (isOption("--top")) {
+            const auto value = optionValue("--top");
+            const auto top = value ? WholeNumber(*value, 1, 10000) : std::nullopt;
+            if (!top) return UsageError{"option '--top' needs a whole number from 1 to 10000"};
+            suggestOptions.search.top = *top;
+            suggestOptions.given = true;
+        } else if (isOption("--sort")) {
+            const auto value = optionValue("--sort");
+            std::optional<search::SortBy> sort;
+            for (std::size_t i = 0; value && i < static_cast<std::size_t>(search::SortBy::Count);
+                 ++i) {
+                if (*value == search::SortName(static_cast<search::SortBy>(i))) {
+                    sort = static_cast<search::SortBy>(i);
+                }
+            }
+            if (!sort) return UsageError{"option '--sort' needs one of loss, volume or diameter"};
+            suggestOptions.search.sort = *sort;
+            suggestOptions.given = true;
+        } else if (isOption("--families")) {
+            const auto value = optionValue("--families");
+            if (!value) return UsageError{"option '--families' needs a LIST"};
+            auto families = NameList<search::kFamilyCount>(*value, [](std::size_t i) {
+                return search::FamilyName(static_cast<search::Family>(i));
+            });
+            if (const auto* unknown = std::get_if<std::string>(&families)) {
+                return UsageError{"unknown family " + Quoted(*unknown) +
+                                  " for '--families' (iron-powder, mpp, high-flux, sendust, "
+                                  "ferrite)"};
+            }
+            suggestOptions.search.families = std::get<0>(families);
+            suggestOptions.given = true;
+        } else if (arg == "--all-shapes") {
+            suggestOptions.search.allShapes = true;
+            suggestOptions.given = true;
+        } else if (isOption("--max-od") || isOption("--max-height")) {
+            const bool outer = isOption("--max-od");
+            const std::string_view name = outer ? "--max-od" : "--max-height";
+            const auto value = optionValue(name);
+            const auto mm = value ? PositiveNumber(*value) : std::nullopt;
+            if (!mm) {
+                return UsageError{"option '" + std::string(name) + "' needs a size in mm above 0"};
+            }
+            (outer ? suggestOptions.search.maxOuter : suggestOptions.search.maxHeight) = *mm;
+            suggestOptions.given = true;
+        } else if (isOption("--strands")) {
+            const auto value = optionValue("--strands");
+            const auto strands = value ? WholeNumber(*value, 1, 16) : std::nullopt;
+            if (!strands) return UsageError{"option '--strands' needs a whole number from 1 to 16"};
+            suggestOptions.search.maxStrands = *strands;
+            suggestOptions.given = true;
         } else if (arg.size() > 1 && arg.front() == '-') {
             return UsageError{"unknown option " + Quoted(arg)};
         } else if (auto error = ReadAssignment(arg, options)) {
             return *error;
         }
+    }
+    if (options.suggest) {
+        // Beside --suggest, --wires names the wire kinds allowed.
+        if (options.catalogue == Catalogue::Wires) {
+            auto kinds =
+                NameList<search::kWireKindCount>(options.catalogueFilter, [](std::size_t i) {
+                    return search::WireKindName(static_cast<search::WireKind>(i));
+                });
+            if (const auto* unknown = std::get_if<std::string>(&kinds)) {
+                return UsageError{"unknown wire kind " + Quoted(*unknown) +
+                                  " for '--wires' (grade1, grade2, heavy, litz)"};
+            }
+            suggestOptions.search.wires = std::get<0>(kinds);
+            options.catalogue.reset();
+            options.catalogueFilter.clear();
+        } else if (options.catalogue) {
+            return UsageError{"'--suggest' lists suggestions, not a catalogue"};
+        }
+        if (options.materials || options.sweep) {
+            return UsageError{"'--suggest' does not go with '--materials' or '--sweep'"};
+        }
+        options.suggest->search = suggestOptions.search;
+    } else if (suggestOptions.given) {
+        return UsageError{
+            "'--top', '--sort', '--families', '--all-shapes', '--max-od', "
+            "'--max-height' and '--strands' go with '--suggest'"};
     }
     if (options.materials && options.format == Format::Csv) {
         return UsageError{"'--materials' lists the materials as text or json, not csv"};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/listings.h"
+#include "search/suggest.h"
 #include "texts/language.h"
 #include "worksheet/cells.h"
 #include "worksheet/core_fields.h"
@@ -38,6 +39,12 @@ struct Sweep {
     std::vector<std::string> values;
 };
 
+// --suggest TAB with its options: chokes that work for the tab.
+struct SuggestRequest {
+    worksheet::Tab tab;
+    search::Options search;
+};
+
 struct Options {
     bool help = false;
     bool version = false;
@@ -52,6 +59,7 @@ struct Options {
     std::optional<Sweep> sweep;
     std::optional<std::string> design;  // --design FILE: start from it, not the defaults
     std::optional<std::string> save;    // --save FILE: the design after the edits
+    std::optional<SuggestRequest> suggest;
 };
 
 // A rejected command line: one line that names the offending argument.

@@ -28,10 +28,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!current.empty()) args.push_back(current);
     const std::vector<std::string_view> views(args.begin(), args.end());
 
-    // Long sweeps are valid but slow; the parser alone is checked for them.
+    // Long sweeps and searches are valid but slow; the parser alone is checked
+    // for them.
     const auto parsed = chokecalc::ParseArguments(views);
     if (const auto* options = std::get_if<chokecalc::Options>(&parsed)) {
         if (options->sweep && options->sweep->values.size() > 200) return 0;
+        if (options->suggest) return 0;
         // Files are the design reader's fuzzer's; this one must not read or write any.
         if (options->design || options->save) return 0;
     }

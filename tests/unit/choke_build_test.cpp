@@ -349,6 +349,35 @@ INSTANTIATE_TEST_SUITE_P(
                                     CheckId::Saturation, Judged::Nominal}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A typed A_L on a coated ring (0077083A7, Sendust 60: 102,9 nH/N² from its
+// after-coating geometry) is judged against the makers' 13–28 % below that,
+// each end widened by 5 %: 72 %·0,95 = 68,4 % (70,4 nH) to 87 %·1,05 = 91,35 %
+// (94,0 nH).
+TEST(ChokeBuildTest, TypedFactorOnACoatedRingWithinTheMakersRange) {
+    for (const auto& [typed, mismatch] :
+         {std::pair{"60", true}, std::pair{"72", false}, std::pair{"81", false},
+          std::pair{"93", false}, std::pair{"97", true}}) {
+        SCOPED_TRACE(typed);
+        worksheet::Workbook book = worksheet::NewWorkbook();
+        worksheet::Recalculate(book);
+        worksheet::Sheet& sheet = book[Tab::Down];
+        for (const auto& [field, text] : {std::pair{CoreField::Part, "0077083A7"},
+                                          std::pair{CoreField::Wire, "Round 1.00 - Grade 1"},
+                                          std::pair{CoreField::InductanceFactor, typed}}) {
+            const worksheet::Sheet before = sheet;
+            sheet.Core(field) = text;
+            FollowChoices(before, sheet, Shipped());
+            worksheet::Recalculate(book);
+        }
+        const Result r = Analyse(sheet, Tab::Down, Shipped());
+        ASSERT_TRUE(r.build && r.build->coatedRing);
+        const bool fired = std::any_of(r.checks.begin(), r.checks.end(), [](const Check& c) {
+            return c.id == CheckId::MaterialPermeability;
+        });
+        EXPECT_EQ(fired, mismatch);
+    }
+}
+
 TEST(FollowChoicesTest, OwnedTextsAsAPersonTypesThem) {
     EXPECT_EQ(OwnedText(60), "60");
     EXPECT_EQ(OwnedText(95.575896), "95,58");

@@ -296,7 +296,7 @@ const std::vector<RegimeCase> kRegimes{
                "saturation"},
     RegimeCase{
         "TypedALAgainstTheRing",
-        {"down.part=0077083A7", "down.wire=Round 1.00 - Grade 1", "down.H15=30", "down.al=81"},
+        {"down.part=0077083A7", "down.wire=Round 1.00 - Grade 1", "down.H15=30", "down.al=60"},
         "material-permeability"},
     RegimeCase{"RippleAboveEnteredInsideTheRange",
                {"up.C4=8", "up.C5=20", "up.C6=24", "up.C7=1", "up.C8=0,5", "up.C9=0", "up.C10=0",

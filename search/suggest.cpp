@@ -1,0 +1,457 @@
+#include "search/suggest.h"
+
+#include "analysis/analysis.h"
+#include "analysis/choke_build.h"
+#include "analysis/core_model.h"
+#include "magnetics/catalogue.h"
+#include "magnetics/ring.h"
+#include "magnetics/winding.h"
+#include "worksheet/conversions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <thread>
+
+namespace search {
+namespace {
+
+using analysis::CheckId;
+using worksheet::Cell;
+using worksheet::CoreField;
+
+constexpr std::array<std::string_view, kFamilyCount> kFamilyNames{"iron-powder", "mpp", "high-flux",
+                                                                  "sendust", "ferrite"};
+constexpr std::array<std::string_view, kWireKindCount> kWireKindNames{"grade1", "grade2", "heavy",
+                                                                      "litz"};
+constexpr std::array<std::string_view, static_cast<std::size_t>(SortBy::Count)> kSortNames{
+    "loss", "volume", "diameter"};
+constexpr std::array<std::string_view, kRejectionCount> kRejectionNames{"saturation", "window",
+                                                                        "temperature"};
+
+// The most turns tried on a core: far beyond any ring's room for one wire.
+constexpr int kMostTurns = 3000;
+// Turns beyond the fewest that pass, tried while the loss falls.
+constexpr int kMostExtraTurns = 60;
+
+// A core to try: a part with its material, or a shape with a material.
+struct Core {
+    const magnetics::Part* part;  // null: the shape alone
+    const magnetics::Shape* shape;
+    const magnetics::Material* material;
+};
+
+// A wire to try: the allowed kinds, thickest copper first.
+struct WireChoice {
+    const magnetics::Wire* wire;
+    double copperArea;  // mm², one strand of the choice
+};
+
+bool AllowedWire(const magnetics::Wire& w, const Options& options) {
+    const auto allowed = [&](WireKind kind) {
+        return options.wires[static_cast<std::size_t>(kind)];
+    };
+    if (w.kind == magnetics::WireKind::Litz) return allowed(WireKind::Litz);
+    if (w.standard == "IEC 60317") {
+        return (w.grade == "grade 1" && allowed(WireKind::Grade1)) ||
+               (w.grade == "grade 2" && allowed(WireKind::Grade2));
+    }
+    return w.grade == "heavy" && allowed(WireKind::Heavy);
+}
+
+bool Fired(const analysis::Result& result, CheckId id) {
+    return std::any_of(result.checks.begin(), result.checks.end(),
+                       [id](const analysis::Check& c) { return c.id == id; });
+}
+
+// The text a figure is typed with, as a choice writes it.
+std::string Typed(double value) { return analysis::OwnedText(value); }
+
+// Applies one edit as typing it does: the text, the choices it moves, the
+// recalculation.
+void Apply(worksheet::Workbook& book, worksheet::Tab tab, const Edit& edit,
+           const magnetics::MaterialSource& source) {
+    worksheet::Sheet& sheet = book[tab];
+    const worksheet::Sheet before = sheet;
+    const auto cell = worksheet::CellByName(edit.first);
+    if (cell) {
+        sheet[*cell] = edit.second;
+    } else if (const auto field = worksheet::CoreFieldByKey(edit.first)) {
+        sheet.Core(*field) = edit.second;
+    }
+    analysis::FollowChoices(before, sheet, source);
+    if (cell || sheet.cells != before.cells) worksheet::Recalculate(book);
+}
+
+// What one core gives: its best suggestion, or why none.
+struct CoreOutcome {
+    std::optional<Suggestion> best;
+    std::optional<Rejection> rejection;
+};
+
+class CoreSearch {
+  public:
+    CoreSearch(const worksheet::Workbook& book, worksheet::Tab tab,
+               const magnetics::MaterialSource& source, const Options& options,
+               const std::vector<WireChoice>& wires, const Core& core)
+        : tab_(tab), source_(source), options_(options), wires_(wires), core_(core), book_(book) {}
+
+    CoreOutcome Run(const std::atomic<bool>& cancel);
+
+  private:
+    // The core's edits: the ring, the material, A_L where reduced, µ.
+    std::vector<Edit> CoreEdits() const;
+    // The tab with the core, N turns and no wire: the ripple and the core at
+    // their limits (A_L's tolerance both ways), as the tab's checks judge them.
+    enum class Turns { Pass, RippleAbove, CoreBeyond, Unknown };
+    Turns JudgeTurns(int turns) const;
+    // The tab with the core, N turns and a wire of `strands` parallel wires.
+    struct Trial {
+        std::vector<Edit> edits;
+        analysis::Result result;
+    };
+    Trial Wound(int turns, const magnetics::Wire& wire, int strands) const;
+    // Whether the wire fits the bore within the fill limit and the wound size.
+    bool Fits(int turns, const magnetics::Wire& wire, int strands) const;
+    // The wire of least copper loss at temperature for N turns; null when none fits.
+    std::optional<Trial> BestWire(int turns, const std::atomic<bool>& cancel) const;
+    Suggestion Describe(const Trial& trial, int turns) const;
+
+    worksheet::Tab tab_;
+    const magnetics::MaterialSource& source_;
+    const Options& options_;
+    const std::vector<WireChoice>& wires_;
+    Core core_;
+    worksheet::Workbook book_;  // the tab with the core's edits
+    std::vector<Edit> coreEdits_;
+    double fillLimit_ = worksheet::kDefaultFillLimit;
+};
+
+std::vector<Edit> CoreSearch::CoreEdits() const {
+    const worksheet::Sheet& tab = book_[tab_];
+    std::vector<Edit> edits;
+    if (core_.part) {
+        edits.push_back({"part", core_.part->part});
+    } else {
+        // A part named on the tab would stand before the shape.
+        if (!tab.Core(CoreField::Part).empty()) edits.push_back({"part", ""});
+        edits.push_back({"shape", core_.shape->id});
+    }
+    edits.push_back({"material", core_.material->id});
+    // A powder maker's ring carries after-coating limits: its geometry's A_L
+    // runs above the maker's, so the search takes it reduced.
+    const bool coated = core_.material->Powder() &&
+                        std::any_of(source_.Cores().parts.begin(), source_.Cores().parts.end(),
+                                    [&](const magnetics::Part& p) {
+                                        return p.shape == core_.shape->id && p.maker == "Magnetics";
+                                    });
+    if (coated) {
+        const magnetics::RingParameters p = magnetics::RingEffective(core_.shape->ring);
+        const double factor = analysis::kMu0 * core_.material->initialPermeability * p.area /
+                              p.pathLength * 1E-3 * 1E9 * (1 - kCoatedReduction);
+        edits.push_back({"al", Typed(factor)});
+    } else if (!tab.Core(CoreField::InductanceFactor).empty()) {
+        edits.push_back({"al", ""});  // the ring's own A_L, not the one typed for another
+    }
+    edits.push_back({"H14", Typed(core_.material->initialPermeability)});
+    return edits;
+}
+
+CoreSearch::Turns CoreSearch::JudgeTurns(int turns) const {
+    worksheet::Workbook book = book_;
+    // The core's figures alone: no wire, so that no losses are solved.
+    for (CoreField field : {CoreField::Wire, CoreField::Conductor, CoreField::WireOuter}) {
+        book[tab_].Core(field).clear();
+    }
+    Apply(book, tab_, {"H15", std::to_string(turns)}, source_);
+    const worksheet::Sheet& sheet = book[tab_];
+    const analysis::Result result = analysis::Analyse(sheet, tab_, source_);
+    const auto cases = analysis::WorstCasesOf(sheet, result);
+    if (!cases || !result.core || !result.model || !result.core->rippleMaxAtLoad) {
+        return Turns::Unknown;
+    }
+    const analysis::CoreResult& core = *result.core;
+    const magnetics::Material& material = *core.data;
+    const double saturation = core.saturation.value_or(std::numeric_limits<double>::infinity());
+    const bool beyond =
+        (core.fluxPeakMax && *core.fluxPeakMax >= saturation) || cases->fluxPeakMax >= saturation ||
+        (material.rollOff && core.permeabilityAtPeak &&
+         *core.permeabilityAtPeak < analysis::kSaturationShare) ||
+        (!material.Powder() && cases->fluxPeakMax >= analysis::kFluxMargin * saturation);
+    if (beyond) return Turns::CoreBeyond;
+    const double limit = result.model->ripple * (1 + analysis::kRollOffTolerance);
+    if (cases->rippleMax > limit || *core.rippleMaxAtLoad > limit) return Turns::RippleAbove;
+    return Turns::Pass;
+}
+
+bool CoreSearch::Fits(int turns, const magnetics::Wire& wire, int strands) const {
+    const magnetics::Winding w = magnetics::Wind(core_.shape->ring, wire.geometry, strands, turns);
+    if (!w.fits || w.fill * 100 > fillLimit_) return false;
+    if (options_.maxOuter && w.woundOuter > *options_.maxOuter) return false;
+    if (options_.maxHeight && w.woundHeight > *options_.maxHeight) return false;
+    return true;
+}
+
+CoreSearch::Trial CoreSearch::Wound(int turns, const magnetics::Wire& wire, int strands) const {
+    Trial trial;
+    trial.edits = {
+        {"wire", wire.id}, {"strands", std::to_string(strands)}, {"H15", std::to_string(turns)}};
+    worksheet::Workbook book = book_;
+    for (const Edit& edit : trial.edits) Apply(book, tab_, edit, source_);
+    trial.result = analysis::Analyse(book[tab_], tab_, source_);
+    return trial;
+}
+
+std::optional<CoreSearch::Trial> CoreSearch::BestWire(int turns,
+                                                      const std::atomic<bool>& cancel) const {
+    std::optional<Trial> best;
+    const auto copper = [](const Trial& t) {
+        const auto& losses = t.result.build->losses;
+        return losses ? losses->Copper() : std::numeric_limits<double>::infinity();
+    };
+    for (int strands = 1; strands <= options_.maxStrands; ++strands) {
+        // From the thickest wire that fits toward thinner ones, while the
+        // copper loss falls (with AC loss a thinner wire can lose less).
+        std::optional<double> previous;
+        for (const WireChoice& choice : wires_) {
+            if (cancel) return best;
+            if (!Fits(turns, *choice.wire, strands)) continue;
+            Trial trial = Wound(turns, *choice.wire, strands);
+            if (!trial.result.build) break;
+            const double loss = copper(trial);
+            if (previous && loss >= *previous) break;
+            previous = loss;
+            if (!best || loss < copper(*best)) best = std::move(trial);
+        }
+    }
+    return best;
+}
+
+Suggestion CoreSearch::Describe(const Trial& trial, int turns) const {
+    const analysis::Result& r = trial.result;
+    const analysis::CoreResult& core = *r.core;
+    const analysis::ChokeBuild& build = *r.build;
+    const analysis::ChokeBuild::Losses& losses = *build.losses;
+    Suggestion s;
+    if (core_.part) {
+        s.maker = core_.part->maker;
+        s.part = core_.part->part;
+    }
+    s.shape = core_.shape->id;
+    s.material = core_.material->id;
+    s.turns = turns;
+    s.wire = build.wire;
+    s.strands = build.strands;
+    s.layers = build.winding.Layers();
+    s.fill = build.winding.fill * 100;
+    if (build.inductanceFactorTyped) s.reducedFactor = build.inductanceFactor;
+    s.inductanceNoLoad = core.inductanceNoLoad.value_or(0);
+    s.inductanceAtLoad = core.inductanceAtLoad.value_or(0);
+    s.rippleMaxAtLoad = core.rippleMaxAtLoad.value_or(0);
+    s.fluxPeakMax = core.fluxPeakMax.value_or(0);
+    s.permeabilityAtPeak = core.permeabilityAtPeak.value_or(0);
+    s.coreLoss = losses.core;
+    s.copperDc = losses.copperDc;
+    s.copperRipple = losses.copperRipple;
+    s.copperEddy = losses.copperEddy;
+    s.totalLoss = losses.Total();
+    s.temperatureRise = losses.temperature ? *losses.temperature - build.ambient : 0;
+    s.volume = build.winding.volume;
+    s.woundOuter = build.winding.woundOuter;
+    s.woundHeight = build.winding.woundHeight;
+    s.edits = coreEdits_;
+    s.edits.insert(s.edits.end(), trial.edits.begin(), trial.edits.end());
+    return s;
+}
+
+CoreOutcome CoreSearch::Run(const std::atomic<bool>& cancel) {
+    coreEdits_ = CoreEdits();
+    for (const Edit& edit : coreEdits_) Apply(book_, tab_, edit, source_);
+    const worksheet::Sheet& sheet = book_[tab_];
+    if (const auto limit = worksheet::ReadDouble(sheet.Core(CoreField::FillLimit))) {
+        fillLimit_ = *limit;
+    }
+    // The fewest turns: from those that give the inductance needed at no load
+    // with A_L at the low end of its tolerance, upward.
+    const analysis::Result bare = analysis::Analyse(sheet, tab_, source_);
+    if (!bare.model) return {std::nullopt, Rejection::Saturation};
+    const magnetics::RingParameters p = magnetics::RingEffective(core_.shape->ring);
+    const auto factorText = sheet.Core(CoreField::InductanceFactor);
+    const double factor =
+        !factorText.empty()
+            ? worksheet::ReadDouble(factorText).value_or(1)
+            : analysis::kMu0 * core_.material->initialPermeability * p.area / p.pathLength * 1E6;
+    const double lowFactor = factor * 1E-9 * (1 - 0.25);
+    int turns =
+        std::max(1, static_cast<int>(std::floor(std::sqrt(bare.model->inductance / lowFactor))));
+    std::optional<int> fewest;
+    for (; turns <= kMostTurns && !cancel; ++turns) {
+        const Turns judged = JudgeTurns(turns);
+        if (judged == Turns::Pass) {
+            fewest = turns;
+            break;
+        }
+        if (judged == Turns::CoreBeyond || judged == Turns::Unknown) break;
+    }
+    if (!fewest) return {std::nullopt, Rejection::Saturation};
+
+    // More turns while the total loss (with each count's best wire) falls.
+    CoreOutcome outcome{std::nullopt, Rejection::Window};
+    std::optional<double> previous;
+    for (int n = *fewest; n <= *fewest + kMostExtraTurns && !cancel; ++n) {
+        if (n > *fewest && JudgeTurns(n) != Turns::Pass) break;
+        const auto trial = BestWire(n, cancel);
+        if (!trial) break;  // no wire fits: more turns fit no better
+        const analysis::Result& r = trial->result;
+        const bool judged = r.build && r.build->losses && r.core;
+        const double total = judged ? r.build->losses->Total() : 0;
+        const bool holds = judged && r.build->losses->temperature && !Fired(r, CheckId::RollOff) &&
+                           !Fired(r, CheckId::Saturation) && !Fired(r, CheckId::FluxMargin) &&
+                           !Fired(r, CheckId::WindingFit) && !Fired(r, CheckId::ThermalRunaway) &&
+                           !Fired(r, CheckId::TemperatureRise);
+        if (!holds) {
+            if (!outcome.best) outcome.rejection = Rejection::Temperature;
+        } else if (!outcome.best || total < outcome.best->totalLoss) {
+            outcome.best = Describe(*trial, n);
+            outcome.rejection.reset();
+        }
+        if (!judged || (previous && total >= *previous)) break;
+        previous = total;
+    }
+    return outcome;
+}
+
+// Every candidate core in the catalogue's order.
+std::vector<Core> Candidates(const magnetics::MaterialSource& source, const Options& options) {
+    const auto allowed = [&](const magnetics::Material& m) {
+        const auto family = FamilyOf(m);
+        return family && options.families[static_cast<std::size_t>(*family)];
+    };
+    std::vector<Core> cores;
+    const magnetics::CoreCatalogue& catalogue = source.Cores();
+    const magnetics::MaterialLibrary& library = source.Library();
+    if (options.allShapes) {
+        for (const magnetics::Shape& shape : catalogue.shapes) {
+            for (const magnetics::Material& m : library.materials) {
+                if (allowed(m)) cores.push_back({nullptr, &shape, &m});
+            }
+        }
+        return cores;
+    }
+    for (const magnetics::Part& part : catalogue.parts) {
+        const magnetics::Material* m =
+            part.materialId.empty() ? nullptr : library.Find(part.materialId);
+        const magnetics::Shape* shape = catalogue.FindShape(part.shape);
+        if (m && shape && allowed(*m)) cores.push_back({&part, shape, m});
+    }
+    return cores;
+}
+
+double RankedBy(const Suggestion& s, SortBy sort) {
+    switch (sort) {
+        case SortBy::Loss:
+            return s.totalLoss;
+        case SortBy::Volume:
+            return s.volume;
+        case SortBy::Diameter:
+        case SortBy::Count:
+            break;
+    }
+    return s.woundOuter;
+}
+
+}  // namespace
+
+std::string_view FamilyName(Family family) {
+    return kFamilyNames[static_cast<std::size_t>(family)];
+}
+
+std::optional<Family> FamilyOf(const magnetics::Material& material) {
+    if (material.family == "iron-powder") return Family::IronPowder;
+    if (material.family == "ferrite") return Family::Ferrite;
+    for (Family f : {Family::Mpp, Family::HighFlux, Family::Sendust}) {
+        const std::string prefix = std::string(FamilyName(f)) + "-";
+        if (material.id.rfind(prefix, 0) == 0) return f;
+    }
+    return std::nullopt;
+}
+
+std::string_view WireKindName(WireKind kind) {
+    return kWireKindNames[static_cast<std::size_t>(kind)];
+}
+
+std::string_view SortName(SortBy sort) { return kSortNames[static_cast<std::size_t>(sort)]; }
+
+std::string_view RejectionName(Rejection rejection) {
+    return kRejectionNames[static_cast<std::size_t>(rejection)];
+}
+
+void ApplyEdits(worksheet::Workbook& book, worksheet::Tab tab, const std::vector<Edit>& edits,
+                const magnetics::MaterialSource& source) {
+    for (const Edit& edit : edits) Apply(book, tab, edit, source);
+}
+
+Outcome Suggest(const worksheet::Workbook& book, worksheet::Tab tab,
+                const magnetics::MaterialSource& source, const Options& options, Progress& progress,
+                unsigned threads) {
+    // Read before the threads start: the source parses on first use.
+    source.Library();
+    source.Cores();
+    source.Wires();
+    const std::vector<Core> cores = Candidates(source, options);
+    std::vector<WireChoice> wires;
+    for (const magnetics::Wire& w : source.Wires().wires) {
+        if (AllowedWire(w, options) && w.geometry.Valid()) {
+            wires.push_back({&w, w.geometry.CopperArea()});
+        }
+    }
+    std::stable_sort(wires.begin(), wires.end(), [](const WireChoice& a, const WireChoice& b) {
+        return a.copperArea > b.copperArea;
+    });
+
+    Outcome outcome;
+    outcome.candidates = cores.size();
+    progress.total = cores.size();
+    progress.done = 0;
+    std::vector<CoreOutcome> results(cores.size());
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t i = next++; i < cores.size() && !progress.cancel; i = next++) {
+            CoreSearch search(book, tab, source, options, wires, cores[i]);
+            results[i] = search.Run(progress.cancel);
+            ++progress.done;
+        }
+    };
+    if (threads == 0) threads = std::max(1U, std::thread::hardware_concurrency());
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool) t.join();
+    outcome.cancelled = progress.cancel;
+
+    std::vector<Suggestion> kept;
+    for (CoreOutcome& r : results) {
+        if (r.best) {
+            kept.push_back(std::move(*r.best));
+        } else if (r.rejection) {
+            ++outcome.rejected[static_cast<std::size_t>(*r.rejection)];
+        }
+    }
+    // The Pareto front of loss against volume: none has both less.
+    for (Suggestion& s : kept) {
+        s.pareto = std::none_of(kept.begin(), kept.end(), [&](const Suggestion& o) {
+            return (o.totalLoss < s.totalLoss && o.volume <= s.volume) ||
+                   (o.totalLoss <= s.totalLoss && o.volume < s.volume);
+        });
+    }
+    std::stable_sort(kept.begin(), kept.end(), [&](const Suggestion& a, const Suggestion& b) {
+        return RankedBy(a, options.sort) < RankedBy(b, options.sort);
+    });
+    if (kept.size() > static_cast<std::size_t>(std::max(0, options.top))) {
+        kept.resize(static_cast<std::size_t>(std::max(0, options.top)));
+    }
+    outcome.suggestions = std::move(kept);
+    return outcome;
+}
+
+}  // namespace search
