@@ -434,6 +434,11 @@ MaterialLibrary LoadLibrary(const std::string& userFile) {
 
 MaterialSource::MaterialSource(std::string userFile) : userFile_(std::move(userFile)) {}
 
+MaterialSource::MaterialSource(MaterialLibrary library, CoreCatalogue cores, WireCatalogue wires)
+    : library_(std::move(library)),
+      cores_(CoreLibrary{std::move(cores), {}, std::nullopt}),
+      wires_(WireLibrary{std::move(wires), {}, std::nullopt}) {}
+
 const MaterialLibrary& MaterialSource::Library() const {
     if (!library_) library_ = LoadLibrary(userFile_);
     return *library_;

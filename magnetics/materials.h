@@ -166,6 +166,8 @@ class MaterialSource {
     // The shipped table and the user's file at userFile; an empty name: the
     // shipped table only.
     explicit MaterialSource(std::string userFile = {});
+    // Given tables and catalogues, read from no file (a tool's or a test's own).
+    MaterialSource(MaterialLibrary library, CoreCatalogue cores, WireCatalogue wires);
     const MaterialLibrary& Library() const;
     // The catalogues with the user's cores.json and wires.json beside the
     // materials file.

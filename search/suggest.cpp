@@ -271,8 +271,9 @@ CoreOutcome CoreSearch::Run(const std::atomic<bool>& cancel) {
     if (const auto limit = worksheet::ReadDouble(sheet.Core(CoreField::FillLimit))) {
         fillLimit_ = *limit;
     }
-    // The fewest turns: from those that give the inductance needed at no load
-    // with A_L at the low end of its tolerance, upward.
+    // The fewest turns: from below those that give the inductance needed at
+    // no load with A_L at its nominal figure (the tolerance and the roll-off
+    // only ask for more), upward.
     const analysis::Result bare = analysis::Analyse(sheet, tab_, source_);
     if (!bare.model) return {std::nullopt, Rejection::Saturation};
     const magnetics::RingParameters p = magnetics::RingEffective(core_.shape->ring);
@@ -281,9 +282,9 @@ CoreOutcome CoreSearch::Run(const std::atomic<bool>& cancel) {
         !factorText.empty()
             ? worksheet::ReadDouble(factorText).value_or(1)
             : analysis::kMu0 * core_.material->initialPermeability * p.area / p.pathLength * 1E6;
-    const double lowFactor = factor * 1E-9 * (1 - 0.25);
-    int turns =
-        std::max(1, static_cast<int>(std::floor(std::sqrt(bare.model->inductance / lowFactor))));
+    int turns = std::max(
+        1,
+        static_cast<int>(std::floor(std::sqrt(bare.model->inductance / (factor * 1E-9 * 1.01)))));
     std::optional<int> fewest;
     for (; turns <= kMostTurns && !cancel; ++turns) {
         const Turns judged = JudgeTurns(turns);
@@ -386,6 +387,13 @@ std::string_view RejectionName(Rejection rejection) {
     return kRejectionNames[static_cast<std::size_t>(rejection)];
 }
 
+bool OnParetoFront(double totalLoss, double volume, const std::vector<Suggestion>& suggestions) {
+    return std::none_of(suggestions.begin(), suggestions.end(), [&](const Suggestion& o) {
+        return (o.totalLoss < totalLoss && o.volume <= volume) ||
+               (o.totalLoss <= totalLoss && o.volume < volume);
+    });
+}
+
 void ApplyEdits(worksheet::Workbook& book, worksheet::Tab tab, const std::vector<Edit>& edits,
                 const magnetics::MaterialSource& source) {
     for (const Edit& edit : edits) Apply(book, tab, edit, source);
@@ -437,13 +445,7 @@ Outcome Suggest(const worksheet::Workbook& book, worksheet::Tab tab,
             ++outcome.rejected[static_cast<std::size_t>(*r.rejection)];
         }
     }
-    // The Pareto front of loss against volume: none has both less.
-    for (Suggestion& s : kept) {
-        s.pareto = std::none_of(kept.begin(), kept.end(), [&](const Suggestion& o) {
-            return (o.totalLoss < s.totalLoss && o.volume <= s.volume) ||
-                   (o.totalLoss <= s.totalLoss && o.volume < s.volume);
-        });
-    }
+    for (Suggestion& s : kept) s.pareto = OnParetoFront(s.totalLoss, s.volume, kept);
     std::stable_sort(kept.begin(), kept.end(), [&](const Suggestion& a, const Suggestion& b) {
         return RankedBy(a, options.sort) < RankedBy(b, options.sort);
     });

@@ -112,6 +112,11 @@ Outcome Suggest(const worksheet::Workbook& book, worksheet::Tab tab,
                 const magnetics::MaterialSource& source, const Options& options, Progress& progress,
                 unsigned threads = 0);
 
+// Whether a choke of this total loss (W) and wound volume (mm³) is on the
+// Pareto front of the suggestions: none has both less loss and less volume
+// (one of them strictly).
+bool OnParetoFront(double totalLoss, double volume, const std::vector<Suggestion>& suggestions);
+
 // The sheet of the tab with a suggestion's edits applied as the window and
 // chokecalc apply them (each followed by the choices and a recalculation).
 void ApplyEdits(worksheet::Workbook& book, worksheet::Tab tab, const std::vector<Edit>& edits,
