@@ -37,6 +37,9 @@ std::string Usage() {
                  [TAB.KEY=TEXT ...]
        chokecalc [--format text|json] --materials
        chokecalc [--format text|json] --shapes|--parts|--wires [TEXT]
+       chokecalc [--format text|json|csv] [edits] --suggest TAB [--top N]
+                 [--sort loss|volume|diameter] [--families LIST] [--all-shapes]
+                 [--max-od MM] [--max-height MM] [--wires KINDS] [--strands N]
 
 Calculates the storage choke of a boost (up) and a buck (down) DC/DC converter
 exactly as the Choke Designer window does. It starts from the default inputs of
@@ -76,10 +79,29 @@ Options:
   --shapes [TEXT]    list the ring shapes (with l_e and A_e by IEC 60205), the
   --parts [TEXT]     catalogue parts or the wires whose names hold TEXT (any
   --wires [TEXT]     case; all without it), as text or JSON
+  --suggest TAB      after the edits, search the catalogue for chokes that work
+                     for the tab: the fewest turns that keep the ripple within
+                     C8 (A_L at the low end of its tolerance) and the core
+                     within its limits, more while the loss falls, the wire of
+                     least copper loss within the fill limit, the rise within
+                     the tab's limit; ranked, with the edits that put each
+                     into the tab and how many cores each reason rejected
+  --top N            the first N suggestions (default 20)
+  --sort ORDER       loss (total loss, default), volume or diameter (wound)
+  --families LIST    of iron-powder, mpp, high-flux, sendust, ferrite, with
+                     commas (default: the four powder families)
+  --all-shapes       every shape with every allowed material, not the
+                     catalogue's parts with their own
+  --max-od MM        the wound ring's outer diameter at most
+  --max-height MM    the wound ring's height at most
+  --wires KINDS      beside --suggest: of grade1, grade2 (IEC 60317), heavy
+                     (NEMA), litz, with commas (default grade1)
+  --strands N        parallel wires per turn, 1 to N (default 4)
   --help             show this help
   --version          show the version
 
-Example: chokecalc --format csv --sweep up.C11=50:200:10
+Examples: chokecalc --format csv --sweep up.C11=50:200:10
+          chokecalc down.riseLimit=30 --suggest down --top 5 --sort volume
 )";
 }
 

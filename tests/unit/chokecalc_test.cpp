@@ -97,8 +97,78 @@ INSTANTIATE_TEST_SUITE_P(
                  "\xc2\x9b"
                  "31m"},
                 "'\\u009b31m'"},
-        BadCase{"InvalidUtf8ShownAsReplacement", {"--format", "\xff"}, "'\xef\xbf\xbd'"}),
+        BadCase{"InvalidUtf8ShownAsReplacement", {"--format", "\xff"}, "'\xef\xbf\xbd'"},
+        BadCase{"SuggestWithoutTab", {"--suggest"}, "'--suggest'"},
+        BadCase{"SuggestUnknownTab", {"--suggest", "left"}, "'--suggest'"},
+        BadCase{
+            "SuggestUnknownFamily", {"--suggest", "down", "--families", "mpp,ferit"}, "'ferit'"},
+        BadCase{"SuggestUnknownWireKind", {"--suggest", "down", "--wires", "silver"}, "'silver'"},
+        BadCase{"SuggestUnknownSort", {"--suggest", "down", "--sort", "price"}, "'--sort'"},
+        BadCase{"SuggestZeroTop", {"--suggest", "down", "--top", "0"}, "'--top'"},
+        BadCase{"SuggestNegativeDiameter", {"--suggest", "down", "--max-od", "-3"}, "'--max-od'"},
+        BadCase{"SuggestTooManyStrands", {"--suggest", "down", "--strands", "99"}, "'--strands'"},
+        BadCase{"SearchOptionWithoutSuggest", {"--top", "5"}, "'--suggest'"},
+        BadCase{"SuggestWithASweep", {"--suggest", "up", "--sweep", "up.C4=1:2:1"}, "'--sweep'"}),
     [](const auto& info) { return info.param.name; });
+
+// --suggest: the JSON document's parts and each suggestion's edits, which
+// put it into the tab; with nothing passing, an empty list, the counts and
+// exit 0.
+TEST(ChokecalcTest, SuggestionsAsJson) {
+    const Result r = RunWith({"--format", "json", "--suggest", "down", "--top", "3"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto json = nlohmann::json::parse(r.out);
+    EXPECT_EQ(json["tab"], "down");
+    EXPECT_EQ(json["options"]["top"], 3);
+    EXPECT_EQ(json["options"]["families"],
+              nlohmann::json::parse(R"(["iron-powder","mpp","high-flux","sendust"])"));
+    ASSERT_EQ(json["suggestions"].size(), 3u);
+    const auto& first = json["suggestions"][0];
+    for (const char* key : {"rank",
+                            "maker",
+                            "part",
+                            "shape",
+                            "material",
+                            "turns",
+                            "wire",
+                            "strands",
+                            "layers",
+                            "fill",
+                            "inductanceNoLoad",
+                            "inductanceAtLoad",
+                            "rippleMaxAtLoad",
+                            "fluxPeakMax",
+                            "permeabilityAtPeak",
+                            "coreLoss",
+                            "copperLossDc",
+                            "copperLossRipple",
+                            "copperLossEddy",
+                            "totalLoss",
+                            "temperatureRise",
+                            "volume",
+                            "pareto",
+                            "edits"}) {
+        EXPECT_TRUE(first.contains(key)) << key;
+    }
+    // Its edits given to chokecalc: the same total loss and rise.
+    std::vector<std::string> edits{"--format", "json"};
+    for (const auto& edit : first["edits"]) edits.push_back(edit.get<std::string>());
+    const auto tab = nlohmann::json::parse(RunWith(edits).out)["down"]["analysis"]["losses"];
+    EXPECT_NEAR(tab["total"].get<double>(), first["totalLoss"].get<double>(),
+                1E-9 * first["totalLoss"].get<double>());
+    EXPECT_NEAR(tab["temperatureRise"].get<double>(), first["temperatureRise"].get<double>(),
+                1E-9 * first["temperatureRise"].get<double>());
+
+    const Result none =
+        RunWith({"--format", "json", "down.riseLimit=5", "--suggest", "down", "--max-od", "30"});
+    ASSERT_EQ(none.status, 0) << none.err;
+    const auto empty = nlohmann::json::parse(none.out);
+    EXPECT_TRUE(empty["suggestions"].empty());
+    const auto& rejected = empty["rejected"];
+    EXPECT_EQ(rejected["saturation"].get<int>() + rejected["window"].get<int>() +
+                  rejected["temperature"].get<int>(),
+              empty["candidates"].get<int>());
+}
 
 TEST(ChokecalcTest, JsonReproducesTheDefaultWorksheet) {
     const Result r = RunWith({"--lang", "cz", "--format", "json"});
