@@ -5,21 +5,25 @@
 #include "ui/analysis/analysis_plots.h"
 #include "ui/analysis/analysis_window.h"
 #include "ui/analysis/check_list.h"
+#include "ui/analysis/suggest_dialog.h"
 #include "ui/main/main_window.h"
 #include "worksheet/workbook.h"
 
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTableWidget>
@@ -694,4 +698,74 @@ void AnalysisTest::wheelOverTheMaterialListLeavesIt() {
     QVERIFY(material->hasFocus());
     wheel();
     QCOMPARE(material->currentIndex(), 1);
+}
+
+namespace {
+
+// The suggestion dialog of the Down tab, opened from the core section.
+ui::SuggestDialog* OpenSuggestions(ui::MainWindow& w) {
+    w.TabRow()->setCurrentIndex(1);
+    w.AnalysisItem()->trigger();
+    QWidget* window = Named(w, QStringLiteral("analysisWindow"));
+    auto* button = Named<QPushButton>(*window, QStringLiteral("suggestButton"));
+    if (!button) return nullptr;
+    button->click();
+    return Named<ui::SuggestDialog>(*window, QStringLiteral("suggestDialog"));
+}
+
+}  // namespace
+
+// Search runs off the window's thread, fills the table, and "Use" puts the
+// chosen suggestion into the tab: its part, material, wire and turns.
+void AnalysisTest::suggestionsSearchAndUseOne() {
+    auto session = Start("en");
+    ui::MainWindow& w = *session->MainWindow();
+    ui::SuggestDialog* dialog = OpenSuggestions(w);
+    QVERIFY(dialog && dialog->isVisible());
+    Named<QPushButton>(*dialog, QStringLiteral("suggestStart"))->click();
+    QVERIFY(dialog->Running());
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog->Running(), 20000);
+    QTableWidget* table = dialog->Table();
+    QVERIFY(table->rowCount() > 0);
+    const auto column = [&](const QString& heading) {
+        for (int c = 0; c < table->columnCount(); ++c) {
+            if (table->horizontalHeaderItem(c)->text() == heading) return c;
+        }
+        return -1;
+    };
+    const int part = column(QStringLiteral("Part")), turns = column(QStringLiteral("N"));
+    const int wire = column(QStringLiteral("Wire"));
+    QVERIFY(part > 0 && turns > 0 && wire > 0);
+    // The second suggestion, so that the rank and the row are not both 0.
+    table->selectRow(1);
+    auto* use = Named<QPushButton>(*dialog, QStringLiteral("suggestUse"));
+    QVERIFY(use->isEnabled());
+    use->click();
+    const worksheet::Sheet& sheet = w.Book()[Tab::Down];
+    QCOMPARE(QString::fromStdString(sheet.Core(worksheet::CoreField::Part)),
+             table->item(1, part)->text());
+    QCOMPARE(QString::fromStdString(sheet.Core(worksheet::CoreField::Wire)),
+             table->item(1, wire)->text());
+    QCOMPARE(w.Cell(Tab::Down, Cell::H15)->text(), table->item(1, turns)->text());
+    QVERIFY(!sheet.Core(worksheet::CoreField::Material).empty());
+}
+
+// Cancel stops a long search within a tenth of a second (every shape with
+// every material would take seconds).
+void AnalysisTest::suggestionSearchCancels() {
+    auto session = Start("cz");
+    ui::MainWindow& w = *session->MainWindow();
+    ui::SuggestDialog* dialog = OpenSuggestions(w);
+    QVERIFY(dialog);
+    Named<QCheckBox>(*dialog, QStringLiteral("suggestAllShapes"))->setChecked(true);
+    dialog->Start();
+    QTest::qWait(200);
+    QVERIFY(dialog->Running());
+    QElapsedTimer clock;
+    clock.start();
+    Named<QPushButton>(*dialog, QStringLiteral("suggestCancel"))->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog->Running(), 2000);
+    QVERIFY2(clock.elapsed() < 150, qPrintable(QString::number(clock.elapsed())));
+    auto* summary = Named<QLabel>(*dialog, QStringLiteral("suggestSummary"));
+    QVERIFY(summary->text().contains(QStringLiteral("zrušeno")));
 }

@@ -20,6 +20,8 @@ class AnalysisTest : public UiTestFixture {
     void pickersFilterTheCataloguesAndTakeARow();
     void unusableCatalogueFileIsNamed();
     void wheelOverTheMaterialListLeavesIt();
+    void suggestionsSearchAndUseOne();
+    void suggestionSearchCancels();
     void plotsStayInsideTheirArea_data();
     void plotsStayInsideTheirArea();
 };

@@ -3,6 +3,7 @@
 #include "texts/core_section_texts.h"
 #include "ui/analysis/analysis_window.h"
 #include "ui/analysis/core_section.h"
+#include "ui/analysis/suggest_dialog.h"
 #include "ui/common/language_state.h"
 #include "ui/common/message_box.h"
 #include "ui/common/utf8.h"
@@ -38,6 +39,8 @@ void AnalysisController::Open() {
                                             static_cast<worksheet::CoreField>(field),
                                             text.toStdString());
                 });
+        connect(window_->Core(), &CoreSection::suggestRequested, this,
+                &AnalysisController::OpenSuggestions);
     }
     if (created) {
         // Up or Down from either window.
@@ -99,6 +102,21 @@ void AnalysisController::Place() {
     }
     // A screen too small for both: the window as large as the screen allows.
     placeIn(free);
+}
+
+void AnalysisController::OpenSuggestions() {
+    if (suggestions_.isNull()) {
+        suggestions_ = new SuggestDialog(mainWindow_.Materials(), window_);
+        // "Use": the suggestion's edits as one change of the design.
+        connect(suggestions_, &SuggestDialog::use, this, [this](const worksheet::Workbook& book) {
+            mainWindow_.SetBook(book);
+            mainWindow_.Recalculate();
+        });
+    }
+    suggestions_->SetTab(mainWindow_.Book(), mainWindow_.ShownTab(), language_.TextLanguage());
+    suggestions_->show();
+    suggestions_->raise();
+    suggestions_->activateWindow();
 }
 
 void AnalysisController::Refresh() {

@@ -6,6 +6,7 @@
 namespace ui {
 
 class AnalysisWindow;
+class SuggestDialog;
 class LanguageState;
 class MainWindow;
 
@@ -23,6 +24,8 @@ class AnalysisController : public QObject {
 
   private:
     void Refresh();
+    // "Suggest…": the dialog for the shown tab, made when first asked for.
+    void OpenSuggestions();
     // Where the window first opens: beside or below the main window.
     void Place();
     // The least room (px) in which the analysis reads well beside or below.
@@ -32,6 +35,7 @@ class AnalysisController : public QObject {
     const LanguageState& language_;
     MainWindow& mainWindow_;
     QPointer<AnalysisWindow> window_;
+    QPointer<SuggestDialog> suggestions_;
     // The user's materials file's problem is named once per session.
     bool materialsFileNamed_ = false;
 };

@@ -21,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -169,8 +170,12 @@ CoreSection::CoreSection(const magnetics::MaterialSource& materials, QWidget* pa
 
     // The inputs at their own width, then the figures, the roll-off and the
     // wound ring across the section.
+    suggest_ = new QPushButton(this);
+    suggest_->setObjectName(QStringLiteral("suggestButton"));
+    connect(suggest_, &QPushButton::clicked, this, &CoreSection::suggestRequested);
     auto* top = new QHBoxLayout;
     top->addLayout(inputs);
+    top->addWidget(suggest_, 0, Qt::AlignTop);
     top->addStretch(1);
     winding_ = new WindingView(this);
     auto* layout = new QVBoxLayout(this);
@@ -282,6 +287,7 @@ void CoreSection::Show(const worksheet::Sheet& sheet, const analysis::Result& re
     tab_ = tab;
     language_ = language;
     setTitle(Tr(TextId::CoreHeading, language));
+    suggest_->setText(Tr(TextId::SuggestOpen, language));
     for (CoreField field : worksheet::kCoreFields) {
         const auto i = static_cast<std::size_t>(field);
         // The label's symbols with their subscripts (A_e as A with a lower e).

@@ -12,6 +12,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QTableWidget;
 
 namespace ui {
@@ -44,6 +45,8 @@ class CoreSection : public QGroupBox {
     // The user changed a text of the shown tab: the tab's and the field's
     // indices (worksheet::Tab, worksheet::CoreField), and the text.
     void coreTextEdited(int tab, int field, const QString& text);
+    // "Suggest…": chokes that work for the shown tab.
+    void suggestRequested();
 
   private:
     void FillMaterials(const std::string& chosen, texts::Language language);
@@ -61,6 +64,7 @@ class CoreSection : public QGroupBox {
     std::array<CataloguePicker*, worksheet::kCoreFieldCount> pickers_{};
     QTableWidget* figures_ = nullptr;
     QLabel* about_ = nullptr;
+    QPushButton* suggest_ = nullptr;
     // A user's catalogue file that cannot be used, named once it is read.
     QLabel* catalogueProblem_ = nullptr;
     WindingView* winding_ = nullptr;

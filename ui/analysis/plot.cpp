@@ -396,6 +396,7 @@ int PaintMarkerLabels(Canvas& c, const Plot& plot, const Drawn& drawn) {
     c.painter.setPen(c.ink);
     for (std::size_t i = 0; i < plot.markers.size(); ++i) {
         const QString& label = plot.markers[i].label;
+        if (label.isEmpty()) continue;  // a point of a scatter: no name to place
         const QSizeF size(c.metrics.horizontalAdvance(label) + 4, c.line);
         const QPointF at = drawn.markers[i];
         // Beside the marker: right, left, above, below, and the four corners.

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "search/suggest.h"
+#include "texts/language.h"
+#include "worksheet/workbook.h"
+
+#include <QDialog>
+
+#include <array>
+#include <future>
+#include <memory>
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QSpinBox;
+class QTableWidget;
+class QTimer;
+
+namespace ui {
+
+class PlotWidget;
+
+// "Suggest…": the search's options, a search run off the window's thread
+// with its progress and Cancel, the suggestions in a sortable table and as
+// total loss against wound volume (the Pareto front drawn, the tab's own
+// choke marked), and "Use", which puts the chosen suggestion into the tab.
+class SuggestDialog : public QDialog {
+    Q_OBJECT
+
+  public:
+    SuggestDialog(const magnetics::MaterialSource& materials, QWidget* parent = nullptr);
+    ~SuggestDialog() override;
+
+    // The tab searched for, as the main window holds it, and the language.
+    void SetTab(const worksheet::Workbook& book, worksheet::Tab tab, texts::Language language);
+    void Start();
+    void Cancel();
+    bool Running() const { return running_.valid(); }
+    QTableWidget* Table() const { return table_; }
+
+  signals:
+    // The user chose a suggestion: the book with its edits applied.
+    void use(const worksheet::Workbook& book);
+
+  private:
+    void ApplyLanguage(texts::Language language);
+    search::Options ReadOptions() const;
+    void Poll();
+    void ShowOutcome();
+    void ShowPlot();
+    void UseChosen();
+
+    const magnetics::MaterialSource& materials_;
+    worksheet::Workbook book_;
+    worksheet::Tab tab_ = worksheet::Tab::Down;
+    texts::Language language_ = texts::Language::English;
+
+    std::array<QCheckBox*, search::kFamilyCount> families_{};
+    std::array<QCheckBox*, search::kWireKindCount> wires_{};
+    QCheckBox* allShapes_ = nullptr;
+    QLineEdit* maxOuter_ = nullptr;
+    QLineEdit* maxHeight_ = nullptr;
+    QSpinBox* strands_ = nullptr;
+    QSpinBox* top_ = nullptr;
+    QComboBox* sort_ = nullptr;
+    std::array<QLabel*, 7> labels_{};
+    QPushButton* start_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    QPushButton* use_ = nullptr;
+    QPushButton* close_ = nullptr;
+    QProgressBar* progressBar_ = nullptr;
+    QLabel* summary_ = nullptr;
+    QTableWidget* table_ = nullptr;
+    PlotWidget* plot_ = nullptr;
+    QTimer* poll_ = nullptr;
+
+    std::unique_ptr<search::Progress> progress_;
+    std::future<search::Outcome> running_;
+    std::optional<search::Outcome> outcome_;
+    worksheet::Workbook searched_;  // the book the outcome was found for
+};
+
+}  // namespace ui
