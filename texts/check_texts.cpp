@@ -225,7 +225,11 @@ std::vector<CheckLine> SeverityCheckLines(const analysis::Result& result, Langua
         lines.push_back({Severity::Info, std::string(Text(TextId::NoChecks, language))});
     }
     for (const analysis::Check& check : result.checks) {
-        lines.push_back({check.severity, CheckText(result, check, language)});
+        const bool suggest = check.id == analysis::CheckId::Saturation ||
+                             check.id == analysis::CheckId::TemperatureRise ||
+                             check.id == analysis::CheckId::ThermalRunaway ||
+                             check.id == analysis::CheckId::WindingFit;
+        lines.push_back({check.severity, CheckText(result, check, language), suggest});
     }
     // Without a material the core's checks did not run: said, so that no
     // list reads as if the choke had passed them.

@@ -32,6 +32,9 @@ std::string SeverityCount(analysis::Severity severity, int count, Language langu
 struct CheckLine {
     analysis::Severity severity;
     std::string text;
+    // The remedy is a search for chokes that work (saturation, temperature
+    // rise, a winding that does not fit): the views offer "Suggest…" there.
+    bool suggest = false;
 };
 std::vector<CheckLine> SeverityCheckLines(const analysis::Result& result, Language language);
 

@@ -769,3 +769,20 @@ void AnalysisTest::suggestionSearchCancels() {
     auto* summary = Named<QLabel>(*dialog, QStringLiteral("suggestSummary"));
     QVERIFY(summary->text().contains(QStringLiteral("zrušeno")));
 }
+
+// A saturated core's check offers "Suggest…", which opens the search.
+void AnalysisTest::saturationCheckOffersSuggestions() {
+    auto session = Start("en");
+    ui::MainWindow& w = *session->MainWindow();
+    w.TabRow()->setCurrentIndex(1);
+    w.SetCoreText(Tab::Down, worksheet::CoreField::Material, "iron-powder-26");
+    w.SetCoreText(Tab::Down, worksheet::CoreField::Area, "23,1");
+    w.AnalysisItem()->trigger();
+    QWidget* window = Named(w, QStringLiteral("analysisWindow"));
+    const auto links = window->findChildren<QLabel*>(QStringLiteral("checkSuggest"));
+    QCOMPARE(links.size(), 1);
+    QVERIFY(links.front()->text().contains(QStringLiteral("Suggest")));
+    emit links.front()->linkActivated(QStringLiteral("suggest"));
+    auto* dialog = Named<ui::SuggestDialog>(*window, QStringLiteral("suggestDialog"));
+    QVERIFY(dialog && dialog->isVisible());
+}

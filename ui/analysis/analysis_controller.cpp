@@ -2,6 +2,7 @@
 
 #include "texts/core_section_texts.h"
 #include "ui/analysis/analysis_window.h"
+#include "ui/analysis/check_list.h"
 #include "ui/analysis/core_section.h"
 #include "ui/analysis/suggest_dialog.h"
 #include "ui/common/language_state.h"
@@ -40,6 +41,8 @@ void AnalysisController::Open() {
                                             text.toStdString());
                 });
         connect(window_->Core(), &CoreSection::suggestRequested, this,
+                &AnalysisController::OpenSuggestions);
+        connect(window_->Checks(), &CheckList::suggestRequested, this,
                 &AnalysisController::OpenSuggestions);
     }
     if (created) {

@@ -52,6 +52,8 @@ class AnalysisWindow : public QWidget {
 
     // The core section, whose edits the owner applies.
     CoreSection* Core() const { return core_; }
+    // The checks, whose "Suggest…" the owner answers.
+    CheckList* Checks() const { return checks_; }
     // Up or Down, as the main window's tabs: the owner keeps both in step.
     QTabBar* TabSwitch() const { return tabSwitch_; }
 

@@ -1,5 +1,6 @@
 #include "ui/analysis/check_list.h"
 
+#include "texts/catalogue.h"
 #include "ui/common/rich_symbols.h"
 #include "ui/common/severity.h"
 #include "ui/common/utf8.h"
@@ -55,6 +56,20 @@ void CheckList::Show(const QString& heading, const std::vector<texts::CheckLine>
         // Read as "Error: the text".
         text->setAccessibleName(word + QStringLiteral(": ") + FromUtf8(line.text));
         layout->addWidget(text, 1);
+        if (line.suggest) {
+            auto* link =
+                new QLabel(QStringLiteral("<a href=\"suggest\">%1</a>")
+                               .arg(FromUtf8(texts::Text(texts::TextId::SuggestOpen, language))
+                                        .remove(u'&')
+                                        .toHtmlEscaped()),
+                           row);
+            link->setObjectName(QStringLiteral("checkSuggest"));
+            link->setTextFormat(Qt::RichText);
+            link->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
+                                          Qt::LinksAccessibleByKeyboard);
+            connect(link, &QLabel::linkActivated, this, &CheckList::suggestRequested);
+            layout->addWidget(link, 0, Qt::AlignTop);
+        }
         rows_->addWidget(row);
         shown_.push_back(row);
     }
@@ -63,8 +78,10 @@ void CheckList::Show(const QString& heading, const std::vector<texts::CheckLine>
 QString CheckList::PlainText() const {
     QStringList lines{heading_->text()};
     for (QWidget* row : shown_) {
-        const auto labels = row->findChildren<QLabel*>();
-        lines << QStringLiteral("• ") + labels.back()->property(kPlainProperty).toString();
+        for (const QLabel* label : row->findChildren<QLabel*>()) {
+            const QVariant plain = label->property(kPlainProperty);
+            if (plain.isValid()) lines << QStringLiteral("• ") + plain.toString();
+        }
     }
     return lines.join(u'\n');
 }

@@ -28,6 +28,10 @@ class CheckList : public QWidget {
     // The list as text: the heading, then a line "• text" per check.
     QString PlainText() const;
 
+  signals:
+    // "Suggest…" beside a check whose remedy is another choke.
+    void suggestRequested();
+
   private:
     QLabel* heading_ = nullptr;
     QVBoxLayout* rows_ = nullptr;
