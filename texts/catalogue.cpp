@@ -859,6 +859,7 @@ constexpr auto kTexts = std::to_array<TextRow>({
     {SuggestStop, {"&Zrušit", "&Cancel"}},
     {SuggestUse, {"&Použít", "&Use"}},
     {SuggestClose, {"Zavřít", "Close"}},
+    {SuggestExport, {"&Exportovat zprávu s návrhy…", "&Export the report with these…"}},
     {SuggestPlotTitle, {"Celkové ztráty a objem vinutí", "Total loss against wound volume"}},
     {SuggestPlotVolume, {"objem vinutí (cm³)", "wound volume (cm³)"}},
     {SuggestPlotLoss, {"celkové ztráty (W)", "total loss (W)"}},

@@ -515,6 +515,7 @@ enum class TextId : std::size_t {
     SuggestStop,
     SuggestUse,
     SuggestClose,
+    SuggestExport,
     SuggestPlotTitle,
     SuggestPlotVolume,
     SuggestPlotLoss,

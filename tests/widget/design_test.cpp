@@ -2,6 +2,7 @@
 
 #include "app/session.h"
 #include "design/design_file.h"
+#include "search/suggest.h"
 #include "texts/rows.h"
 #include "ui/about/about_controller.h"
 #include "ui/about/about_dialog.h"
@@ -431,6 +432,28 @@ void DesignTest::reportEndsWithTheBuildSheet() {
              qPrintable(pages.back()));
     QVERIFY2(pages.back().contains(QStringLiteral("layers: 1; turns per layer: 30")),
              qPrintable(pages.back()));
+
+    // With the suggestions of a search, their table on a last page: the
+    // first's part and the rejections.
+    search::Progress progress;
+    search::Options options;
+    options.top = 5;
+    const search::Outcome outcome =
+        search::Suggest(w.Book(), Tab::Down, w.Materials(), options, progress);
+    QVERIFY(!outcome.suggestions.empty());
+    QFile withSuggestions(QStringLiteral("s.pdf"));
+    QVERIFY(withSuggestions.open(QIODevice::WriteOnly));
+    withSuggestions.write(ui::ReportPdf(w.Book()[Tab::Down], Tab::Down, w.SizeLineText(Tab::Down),
+                                        texts::Language::English, w.Materials(),
+                                        QPageSize(QPageSize::A4), &outcome));
+    withSuggestions.close();
+    const QStringList more = PdfText(QStringLiteral("s.pdf")).split(u'\f', Qt::SkipEmptyParts);
+    QCOMPARE(more.size(), pages.size() + 1);
+    QVERIFY2(more.back().contains(QStringLiteral("Down: Suggest a choke")),
+             qPrintable(more.back()));
+    QVERIFY2(more.back().contains(QString::fromStdString(outcome.suggestions.front().part)),
+             qPrintable(more.back()));
+    QVERIFY2(more.back().contains(QStringLiteral("Cores tried: ")), qPrintable(more.back()));
 }
 
 // A figure without a physical meaning is printed as a dash with a note that

@@ -116,7 +116,9 @@ void AnalysisController::OpenSuggestions() {
             mainWindow_.Recalculate();
         });
     }
-    suggestions_->SetTab(mainWindow_.Book(), mainWindow_.ShownTab(), language_.TextLanguage());
+    const worksheet::Tab tab = mainWindow_.ShownTab();
+    suggestions_->SetTab(mainWindow_.Book(), tab, mainWindow_.SizeLineText(tab),
+                         language_.TextLanguage());
     suggestions_->show();
     suggestions_->raise();
     suggestions_->activateWindow();

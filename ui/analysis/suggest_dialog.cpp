@@ -1,17 +1,23 @@
 #include "ui/analysis/suggest_dialog.h"
 
 #include "analysis/analysis.h"
+#include "files/safe_file.h"
 #include "texts/catalogue.h"
+#include "texts/design_texts.h"
 #include "texts/suggestion_texts.h"
 #include "ui/analysis/analysis_window.h"
 #include "ui/analysis/plot.h"
+#include "ui/common/message_box.h"
 #include "ui/common/rich_symbols.h"
 #include "ui/common/utf8.h"
+#include "ui/design/report.h"
 #include "ui/main/input_cell.h"
 #include "worksheet/conversions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -126,6 +132,9 @@ SuggestDialog::SuggestDialog(const magnetics::MaterialSource& materials, QWidget
     use_->setObjectName(QStringLiteral("suggestUse"));
     use_->setEnabled(false);
     close_ = new QPushButton(this);
+    export_ = new QPushButton(this);
+    export_->setObjectName(QStringLiteral("suggestExport"));
+    export_->setEnabled(false);
     progressBar_ = new QProgressBar(this);
     progressBar_->setObjectName(QStringLiteral("suggestProgress"));
     progressBar_->setRange(0, 1);
@@ -135,6 +144,7 @@ SuggestDialog::SuggestDialog(const magnetics::MaterialSource& materials, QWidget
     buttons->addWidget(cancel_);
     buttons->addWidget(progressBar_, 1);
     buttons->addWidget(use_);
+    buttons->addWidget(export_);
     buttons->addWidget(close_);
 
     summary_ = new QLabel(this);
@@ -167,6 +177,7 @@ SuggestDialog::SuggestDialog(const magnetics::MaterialSource& materials, QWidget
     connect(cancel_, &QPushButton::clicked, this, &SuggestDialog::Cancel);
     connect(use_, &QPushButton::clicked, this, &SuggestDialog::UseChosen);
     connect(close_, &QPushButton::clicked, this, &QDialog::close);
+    connect(export_, &QPushButton::clicked, this, &SuggestDialog::ExportReport);
     connect(table_, &QTableWidget::itemSelectionChanged, this,
             [this] { use_->setEnabled(!Running() && !table_->selectedItems().isEmpty()); });
     connect(table_, &QTableWidget::cellDoubleClicked, this, &SuggestDialog::UseChosen);
@@ -182,9 +193,10 @@ SuggestDialog::~SuggestDialog() {
 }
 
 void SuggestDialog::SetTab(const worksheet::Workbook& book, worksheet::Tab tab,
-                           texts::Language language) {
+                           const QString& sizeLine, texts::Language language) {
     book_ = book;
     tab_ = tab;
+    sizeLine_ = sizeLine;
     if (language != language_ || windowTitle().isEmpty()) ApplyLanguage(language);
     language_ = language;
 }
@@ -208,6 +220,7 @@ void SuggestDialog::ApplyLanguage(texts::Language language) {
     cancel_->setText(Tr(TextId::SuggestStop, language));
     use_->setText(Tr(TextId::SuggestUse, language));
     close_->setText(Tr(TextId::SuggestClose, language));
+    export_->setText(Tr(TextId::SuggestExport, language));
     if (outcome_) ShowOutcome();
 }
 
@@ -239,6 +252,7 @@ void SuggestDialog::Start() {
             return search::Suggest(book, tab, materials, options, *progress);
         });
     start_->setEnabled(false);
+    export_->setEnabled(false);
     cancel_->setEnabled(true);
     use_->setEnabled(false);
     progressBar_->setRange(0, 0);
@@ -263,6 +277,7 @@ void SuggestDialog::Poll() {
     cancel_->setEnabled(false);
     progressBar_->setRange(0, 1);
     progressBar_->setValue(1);
+    export_->setEnabled(true);
     ShowOutcome();
 }
 
@@ -347,6 +362,31 @@ void SuggestDialog::UseChosen() {
     search::ApplyEdits(book, tab_, outcome_->suggestions[static_cast<std::size_t>(index)].edits,
                        materials_);
     emit use(book);
+}
+
+}  // namespace ui
+
+namespace ui {
+
+void SuggestDialog::ExportReport() {
+    if (!outcome_ || Running()) return;
+    QFileDialog dialog(this, Tr(TextId::SuggestExport, language_).remove(u'&').remove(u'…'),
+                       QString(), Tr(TextId::ReportFileFilter, language_));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    const QString path = dialog.selectedFiles().front();
+    const QByteArray pdf = ReportPdf(searched_[tab_], tab_, sizeLine_, language_, materials_,
+                                     QPageSize(QPageSize::A4), &*outcome_);
+    // Through the files layer: a FIFO or a device is refused, and a failed
+    // write leaves an existing PDF as it was.
+    const auto error = files::WriteReplacing(
+        QFile::encodeName(path).toStdString(),
+        std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+    if (error) {
+        ShowWarning(this, Tr(TextId::ErrorCaption, language_),
+                    FromUtf8(texts::DesignNotSavedText(path.toStdString(), *error, language_)));
+    }
 }
 
 }  // namespace ui

@@ -37,7 +37,9 @@ class SuggestDialog : public QDialog {
     ~SuggestDialog() override;
 
     // The tab searched for, as the main window holds it, and the language.
-    void SetTab(const worksheet::Workbook& book, worksheet::Tab tab, texts::Language language);
+    // With the tab's size line as the report prints it.
+    void SetTab(const worksheet::Workbook& book, worksheet::Tab tab, const QString& sizeLine,
+                texts::Language language);
     void Start();
     void Cancel();
     bool Running() const { return running_.valid(); }
@@ -54,10 +56,13 @@ class SuggestDialog : public QDialog {
     void ShowOutcome();
     void ShowPlot();
     void UseChosen();
+    // The tab's report as a PDF with the suggestions on a last page.
+    void ExportReport();
 
     const magnetics::MaterialSource& materials_;
     worksheet::Workbook book_;
     worksheet::Tab tab_ = worksheet::Tab::Down;
+    QString sizeLine_;
     texts::Language language_ = texts::Language::English;
 
     std::array<QCheckBox*, search::kFamilyCount> families_{};
@@ -73,6 +78,7 @@ class SuggestDialog : public QDialog {
     QPushButton* cancel_ = nullptr;
     QPushButton* use_ = nullptr;
     QPushButton* close_ = nullptr;
+    QPushButton* export_ = nullptr;
     QProgressBar* progressBar_ = nullptr;
     QLabel* summary_ = nullptr;
     QTableWidget* table_ = nullptr;

@@ -8,6 +8,7 @@
 #include "texts/figures.h"
 #include "texts/results_table.h"
 #include "texts/rows.h"
+#include "texts/suggestion_texts.h"
 #include "ui/analysis/analysis_plots.h"
 #include "ui/common/artwork.h"
 #include "ui/common/rich_symbols.h"
@@ -447,11 +448,84 @@ void PaintCoreReport(QPainter& painter, const QRectF& page, const analysis::Resu
     painter.restore();
 }
 
+// The suggestions of a search: the table's brief columns, a row each in
+// rank, as many as the page holds, then what the search tried and rejected.
+void PaintSuggestions(QPainter& painter, const QRectF& page, const search::Outcome& outcome,
+                      worksheet::Tab tab, texts::Language language) {
+    painter.save();
+    painter.setPen(Qt::black);
+    const QRectF area = page.adjusted(30, 40, -30, -40);
+    double y = area.top();
+    painter.setFont(ReportFont(painter, 12, true));
+    painter.drawText(QRectF(area.left(), y, area.width(), 18), Qt::AlignLeft | Qt::AlignVCenter,
+                     Tr(tab == worksheet::Tab::Up ? TextId::TabUp : TextId::TabDown, language) +
+                         QStringLiteral(": ") + Tr(TextId::SuggestTitle, language));
+    y += 24;
+    std::vector<const texts::SuggestionColumn*> columns;
+    for (const texts::SuggestionColumn& c : texts::SuggestionColumns()) {
+        if (c.brief) columns.push_back(&c);
+    }
+    painter.setFont(ReportFont(painter, 6.5, false));
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    // Each column as wide as its widest text.
+    std::vector<QStringList> rows;
+    QStringList heading{Tr(TextId::SuggestRank, language)};
+    for (const auto* c : columns) heading << Tr(c->heading, language);
+    rows.push_back(heading);
+    int rank = 0;
+    for (const search::Suggestion& s : outcome.suggestions) {
+        QStringList row{QString::number(++rank)};
+        for (const auto* c : columns) row << FromUtf8(texts::SuggestionCell(c->value(s), language));
+        rows.push_back(row);
+    }
+    std::vector<double> widths(static_cast<std::size_t>(heading.size()), 0);
+    for (const QStringList& row : rows) {
+        for (int i = 0; i < row.size(); ++i) {
+            widths[static_cast<std::size_t>(i)] = std::max(widths[static_cast<std::size_t>(i)],
+                                                           metrics.horizontalAdvance(row[i]) + 6);
+        }
+    }
+    // Too wide for the page: every column narrowed alike, texts elided.
+    double total = 0;
+    for (const double w : widths) total += w;
+    const double shrink = total > area.width() ? area.width() / total : 1;
+    const double rowHeight = metrics.height() + 3;
+    const double summaryRoom = 60;
+    for (std::size_t r = 0; r < rows.size() && y + rowHeight < area.bottom() - summaryRoom; ++r) {
+        double x = area.left();
+        painter.setFont(ReportFont(painter, 6.5, r == 0));
+        for (int i = 0; i < rows[r].size(); ++i) {
+            const double w = widths[static_cast<std::size_t>(i)] * shrink;
+            const bool text =
+                i > 0 &&
+                std::holds_alternative<std::string>(columns[static_cast<std::size_t>(i) - 1]->value(
+                    outcome.suggestions.empty() ? search::Suggestion{}
+                                                : outcome.suggestions.front()));
+            painter.drawText(QRectF(x, y, w - 3, rowHeight),
+                             (text || r == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
+                             metrics.elidedText(rows[r][i], Qt::ElideRight, w - 3));
+            x += w;
+        }
+        y += rowHeight;
+        if (r == 0) painter.drawLine(QPointF(area.left(), y - 1), QPointF(x, y - 1));
+    }
+    painter.setFont(ReportFont(painter, 7.5, false));
+    if (outcome.suggestions.empty()) {
+        painter.drawText(QRectF(area.left(), y, area.width(), rowHeight), Qt::AlignLeft,
+                         Tr(TextId::SuggestNone, language));
+        y += rowHeight;
+    }
+    DrawRichWrapped(painter, QRectF(area.left(), y + 6, area.width(), summaryRoom),
+                    RichSymbols(texts::SuggestionSummary(outcome, language)));
+    painter.restore();
+}
+
 }  // namespace
 
 bool PaintReportPage(QPagedPaintDevice& device, const worksheet::Sheet& sheet, worksheet::Tab tab,
                      const QString& sizeLine, texts::Language language, QDate date,
-                     const magnetics::MaterialSource& materials) {
+                     const magnetics::MaterialSource& materials,
+                     const search::Outcome* suggestions) {
     QPainter painter;
     if (!painter.begin(&device)) return false;
     // Whatever the device's resolution, the page is laid out in points, on
@@ -477,6 +551,10 @@ bool PaintReportPage(QPagedPaintDevice& device, const worksheet::Sheet& sheet, w
         if (!device.newPage()) return false;
         PaintBuildSheet(painter, pageRect, result, sheet, tab, language);
     }
+    if (suggestions) {
+        if (!device.newPage()) return false;
+        PaintSuggestions(painter, pageRect, *suggestions, tab, language);
+    }
     return painter.end();
 }
 
@@ -487,7 +565,7 @@ void SetUpReportPrinter(QPrinter& printer) {
 
 QByteArray ReportPdf(const worksheet::Sheet& sheet, worksheet::Tab tab, const QString& sizeLine,
                      texts::Language language, const magnetics::MaterialSource& materials,
-                     const QPageSize& paper) {
+                     const QPageSize& paper, const search::Outcome* suggestions) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -498,7 +576,8 @@ QByteArray ReportPdf(const worksheet::Sheet& sheet, worksheet::Tab tab, const QS
         writer.setResolution(72);
         writer.setTitle(Tr(TextId::Title, language));
         writer.setCreator(QStringLiteral("chokedesigner"));
-        PaintReportPage(writer, sheet, tab, sizeLine, language, QDate::currentDate(), materials);
+        PaintReportPage(writer, sheet, tab, sizeLine, language, QDate::currentDate(), materials,
+                        suggestions);
     }
     return bytes;
 }

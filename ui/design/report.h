@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/analysis.h"
+#include "search/suggest.h"
 #include "texts/language.h"
 #include "worksheet/workbook.h"
 
@@ -32,9 +33,11 @@ int PaintReport(QPainter& painter, const QRectF& page, const worksheet::Sheet& s
 // laid out in points whatever the device's resolution: the export and the
 // print are painted by this one path. False when the device failed (a
 // printer that could not start or finish the job).
+// With suggestions, their table on a last page.
 bool PaintReportPage(QPagedPaintDevice& device, const worksheet::Sheet& sheet, worksheet::Tab tab,
                      const QString& sizeLine, texts::Language language, QDate date,
-                     const magnetics::MaterialSource& materials);
+                     const magnetics::MaterialSource& materials,
+                     const search::Outcome* suggestions = nullptr);
 
 // A printer as the report wants it before the print dialog: the whole sheet
 // addressable, A4 unless the user chooses other paper.
@@ -44,6 +47,7 @@ void SetUpReportPrinter(QPrinter& printer);
 // paper given, for the files layer to write.
 QByteArray ReportPdf(const worksheet::Sheet& sheet, worksheet::Tab tab, const QString& sizeLine,
                      texts::Language language, const magnetics::MaterialSource& materials,
-                     const QPageSize& paper = QPageSize(QPageSize::A4));
+                     const QPageSize& paper = QPageSize(QPageSize::A4),
+                     const search::Outcome* suggestions = nullptr);
 
 }  // namespace ui
