@@ -478,35 +478,55 @@ void PaintSuggestions(QPainter& painter, const QRectF& page, const search::Outco
         for (const auto* c : columns) row << FromUtf8(texts::SuggestionCell(c->value(s), language));
         rows.push_back(row);
     }
+    // Each column as wide as its widest figure (the headings wrap); too wide
+    // for the page, the widest columns are capped alike and their texts elided.
     std::vector<double> widths(static_cast<std::size_t>(heading.size()), 0);
-    for (const QStringList& row : rows) {
-        for (int i = 0; i < row.size(); ++i) {
-            widths[static_cast<std::size_t>(i)] = std::max(widths[static_cast<std::size_t>(i)],
-                                                           metrics.horizontalAdvance(row[i]) + 6);
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        for (int i = 0; i < rows[r].size(); ++i) {
+            auto& w = widths[static_cast<std::size_t>(i)];
+            w = std::max(w, metrics.horizontalAdvance(rows[r][i]) + 6);
         }
     }
-    // Too wide for the page: every column narrowed alike, texts elided.
-    double total = 0;
-    for (const double w : widths) total += w;
-    const double shrink = total > area.width() ? area.width() / total : 1;
+    for (int i = 0; i < heading.size(); ++i) {
+        // A heading's longest word sets the least width.
+        for (const QString& word : heading[i].split(u' ')) {
+            auto& w = widths[static_cast<std::size_t>(i)];
+            w = std::max(w, metrics.horizontalAdvance(word) + 6);
+        }
+    }
+    const auto sum = [&](double cap) {
+        double total = 0;
+        for (const double w : widths) total += std::min(w, cap);
+        return total;
+    };
+    double cap = *std::max_element(widths.begin(), widths.end());
+    while (cap > 20 && sum(cap) > area.width()) cap -= 1;
+    for (double& w : widths) w = std::min(w, cap);
     const double rowHeight = metrics.height() + 3;
     const double summaryRoom = 60;
-    for (std::size_t r = 0; r < rows.size() && y + rowHeight < area.bottom() - summaryRoom; ++r) {
+    const auto textColumn = [&](int i) {
+        return i > 0 && !outcome.suggestions.empty() &&
+               std::holds_alternative<std::string>(
+                   columns[static_cast<std::size_t>(i) - 1]->value(outcome.suggestions.front()));
+    };
+    for (std::size_t r = 0; r < rows.size() && y + rowHeight * 3 < area.bottom() - summaryRoom;
+         ++r) {
         double x = area.left();
+        const double height = r == 0 ? rowHeight * 3 : rowHeight;
         painter.setFont(ReportFont(painter, 6.5, r == 0));
         for (int i = 0; i < rows[r].size(); ++i) {
-            const double w = widths[static_cast<std::size_t>(i)] * shrink;
-            const bool text =
-                i > 0 &&
-                std::holds_alternative<std::string>(columns[static_cast<std::size_t>(i) - 1]->value(
-                    outcome.suggestions.empty() ? search::Suggestion{}
-                                                : outcome.suggestions.front()));
-            painter.drawText(QRectF(x, y, w - 3, rowHeight),
-                             (text || r == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
-                             metrics.elidedText(rows[r][i], Qt::ElideRight, w - 3));
+            const double w = widths[static_cast<std::size_t>(i)];
+            const QRectF box(x, y, w - 3, height);
+            const Qt::Alignment side = textColumn(i) || r == 0 ? Qt::AlignLeft : Qt::AlignRight;
+            if (r == 0) {
+                painter.drawText(box, side | Qt::AlignBottom | Qt::TextWordWrap, rows[r][i]);
+            } else {
+                painter.drawText(box, side | Qt::AlignVCenter,
+                                 metrics.elidedText(rows[r][i], Qt::ElideRight, w - 3));
+            }
             x += w;
         }
-        y += rowHeight;
+        y += height;
         if (r == 0) painter.drawLine(QPointF(area.left(), y - 1), QPointF(x, y - 1));
     }
     painter.setFont(ReportFont(painter, 7.5, false));
