@@ -244,6 +244,11 @@ search::Options SuggestDialog::ReadOptions() const {
 
 void SuggestDialog::Start() {
     if (Running()) return;
+    // The source reads its files on first use: read here, so that the search's
+    // threads and this one (which analyses every edit meanwhile) only read it.
+    materials_.Library();
+    materials_.Cores();
+    materials_.Wires();
     progress_ = std::make_unique<search::Progress>();
     searched_ = book_;
     running_ =
