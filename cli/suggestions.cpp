@@ -19,6 +19,20 @@ std::string Argument(worksheet::Tab tab, const search::Edit& edit) {
     return std::string(worksheet::TabName(tab)) + "." + edit.first + "=" + edit.second;
 }
 
+// An argument quoted as a POSIX shell reads it: a quote inside as '\''.
+std::string ShellQuoted(const std::string& argument) {
+    std::string quoted(1, '\'');
+    for (char c : argument) {
+        if (c == '\'') {
+            quoted.append("'\\''");
+        } else {
+            quoted.push_back(c);
+        }
+    }
+    quoted.push_back('\'');
+    return quoted;
+}
+
 nlohmann::ordered_json JsonValue(const texts::SuggestionValue& value) {
     if (const auto* text = std::get_if<std::string>(&value)) {
         return text->empty() ? nlohmann::ordered_json(nullptr)
@@ -125,7 +139,8 @@ void WriteText(std::ostream& out, const search::Outcome& outcome, const SuggestR
     for (const search::Suggestion& s : outcome.suggestions) {
         std::string line = std::to_string(++rank) + ":";
         for (const search::Edit& edit : s.edits) {
-            line.append(" '").append(Argument(request.tab, edit)).push_back('\'');
+            line.push_back(' ');
+            line += ShellQuoted(Argument(request.tab, edit));
         }
         out << Printable(line) << '\n';
     }
@@ -164,9 +179,10 @@ void WriteCsv(std::ostream& out, const search::Outcome& outcome, const SuggestRe
             }
         }
         std::string edits;
+        // Each edit quoted as a shell takes it: its texts may hold spaces.
         for (const search::Edit& edit : s.edits) {
             if (!edits.empty()) edits.push_back(' ');
-            edits += Argument(request.tab, edit);
+            edits += ShellQuoted(Argument(request.tab, edit));
         }
         out << ValidUtf8(line) << ";" << ValidUtf8(quoted(edits)) << '\n';
     }
