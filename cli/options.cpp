@@ -360,6 +360,7 @@ std::variant<Options, UsageError> ParseArguments(const std::vector<std::string_v
             const auto value = optionValue("--suggest");
             const auto tab = value ? worksheet::TabByName(*value) : std::nullopt;
             if (!tab) return UsageError{"option '--suggest' needs a TAB (up or down)"};
+            if (options.suggest) return UsageError{"only one '--suggest' is allowed"};
             options.suggest = SuggestRequest{*tab, {}};
         } else if (isOption("--top")) {
             const auto value = optionValue("--top");
@@ -419,6 +420,11 @@ std::variant<Options, UsageError> ParseArguments(const std::vector<std::string_v
     }
     if (options.suggest) {
         // Beside --suggest, --wires names the wire kinds allowed.
+        if (options.catalogue == Catalogue::Wires && options.catalogueFilter.empty()) {
+            return UsageError{
+                "option '--wires' beside '--suggest' needs KINDS (grade1, grade2, "
+                "heavy, litz)"};
+        }
         if (options.catalogue == Catalogue::Wires) {
             auto kinds =
                 NameList<search::kWireKindCount>(options.catalogueFilter, [](std::size_t i) {

@@ -54,17 +54,6 @@ void Pad(std::ostream& out, std::string_view text, std::size_t width, bool right
     if (!right) out << padding;
 }
 
-std::string CsvField(std::string_view raw) {
-    const std::string text = texts::FormulaGuarded(ValidUtf8(raw));
-    if (text.find_first_of(";\"\r\n") == std::string::npos) return text;
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"') quoted += '"';
-        quoted += c;
-    }
-    return quoted + "\"";
-}
-
 // The severities' names, in the order of analysis::Severity.
 constexpr auto kSeverityNames = std::to_array<std::pair<analysis::Severity, std::string_view>>({
     {analysis::Severity::Info, "info"},
@@ -109,6 +98,17 @@ void WriteBuildSection(std::ostream& out, const analysis::ChokeBuild& build, Lan
 }
 
 }  // namespace
+
+std::string CsvField(std::string_view raw) {
+    const std::string text = texts::FormulaGuarded(ValidUtf8(raw));
+    if (text.find_first_of(";\"\r\n") == std::string::npos) return text;
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
 
 std::string SizeLine(const Sheet& sheet, Language lang) {
     return std::string(texts::Text(TextId::SizeLinePrefix, lang)).append(sheet.sizeClass);

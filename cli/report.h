@@ -33,6 +33,10 @@ std::string JsonSweepRow(const worksheet::Sheet& sheet, worksheet::Tab tab, text
 
 // Semicolon-separated: a header row, then one row per tab; the analysis's
 // figures and the ids of its checks (joined by ',') close each row.
+// A CSV field: valid UTF-8, guarded against a spreadsheet's formulas, quoted
+// where it holds the separator, a quote or a line end.
+std::string CsvField(std::string_view raw);
+
 void WriteCsvHeader(std::ostream& out);
 void WriteCsvRow(std::ostream& out, const worksheet::Sheet& sheet, worksheet::Tab tab,
                  texts::Language lang, const magnetics::MaterialSource& materials);

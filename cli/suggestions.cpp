@@ -1,5 +1,6 @@
 #include "cli/suggestions.h"
 
+#include "cli/report.h"
 #include "cli/safe_text.h"
 #include "texts/catalogue.h"
 #include "texts/suggestion_texts.h"
@@ -146,45 +147,37 @@ void WriteText(std::ostream& out, const search::Outcome& outcome, const SuggestR
     }
 }
 
-// CSV: every column, headed in the language, ';'-separated; texts quoted.
+// CSV: every column, headed in the language, ';'-separated; a text (a
+// catalogue's name may come from a user's file) shown as a terminal may show
+// it and guarded as a spreadsheet field.
 void WriteCsv(std::ostream& out, const search::Outcome& outcome, const SuggestRequest& request,
               texts::Language language) {
-    const auto quoted = [](const std::string& text) {
-        std::string q(1, '"');
-        for (char c : text) {
-            q.push_back(c);
-            if (c == '"') q.push_back('"');
-        }
-        q.push_back('"');
-        return q;
-    };
-    std::string line = quoted(std::string(texts::Text(texts::TextId::SuggestRank, language)));
+    out << CsvField(texts::Text(texts::TextId::SuggestRank, language));
     for (const texts::SuggestionColumn& c : texts::SuggestionColumns()) {
-        line.push_back(';');
-        line += quoted(std::string(texts::Text(c.heading, language)));
+        out << ';' << CsvField(texts::Text(c.heading, language));
     }
-    out << ValidUtf8(line) << ";\"edits\"\n";
+    out << ";edits\n";
     int rank = 0;
     for (const search::Suggestion& s : outcome.suggestions) {
-        line = std::to_string(++rank);
+        out << ++rank;
         for (const texts::SuggestionColumn& c : texts::SuggestionColumns()) {
             const texts::SuggestionValue value = c.value(s);
-            line += ";";
-            if (std::holds_alternative<std::string>(value)) {
-                line += quoted(std::get<std::string>(value));
+            out << ';';
+            if (const auto* text = std::get_if<std::string>(&value)) {
+                out << CsvField(Printable(*text));
             } else if (const auto* flag = std::get_if<bool>(&value)) {
-                line += *flag ? "1" : "0";
+                out << (*flag ? '1' : '0');
             } else {
-                line += texts::SuggestionCell(value, language);
+                out << texts::SuggestionCell(value, language);
             }
         }
-        std::string edits;
         // Each edit quoted as a shell takes it: its texts may hold spaces.
+        std::string edits;
         for (const search::Edit& edit : s.edits) {
             if (!edits.empty()) edits.push_back(' ');
             edits += ShellQuoted(Argument(request.tab, edit));
         }
-        out << ValidUtf8(line) << ";" << ValidUtf8(quoted(edits)) << '\n';
+        out << ';' << CsvField(Printable(edits)) << '\n';
     }
 }
 

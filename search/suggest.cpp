@@ -4,6 +4,7 @@
 #include "analysis/choke_build.h"
 #include "analysis/core_model.h"
 #include "magnetics/catalogue.h"
+#include "magnetics/copper.h"
 #include "magnetics/ring.h"
 #include "magnetics/winding.h"
 #include "worksheet/conversions.h"
@@ -27,12 +28,14 @@ constexpr std::array<std::string_view, kWireKindCount> kWireKindNames{"grade1", 
 constexpr std::array<std::string_view, static_cast<std::size_t>(SortBy::Count)> kSortNames{
     "loss", "volume", "diameter"};
 constexpr std::array<std::string_view, kRejectionCount> kRejectionNames{"saturation", "window",
-                                                                        "temperature"};
+                                                                        "temperature", "unjudged"};
 
 // The most turns tried on a core: far beyond any ring's room for one wire.
 constexpr int kMostTurns = 3000;
-// Turns beyond the fewest that pass, tried while the loss falls.
+// Turns beyond the fewest that pass, tried while the loss may still fall.
 constexpr int kMostExtraTurns = 60;
+// Counts tried past the one of least loss so far before the search ends.
+constexpr int kCountsPastTheLeast = 4;
 
 // A core to try: a part with its material, or a shape with a material.
 struct Core {
@@ -41,22 +44,20 @@ struct Core {
     const magnetics::Material* material;
 };
 
-// A wire to try: the allowed kinds, thickest copper first.
+// A wire to try, of one allowed kind; each kind thickest copper first.
 struct WireChoice {
     const magnetics::Wire* wire;
     double copperArea;  // mm², one strand of the choice
 };
+using WireKinds = std::vector<std::vector<WireChoice>>;
 
-bool AllowedWire(const magnetics::Wire& w, const Options& options) {
-    const auto allowed = [&](WireKind kind) {
-        return options.wires[static_cast<std::size_t>(kind)];
-    };
-    if (w.kind == magnetics::WireKind::Litz) return allowed(WireKind::Litz);
-    if (w.standard == "IEC 60317") {
-        return (w.grade == "grade 1" && allowed(WireKind::Grade1)) ||
-               (w.grade == "grade 2" && allowed(WireKind::Grade2));
-    }
-    return w.grade == "heavy" && allowed(WireKind::Heavy);
+// The kind of a catalogue wire, where it is one the search knows.
+std::optional<WireKind> KindOf(const magnetics::Wire& w) {
+    if (w.kind == magnetics::WireKind::Litz) return WireKind::Litz;
+    if (w.standard == "IEC 60317" && w.grade == "grade 1") return WireKind::Grade1;
+    if (w.standard == "IEC 60317" && w.grade == "grade 2") return WireKind::Grade2;
+    if (w.grade == "heavy") return WireKind::Heavy;
+    return std::nullopt;
 }
 
 bool Fired(const analysis::Result& result, CheckId id) {
@@ -93,7 +94,7 @@ class CoreSearch {
   public:
     CoreSearch(const worksheet::Workbook& book, worksheet::Tab tab,
                const magnetics::MaterialSource& source, const Options& options,
-               const std::vector<WireChoice>& wires, const Core& core)
+               const WireKinds& wires, const Core& core)
         : tab_(tab), source_(source), options_(options), wires_(wires), core_(core), book_(book) {}
 
     CoreOutcome Run(const std::atomic<bool>& cancel);
@@ -111,8 +112,14 @@ class CoreSearch {
         analysis::Result result;
     };
     Trial Wound(int turns, const magnetics::Wire& wire, int strands) const;
-    // Whether the wire fits the bore within the fill limit and the wound size.
-    bool Fits(int turns, const magnetics::Wire& wire, int strands) const;
+    // Whether a winding fits the bore within the fill limit and the wound size.
+    bool Fits(const magnetics::Winding& w) const;
+    // A floor under a winding's copper loss: its R_DC at the ambient
+    // temperature (the choke is no cooler) times the least mean current over
+    // the range, squared.
+    double CopperFloor(const magnetics::Winding& w) const;
+    // The least floor of the wires that fit N turns.
+    double LeastCopperLoss(int turns) const;
     // The wire of least copper loss at temperature for N turns; null when none fits.
     std::optional<Trial> BestWire(int turns, const std::atomic<bool>& cancel) const;
     Suggestion Describe(const Trial& trial, int turns) const;
@@ -120,11 +127,13 @@ class CoreSearch {
     worksheet::Tab tab_;
     const magnetics::MaterialSource& source_;
     const Options& options_;
-    const std::vector<WireChoice>& wires_;
+    const WireKinds& wires_;
     Core core_;
     worksheet::Workbook book_;  // the tab with the core's edits
     std::vector<Edit> coreEdits_;
     double fillLimit_ = worksheet::kDefaultFillLimit;
+    double ambient_ = worksheet::kDefaultAmbient;  // °C
+    double leastCurrent_ = 0;                      // A: the least mean current over the range
 };
 
 std::vector<Edit> CoreSearch::CoreEdits() const {
@@ -138,6 +147,14 @@ std::vector<Edit> CoreSearch::CoreEdits() const {
         edits.push_back({"shape", core_.shape->id});
     }
     edits.push_back({"material", core_.material->id});
+    // Figures typed for the tab's own ring would judge every candidate: the
+    // wound surface (each takes its own estimate) and A_L's tolerance (each
+    // its family's).
+    for (CoreField field : {CoreField::Surface, CoreField::InductanceTolerance}) {
+        if (!tab.Core(field).empty()) {
+            edits.push_back({std::string(worksheet::CoreFieldKey(field)), ""});
+        }
+    }
     // A powder maker's ring carries after-coating limits: its geometry's A_L
     // runs above the maker's, so the search takes it reduced.
     const bool coated = core_.material->Powder() &&
@@ -184,12 +201,16 @@ CoreSearch::Turns CoreSearch::JudgeTurns(int turns) const {
     return Turns::Pass;
 }
 
-bool CoreSearch::Fits(int turns, const magnetics::Wire& wire, int strands) const {
-    const magnetics::Winding w = magnetics::Wind(core_.shape->ring, wire.geometry, strands, turns);
+bool CoreSearch::Fits(const magnetics::Winding& w) const {
     if (!w.fits || w.fill * 100 > fillLimit_) return false;
     if (options_.maxOuter && w.woundOuter > *options_.maxOuter) return false;
     if (options_.maxHeight && w.woundHeight > *options_.maxHeight) return false;
     return true;
+}
+
+double CoreSearch::CopperFloor(const magnetics::Winding& w) const {
+    return w.resistance20 * magnetics::CopperResistivity(ambient_) /
+           magnetics::kCopperResistivity20 * leastCurrent_ * leastCurrent_;
 }
 
 CoreSearch::Trial CoreSearch::Wound(int turns, const magnetics::Wire& wire, int strands) const {
@@ -206,25 +227,48 @@ std::optional<CoreSearch::Trial> CoreSearch::BestWire(int turns,
                                                       const std::atomic<bool>& cancel) const {
     std::optional<Trial> best;
     const auto copper = [](const Trial& t) {
-        const auto& losses = t.result.build->losses;
+        const auto& losses = t.result.build ? t.result.build->losses : std::nullopt;
         return losses ? losses->Copper() : std::numeric_limits<double>::infinity();
     };
-    for (int strands = 1; strands <= options_.maxStrands; ++strands) {
-        // From the thickest wire that fits toward thinner ones, while the
-        // copper loss falls (with AC loss a thinner wire can lose less).
-        std::optional<double> previous;
-        for (const WireChoice& choice : wires_) {
-            if (cancel) return best;
-            if (!Fits(turns, *choice.wire, strands)) continue;
-            Trial trial = Wound(turns, *choice.wire, strands);
-            if (!trial.result.build) break;
-            const double loss = copper(trial);
-            if (previous && loss >= *previous) break;
-            previous = loss;
-            if (!best || loss < copper(*best)) best = std::move(trial);
+    for (const std::vector<WireChoice>& kind : wires_) {
+        for (int strands = 1; strands <= options_.maxStrands; ++strands) {
+            // Within a kind, from the thickest wire that fits toward thinner
+            // ones while the copper loss falls (with AC loss a thinner wire
+            // can lose less).
+            std::optional<double> previous;
+            for (const WireChoice& choice : kind) {
+                if (cancel) return best;
+                const magnetics::Winding w =
+                    magnetics::Wind(core_.shape->ring, choice.wire->geometry, strands, turns);
+                if (!Fits(w)) continue;
+                // Its DC loss alone at the ambient temperature is no less than
+                // the best's whole copper loss: so are the thinner ones'.
+                if (best && CopperFloor(w) >= copper(*best)) break;
+                Trial trial = Wound(turns, *choice.wire, strands);
+                const double loss = copper(trial);
+                if (previous && loss > *previous) break;
+                previous = loss;
+                if (!best || loss < copper(*best)) best = std::move(trial);
+            }
         }
     }
     return best;
+}
+
+double CoreSearch::LeastCopperLoss(int turns) const {
+    double least = std::numeric_limits<double>::infinity();
+    for (const std::vector<WireChoice>& kind : wires_) {
+        for (int strands = 1; strands <= options_.maxStrands; ++strands) {
+            for (const WireChoice& choice : kind) {
+                const magnetics::Winding w =
+                    magnetics::Wind(core_.shape->ring, choice.wire->geometry, strands, turns);
+                if (!Fits(w)) continue;
+                least = std::min(least, CopperFloor(w));
+                break;  // thinner wires of the kind have more resistance
+            }
+        }
+    }
+    return least;
 }
 
 Suggestion CoreSearch::Describe(const Trial& trial, int turns) const {
@@ -275,7 +319,7 @@ CoreOutcome CoreSearch::Run(const std::atomic<bool>& cancel) {
     // no load with A_L at its nominal figure (the tolerance and the roll-off
     // only ask for more), upward.
     const analysis::Result bare = analysis::Analyse(sheet, tab_, source_);
-    if (!bare.model) return {std::nullopt, Rejection::Saturation};
+    if (!bare.model) return {std::nullopt, Rejection::Unjudged};
     const magnetics::RingParameters p = magnetics::RingEffective(core_.shape->ring);
     const auto factorText = sheet.Core(CoreField::InductanceFactor);
     const double factor =
@@ -286,39 +330,75 @@ CoreOutcome CoreSearch::Run(const std::atomic<bool>& cancel) {
         1,
         static_cast<int>(std::floor(std::sqrt(bare.model->inductance / (factor * 1E-9 * 1.01)))));
     std::optional<int> fewest;
+    Turns judged = Turns::RippleAbove;
     for (; turns <= kMostTurns && !cancel; ++turns) {
-        const Turns judged = JudgeTurns(turns);
+        judged = JudgeTurns(turns);
         if (judged == Turns::Pass) {
             fewest = turns;
             break;
         }
         if (judged == Turns::CoreBeyond || judged == Turns::Unknown) break;
     }
-    if (!fewest) return {std::nullopt, Rejection::Saturation};
+    if (cancel) return {};
+    if (!fewest) {
+        return {std::nullopt,
+                judged == Turns::Unknown ? Rejection::Unjudged : Rejection::Saturation};
+    }
 
-    // More turns while the total loss (with each count's best wire) falls.
-    CoreOutcome outcome{std::nullopt, Rejection::Window};
-    std::optional<double> previous;
-    for (int n = *fewest; n <= *fewest + kMostExtraTurns && !cancel; ++n) {
+    // The least total loss over the counts from the fewest up, each with its
+    // best wire; a count whose copper loss cannot be below the best total
+    // found ends the search (the copper's floor only rises with the turns).
+    const analysis::Model& m = *bare.model;
+    leastCurrent_ = std::min(m.Current(m.low), m.Current(m.high));
+    ambient_ =
+        worksheet::ReadDouble(sheet.Core(CoreField::Ambient)).value_or(worksheet::kDefaultAmbient);
+    CoreOutcome outcome{std::nullopt, std::nullopt};
+    // Counts tried since the least total loss of any count so far (passing
+    // or not: past it, more turns only add loss, and heat and saturation).
+    int sinceLeast = 0;
+    double leastTotal = std::numeric_limits<double>::infinity();
+    for (int n = *fewest; n <= *fewest + kMostExtraTurns && !cancel; ++n, ++sinceLeast) {
+        if (outcome.best && LeastCopperLoss(n) >= outcome.best->totalLoss) break;
+        // The loss steps up where the best wire steps down a size, and may
+        // fall again over the next counts: a few are tried past a rise.
+        if (sinceLeast > kCountsPastTheLeast) break;
         if (n > *fewest && JudgeTurns(n) != Turns::Pass) break;
         const auto trial = BestWire(n, cancel);
-        if (!trial) break;  // no wire fits: more turns fit no better
+        if (!trial) {
+            // No wire fits: more turns fit no better.
+            if (!outcome.best && !outcome.rejection) outcome.rejection = Rejection::Window;
+            break;
+        }
         const analysis::Result& r = trial->result;
-        const bool judged = r.build && r.build->losses && r.core;
-        const double total = judged ? r.build->losses->Total() : 0;
-        const bool holds = judged && r.build->losses->temperature && !Fired(r, CheckId::RollOff) &&
-                           !Fired(r, CheckId::Saturation) && !Fired(r, CheckId::FluxMargin) &&
-                           !Fired(r, CheckId::WindingFit) && !Fired(r, CheckId::ThermalRunaway) &&
-                           !Fired(r, CheckId::TemperatureRise);
-        if (!holds) {
-            if (!outcome.best) outcome.rejection = Rejection::Temperature;
-        } else if (!outcome.best || total < outcome.best->totalLoss) {
+        if (!r.build || !r.build->losses) {  // no losses: no temperature to judge
+            if (!outcome.best && !outcome.rejection) outcome.rejection = Rejection::Temperature;
+            break;
+        }
+        if (r.build->losses->Total() < leastTotal) {
+            leastTotal = r.build->losses->Total();
+            sinceLeast = 0;
+        }
+        const auto reason = [&]() -> std::optional<Rejection> {
+            if (Fired(r, CheckId::RollOff) || Fired(r, CheckId::Saturation) ||
+                Fired(r, CheckId::FluxMargin)) {
+                return Rejection::Saturation;
+            }
+            if (Fired(r, CheckId::WindingFit)) return Rejection::Window;
+            if (!r.build || !r.build->losses || !r.build->losses->temperature ||
+                Fired(r, CheckId::ThermalRunaway) || Fired(r, CheckId::TemperatureRise)) {
+                return Rejection::Temperature;
+            }
+            return std::nullopt;
+        }();
+        if (reason) {
+            if (!outcome.best && !outcome.rejection) outcome.rejection = reason;
+        } else if (!outcome.best || r.build->losses->Total() < outcome.best->totalLoss) {
             outcome.best = Describe(*trial, n);
             outcome.rejection.reset();
         }
-        if (!judged || (previous && total >= *previous)) break;
-        previous = total;
     }
+    if (cancel) return {};
+    if (!outcome.best && !outcome.rejection) outcome.rejection = Rejection::Window;
     return outcome;
 }
 
@@ -407,15 +487,18 @@ Outcome Suggest(const worksheet::Workbook& book, worksheet::Tab tab,
     source.Cores();
     source.Wires();
     const std::vector<Core> cores = Candidates(source, options);
-    std::vector<WireChoice> wires;
+    WireKinds wires(kWireKindCount);
     for (const magnetics::Wire& w : source.Wires().wires) {
-        if (AllowedWire(w, options) && w.geometry.Valid()) {
-            wires.push_back({&w, w.geometry.CopperArea()});
+        const auto kind = KindOf(w);
+        if (kind && options.wires[static_cast<std::size_t>(*kind)] && w.geometry.Valid()) {
+            wires[static_cast<std::size_t>(*kind)].push_back({&w, w.geometry.CopperArea()});
         }
     }
-    std::stable_sort(wires.begin(), wires.end(), [](const WireChoice& a, const WireChoice& b) {
-        return a.copperArea > b.copperArea;
-    });
+    for (auto& kind : wires) {
+        std::stable_sort(kind.begin(), kind.end(), [](const WireChoice& a, const WireChoice& b) {
+            return a.copperArea > b.copperArea;
+        });
+    }
 
     Outcome outcome;
     outcome.candidates = cores.size();

@@ -41,10 +41,11 @@ enum class Rejection {
     Saturation,   // no turn count keeps the ripple within C8 and the core within its limits
     Window,       // no allowed wire fits the bore within the fill limit (or the wound size)
     Temperature,  // every count that fits runs above the rise allowed, or away
+    Unjudged,     // the tab's converter or the core's figures cannot be analysed
     Count
 };
 inline constexpr std::size_t kRejectionCount = static_cast<std::size_t>(Rejection::Count);
-std::string_view RejectionName(Rejection rejection);  // "saturation", "window", "temperature"
+std::string_view RejectionName(Rejection rejection);  // "saturation", ..., "unjudged"
 
 struct Options {
     // Default: the powder families.

@@ -894,6 +894,8 @@ constexpr auto kTexts = std::to_array<TextRow>({
         "Cores tried: %1; rejected for saturation or ripple %2, for the window %3, for the temperature %4."}},
     {SuggestCancelled, {"Hledání bylo zrušeno: výsledky jsou neúplné.",
         "The search was cancelled: the results are incomplete."}},
+    {SuggestUnjudged, {"Neposouzeno jader: %1 (vstupy listu nedávají měnič nebo hodnoty jádra nelze spočítat).",
+        "Cores not judged: %1 (the tab's inputs give no converter, or the core's figures cannot be computed)."}},
     {SuggestReducedFactor, {"U toroidů s rozměry po nanesení povlaku je A_L z geometrie snížena o %1 % (katalogy výrobců uvádějí o 13–28 % méně); návrh ji zadává jako A_L a L, B i ztráty v jádře jsou odhady, dokud nezadáte A_L z katalogového listu.",
         "On rings with after-coating dimensions the geometry's A_L is reduced by %1 % (the makers' tables run 13–28 % below it); the suggestion types it as A_L, and L, B and the core loss are estimates until the datasheet A_L is typed."}},
     {SuggestNone, {"Žádné jádro nevyhovuje.", "No core passes."}},

@@ -548,6 +548,7 @@ enum class TextId : std::size_t {
     SuggestRank,
     SuggestSummary,
     SuggestCancelled,
+    SuggestUnjudged,
     SuggestReducedFactor,
     SuggestNone,
     CatalogueFileProblem,

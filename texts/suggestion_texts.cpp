@@ -78,6 +78,11 @@ std::string SuggestionSummary(const search::Outcome& outcome, Language language)
     std::string text = Fill(Text(TextId::SuggestSummary, language),
                             {std::to_string(outcome.candidates), rejected(Rejection::Saturation),
                              rejected(Rejection::Window), rejected(Rejection::Temperature)});
+    if (const std::size_t unjudged =
+            outcome.rejected[static_cast<std::size_t>(Rejection::Unjudged)]) {
+        text += ' ';
+        text += Fill(Text(TextId::SuggestUnjudged, language), {std::to_string(unjudged)});
+    }
     if (outcome.cancelled) {
         text += ' ';
         text += Text(TextId::SuggestCancelled, language);

@@ -190,6 +190,37 @@ TEST(SuggestTest, ASuggestionPutIntoTheTabReproducesItsFigures) {
         [](const Suggestion& a, const Suggestion& b) { return a.totalLoss < b.totalLoss; }));
 }
 
+// Figures typed for the tab's own ring (a shape, A_s, A_L and its tolerance)
+// judge no candidate: the suggestions are those of the bare tab, and their
+// edits put into that tab reproduce them.
+TEST(SuggestTest, TheTabsOwnRingFiguresJudgeNoCandidate) {
+    worksheet::Workbook typed = DefaultBook();
+    for (const auto& [field, text] :
+         {std::pair{CoreField::Shape, "T 25/15/10"}, std::pair{CoreField::Surface, "1"},
+          std::pair{CoreField::InductanceFactor, "50"},
+          std::pair{CoreField::InductanceTolerance, "40"}}) {
+        typed[Tab::Down].Core(field) = text;
+    }
+    Options options;
+    options.top = 5;
+    Progress a, b;
+    const Outcome bare = Suggest(DefaultBook(), Tab::Down, Shipped(), options, a);
+    const Outcome outcome = Suggest(typed, Tab::Down, Shipped(), options, b);
+    ASSERT_EQ(outcome.suggestions.size(), bare.suggestions.size());
+    for (std::size_t i = 0; i < bare.suggestions.size(); ++i) {
+        const Suggestion& s = outcome.suggestions[i];
+        EXPECT_EQ(s.part, bare.suggestions[i].part);
+        EXPECT_EQ(s.turns, bare.suggestions[i].turns);
+        EXPECT_EQ(s.wire, bare.suggestions[i].wire);
+        EXPECT_NEAR(s.totalLoss, bare.suggestions[i].totalLoss, 1E-9 * s.totalLoss);
+        worksheet::Workbook book = typed;
+        ApplyEdits(book, Tab::Down, s.edits, Shipped());
+        const analysis::Result r = analysis::Analyse(book[Tab::Down], Tab::Down, Shipped());
+        ASSERT_TRUE(Passes(r)) << s.part;
+        EXPECT_NEAR(r.build->losses->Total(), s.totalLoss, 1E-9 * s.totalLoss);
+    }
+}
+
 // Nothing passes: every core is counted under the reason that rejected it.
 struct NothingCase {
     const char* name;

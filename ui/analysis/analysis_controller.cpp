@@ -111,10 +111,16 @@ void AnalysisController::OpenSuggestions() {
     if (suggestions_.isNull()) {
         suggestions_ = new SuggestDialog(mainWindow_.Materials(), window_);
         // "Use": the suggestion's edits as one change of the design.
-        connect(suggestions_, &SuggestDialog::use, this, [this](const worksheet::Workbook& book) {
-            mainWindow_.SetBook(book);
-            mainWindow_.Recalculate();
-        });
+        // Applied to the design as it is now, which may have been edited
+        // since the search.
+        connect(suggestions_, &SuggestDialog::use, this,
+                [this](int tab, const std::vector<search::Edit>& edits) {
+                    worksheet::Workbook book = mainWindow_.Book();
+                    search::ApplyEdits(book, static_cast<worksheet::Tab>(tab), edits,
+                                       mainWindow_.Materials());
+                    mainWindow_.SetBook(book);
+                    mainWindow_.Recalculate();
+                });
     }
     const worksheet::Tab tab = mainWindow_.ShownTab();
     suggestions_->SetTab(mainWindow_.Book(), tab, mainWindow_.SizeLineText(tab),

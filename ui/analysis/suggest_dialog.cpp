@@ -197,6 +197,15 @@ void SuggestDialog::SetTab(const worksheet::Workbook& book, worksheet::Tab tab,
     book_ = book;
     tab_ = tab;
     sizeLine_ = sizeLine;
+    // Suggestions for the other tab are not shown for this one.
+    if (outcome_ && !Running() && tab != searchedTab_) {
+        outcome_.reset();
+        table_->setRowCount(0);
+        summary_->clear();
+        plot_->SetPlot({});
+        use_->setEnabled(false);
+        export_->setEnabled(false);
+    }
     if (language != language_ || windowTitle().isEmpty()) ApplyLanguage(language);
     language_ = language;
 }
@@ -251,6 +260,7 @@ void SuggestDialog::Start() {
     materials_.Wires();
     progress_ = std::make_unique<search::Progress>();
     searched_ = book_;
+    searchedTab_ = tab_;
     running_ =
         std::async(std::launch::async, [book = searched_, tab = tab_, options = ReadOptions(),
                                         progress = progress_.get(), &materials = materials_] {
@@ -347,7 +357,8 @@ void SuggestDialog::ShowPlot() {
               [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
     if (!pareto.points.empty()) plot.series.push_back(pareto);
     // The tab's own choke, where it is built with its losses.
-    const analysis::Result current = analysis::Analyse(searched_[tab_], tab_, materials_);
+    const analysis::Result current =
+        analysis::Analyse(searched_[searchedTab_], searchedTab_, materials_);
     if (current.build && current.build->losses) {
         plot.markers.push_back(
             {QPointF(current.build->winding.volume / 1000, current.build->losses->Total()),
@@ -363,10 +374,8 @@ void SuggestDialog::UseChosen() {
     const QTableWidgetItem* rank = table_->item(selected.front()->row(), 0);
     const int index = rank->data(Qt::UserRole + 1).toInt();
     if (index < 0 || index >= static_cast<int>(outcome_->suggestions.size())) return;
-    worksheet::Workbook book = book_;
-    search::ApplyEdits(book, tab_, outcome_->suggestions[static_cast<std::size_t>(index)].edits,
-                       materials_);
-    emit use(book);
+    emit use(static_cast<int>(searchedTab_),
+             outcome_->suggestions[static_cast<std::size_t>(index)].edits);
 }
 
 }  // namespace ui
@@ -381,8 +390,8 @@ void SuggestDialog::ExportReport() {
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     const QString path = dialog.selectedFiles().front();
-    const QByteArray pdf = ReportPdf(searched_[tab_], tab_, sizeLine_, language_, materials_,
-                                     QPageSize(QPageSize::A4), &*outcome_);
+    const QByteArray pdf = ReportPdf(searched_[searchedTab_], searchedTab_, sizeLine_, language_,
+                                     materials_, QPageSize(QPageSize::A4), &*outcome_);
     // Through the files layer: a FIFO or a device is refused, and a failed
     // write leaves an existing PDF as it was.
     const auto error = files::WriteReplacing(

@@ -46,8 +46,9 @@ class SuggestDialog : public QDialog {
     QTableWidget* Table() const { return table_; }
 
   signals:
-    // The user chose a suggestion: the book with its edits applied.
-    void use(const worksheet::Workbook& book);
+    // The user chose a suggestion: its edits, for the tab it was found for
+    // (the index of worksheet::Tab).
+    void use(int tab, const std::vector<search::Edit>& edits);
 
   private:
     void ApplyLanguage(texts::Language language);
@@ -89,6 +90,7 @@ class SuggestDialog : public QDialog {
     std::future<search::Outcome> running_;
     std::optional<search::Outcome> outcome_;
     worksheet::Workbook searched_;  // the book the outcome was found for
+    worksheet::Tab searchedTab_ = worksheet::Tab::Down;
 };
 
 }  // namespace ui
