@@ -764,7 +764,9 @@ void AnalysisTest::suggestionSearchCancels() {
     QElapsedTimer clock;
     clock.start();
     Named<QPushButton>(*dialog, QStringLiteral("suggestCancel"))->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!dialog->Running(), 2000);
+    // Watched in small steps, so that the watching adds little to the time.
+    while (dialog->Running() && clock.elapsed() < 2000) QTest::qWait(5);
+    QVERIFY(!dialog->Running());
     QVERIFY2(clock.elapsed() < 150, qPrintable(QString::number(clock.elapsed())));
     auto* summary = Named<QLabel>(*dialog, QStringLiteral("suggestSummary"));
     QVERIFY(summary->text().contains(QStringLiteral("zrušeno")));

@@ -54,7 +54,7 @@ constexpr std::array<TextId, 7> kLabelTexts{TextId::SuggestFamilies,   TextId::S
                                             TextId::SuggestTop};
 
 // How often a running search's progress is read (ms).
-constexpr int kPollInterval = 50;
+constexpr int kPollInterval = 30;
 
 // A table cell that sorts by its figure, not by its text.
 class FigureItem : public QTableWidgetItem {
