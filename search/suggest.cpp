@@ -170,7 +170,11 @@ std::vector<Edit> CoreSearch::CoreEdits() const {
     } else if (!tab.Core(CoreField::InductanceFactor).empty()) {
         edits.push_back({"al", ""});  // the ring's own A_L, not the one typed for another
     }
-    edits.push_back({"H14", Typed(core_.material->initialPermeability)});
+    // H14 the permeability the choke has: the material's µi, or on a coated
+    // ring the one its reduced A_L implies, so that the sheet's own figures
+    // (H, B, ΔB) are the choke's.
+    const double mu = core_.material->initialPermeability * (coated ? 1 - kCoatedReduction : 1);
+    edits.push_back({"H14", Typed(mu)});
     return edits;
 }
 

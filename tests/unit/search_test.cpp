@@ -85,7 +85,8 @@ struct Built {
 
 // Every turn count and every wire and strand count on one part: the passing
 // choke of least total loss. The part's A_L as the search types it: the
-// geometry's (IEC 60205) at the material's µi, less a fifth on a coated ring.
+// geometry's (IEC 60205) at the material's µi, less a fifth on a coated ring
+// (each of the three is one), and H14 the permeability that A_L implies.
 Built BruteForce(const magnetics::Part& part, int maxStrands) {
     const magnetics::MaterialSource& source = Small();
     const magnetics::Material& material = *source.Library().Find(part.materialId);
@@ -96,7 +97,7 @@ Built BruteForce(const magnetics::Part& part, int maxStrands) {
     const std::vector<Edit> core{{"part", part.part},
                                  {"material", material.id},
                                  {"al", analysis::OwnedText(geometric * 0.8)},
-                                 {"H14", analysis::OwnedText(material.initialPermeability)}};
+                                 {"H14", analysis::OwnedText(material.initialPermeability * 0.8)}};
     Built best;
     for (int turns = 1;; ++turns) {
         bool anyFits = false;
