@@ -40,11 +40,7 @@ bool FindRing(const worksheet::Sheet& sheet, const magnetics::CoreCatalogue& cor
         build.part = part ? part->part : std::string();
         build.shape = shape->id;
         build.ring = shape->ring;
-        // The powder maker's rings carry their after-coating limits.
-        build.coatedRing = build.coatedEstimate =
-            std::any_of(cores.parts.begin(), cores.parts.end(), [&](const magnetics::Part& p) {
-                return p.shape == shape->id && p.maker == "Magnetics";
-            });
+        build.coatedRing = build.coatedEstimate = cores.Coated(shape->id);
         return true;
     }
     const auto od = Number(sheet, CoreField::OuterDiameter);
@@ -387,9 +383,7 @@ std::optional<ChokeBuild> BuildChoke(const worksheet::Sheet& sheet, const Result
                 : std::optional(*typedFactor * 1E-9 * build.parameters.pathLength * 1E-3 /
                                 (kMu0 * build.parameters.area * 1E-6));
     } else if (const auto mu = worksheet::ReadSingle(sheet[worksheet::Cell::H14])) {
-        // µ0·µ·A_e/l_e in nH: A_e in mm², l_e in mm give metres through 10⁻³.
-        build.inductanceFactor =
-            kMu0 * *mu * build.parameters.area / build.parameters.pathLength * 1E-3 * 1E9;
+        build.inductanceFactor = magnetics::InductanceFactor(build.parameters, *mu);
     }
 
     // The losses, with the material's choke under load over the range.

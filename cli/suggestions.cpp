@@ -96,10 +96,7 @@ void WriteJson(std::ostream& out, const search::Outcome& outcome, const SuggestR
 // The text table: the brief columns, each as wide as its widest cell.
 void WriteText(std::ostream& out, const search::Outcome& outcome, const SuggestRequest& request,
                texts::Language language) {
-    std::vector<const texts::SuggestionColumn*> columns;
-    for (const texts::SuggestionColumn& c : texts::SuggestionColumns()) {
-        if (c.brief) columns.push_back(&c);
-    }
+    const std::vector<const texts::SuggestionColumn*> columns = texts::BriefSuggestionColumns();
     std::vector<std::vector<std::string>> rows;
     std::vector<std::string> heading{
         std::string(texts::Text(texts::TextId::SuggestRank, language))};

@@ -85,6 +85,12 @@ const Part* CoreCatalogue::FindPart(std::string_view number) const {
     return it == parts.end() ? nullptr : &*it;
 }
 
+bool CoreCatalogue::Coated(std::string_view shapeId) const {
+    return std::any_of(parts.begin(), parts.end(), [shapeId](const Part& p) {
+        return p.shape == shapeId && p.maker == "Magnetics";
+    });
+}
+
 const Wire* WireCatalogue::Find(std::string_view id) const {
     const auto it =
         std::find_if(wires.begin(), wires.end(), [id](const Wire& w) { return w.id == id; });

@@ -47,6 +47,9 @@ struct CoreCatalogue {
 
     const Shape* FindShape(std::string_view idOrAlias) const;
     const Part* FindPart(std::string_view number) const;
+    // Whether a shape carries after-coating limits: the powder maker's rings
+    // (their geometry's A_e and A_L run above the maker's tables).
+    bool Coated(std::string_view shapeId) const;
 };
 
 struct WireCatalogue {

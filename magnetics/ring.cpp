@@ -21,4 +21,10 @@ RingParameters RingEffective(const RingDimensions& ring) {
     return {pathLength, area, pathLength * area, pi * ring.inner * ring.inner / 4};
 }
 
+double InductanceFactor(const RingParameters& ring, double permeability) {
+    constexpr double kMu0 = 4E-7 * std::numbers::pi;  // H/m
+    // A_e in mm² over l_e in mm is 10⁻³ m; the henries in nanohenries.
+    return kMu0 * permeability * ring.area / ring.pathLength * 1E-3 * 1E9;
+}
+
 }  // namespace magnetics

@@ -25,4 +25,8 @@ struct RingParameters {
 // l_e = C1²/C2, A_e = C1/C2. Requires a valid ring.
 RingParameters RingEffective(const RingDimensions& ring);
 
+// A_L (nH/N²) of a ring of these parameters at a relative permeability:
+// µ0·µ·A_e/l_e.
+double InductanceFactor(const RingParameters& ring, double permeability);
+
 }  // namespace magnetics

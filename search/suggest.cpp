@@ -157,16 +157,11 @@ std::vector<Edit> CoreSearch::CoreEdits() const {
     }
     // A powder maker's ring carries after-coating limits: its geometry's A_L
     // runs above the maker's, so the search takes it reduced.
-    const bool coated = core_.material->Powder() &&
-                        std::any_of(source_.Cores().parts.begin(), source_.Cores().parts.end(),
-                                    [&](const magnetics::Part& p) {
-                                        return p.shape == core_.shape->id && p.maker == "Magnetics";
-                                    });
+    const bool coated = core_.material->Powder() && source_.Cores().Coated(core_.shape->id);
     if (coated) {
-        const magnetics::RingParameters p = magnetics::RingEffective(core_.shape->ring);
-        const double factor = analysis::kMu0 * core_.material->initialPermeability * p.area /
-                              p.pathLength * 1E-3 * 1E9 * (1 - kCoatedReduction);
-        edits.push_back({"al", Typed(factor)});
+        const double factor = magnetics::InductanceFactor(
+            magnetics::RingEffective(core_.shape->ring), core_.material->initialPermeability);
+        edits.push_back({"al", Typed(factor * (1 - kCoatedReduction))});
     } else if (!tab.Core(CoreField::InductanceFactor).empty()) {
         edits.push_back({"al", ""});  // the ring's own A_L, not the one typed for another
     }
@@ -306,7 +301,6 @@ Suggestion CoreSearch::Describe(const Trial& trial, int turns) const {
     s.temperatureRise = losses.temperature ? *losses.temperature - build.ambient : 0;
     s.volume = build.winding.volume;
     s.woundOuter = build.winding.woundOuter;
-    s.woundHeight = build.winding.woundHeight;
     s.edits = coreEdits_;
     s.edits.insert(s.edits.end(), trial.edits.begin(), trial.edits.end());
     return s;
@@ -324,12 +318,11 @@ CoreOutcome CoreSearch::Run(const std::atomic<bool>& cancel) {
     // only ask for more), upward.
     const analysis::Result bare = analysis::Analyse(sheet, tab_, source_);
     if (!bare.model) return {std::nullopt, Rejection::Unjudged};
-    const magnetics::RingParameters p = magnetics::RingEffective(core_.shape->ring);
     const auto factorText = sheet.Core(CoreField::InductanceFactor);
-    const double factor =
-        !factorText.empty()
-            ? worksheet::ReadDouble(factorText).value_or(1)
-            : analysis::kMu0 * core_.material->initialPermeability * p.area / p.pathLength * 1E6;
+    const double factor = !factorText.empty() ? worksheet::ReadDouble(factorText).value_or(1)
+                                              : magnetics::InductanceFactor(
+                                                    magnetics::RingEffective(core_.shape->ring),
+                                                    core_.material->initialPermeability);
     int turns = std::max(
         1,
         static_cast<int>(std::floor(std::sqrt(bare.model->inductance / (factor * 1E-9 * 1.01)))));

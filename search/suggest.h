@@ -80,10 +80,9 @@ struct Suggestion {
     double coreLoss = 0, copperDc = 0, copperRipple = 0, copperEddy = 0;  // W
     double totalLoss = 0;                                                 // W
     double temperatureRise = 0;                                           // K
-    double volume = 0;       // mm³: the wound envelope
-    double woundOuter = 0;   // mm
-    double woundHeight = 0;  // mm
-    bool pareto = false;     // no other suggestion has both less loss and less volume
+    double volume = 0;      // mm³: the wound envelope
+    double woundOuter = 0;  // mm
+    bool pareto = false;    // no other suggestion has both less loss and less volume
     std::vector<Edit> edits;
 };
 

@@ -61,6 +61,14 @@ constexpr auto kColumns = std::to_array<SuggestionColumn>({
 
 std::span<const SuggestionColumn> SuggestionColumns() { return kColumns; }
 
+std::vector<const SuggestionColumn*> BriefSuggestionColumns() {
+    std::vector<const SuggestionColumn*> columns;
+    for (const SuggestionColumn& c : kColumns) {
+        if (c.brief) columns.push_back(&c);
+    }
+    return columns;
+}
+
 std::string SuggestionCell(const SuggestionValue& value, Language language) {
     if (const auto* text = std::get_if<std::string>(&value)) return *text;
     if (const auto* whole = std::get_if<int>(&value)) return std::to_string(*whole);

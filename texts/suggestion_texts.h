@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace texts {
 
@@ -22,6 +23,8 @@ struct SuggestionColumn {
     SuggestionValue (*value)(const search::Suggestion&);
 };
 std::span<const SuggestionColumn> SuggestionColumns();
+// The brief ones, in order: the tables' columns.
+std::vector<const SuggestionColumn*> BriefSuggestionColumns();
 
 // A value as the tables show it: three significant digits, decimal comma; a
 // flag as the heading's mark or nothing.

@@ -52,7 +52,6 @@ class CataloguePicker : public QObject {
     void Open();
     // The words of the arrow that opens the list.
     void SetOpenText(const QString& text);
-    QAction* OpenAction() const { return open_; }
 
   signals:
     // The user took a row: its id is now the field's text.

@@ -300,10 +300,7 @@ void SuggestDialog::ShowOutcome() {
     const search::Outcome& outcome = *outcome_;
     // The symbols with their subscripts (A_L).
     summary_->setText(RichSymbols(texts::SuggestionSummary(outcome, language_)));
-    std::vector<const texts::SuggestionColumn*> columns;
-    for (const texts::SuggestionColumn& c : texts::SuggestionColumns()) {
-        if (c.brief) columns.push_back(&c);
-    }
+    const std::vector<const texts::SuggestionColumn*> columns = texts::BriefSuggestionColumns();
     table_->setSortingEnabled(false);
     table_->clear();
     table_->setColumnCount(static_cast<int>(columns.size()) + 1);

@@ -338,6 +338,18 @@ int PaintReport(QPainter& painter, const QRectF& page, const worksheet::Sheet& s
 
 namespace {
 
+// A later page's heading, "Down: The choke as built", at the top of `area`;
+// gives the y below it.
+double PaintPageHeading(QPainter& painter, const QRectF& area, worksheet::Tab tab, TextId heading,
+                        texts::Language language) {
+    painter.setFont(ReportFont(painter, 12, true));
+    painter.drawText(QRectF(area.left(), area.top(), area.width(), 18),
+                     Qt::AlignLeft | Qt::AlignVCenter,
+                     Tr(tab == worksheet::Tab::Up ? TextId::TabUp : TextId::TabDown, language) +
+                         QStringLiteral(": ") + Tr(heading, language));
+    return area.top() + 24;
+}
+
 // Rows of label and value from the top of `area` at y, the labels' symbols
 // set as the sheet sets them, a judged figure with its glyph; gives the y
 // below them.
@@ -379,12 +391,7 @@ void PaintBuildSheet(QPainter& painter, const QRectF& page, const analysis::Resu
     painter.save();
     painter.setPen(Qt::black);
     const QRectF area = page.adjusted(40, 40, -40, -40);
-    double y = area.top();
-    painter.setFont(ReportFont(painter, 12, true));
-    painter.drawText(QRectF(area.left(), y, area.width(), 18), Qt::AlignLeft | Qt::AlignVCenter,
-                     Tr(tab == worksheet::Tab::Up ? TextId::TabUp : TextId::TabDown, language) +
-                         QStringLiteral(": ") + Tr(TextId::BuildHeading, language));
-    y += 24;
+    double y = PaintPageHeading(painter, area, tab, TextId::BuildHeading, language);
     std::vector<texts::CoreLine> lines;
     if (result.core) {
         const auto inputs = texts::CoreInputLines(*result.core, language);
@@ -413,12 +420,7 @@ void PaintCoreReport(QPainter& painter, const QRectF& page, const analysis::Resu
         return ReportFont(painter, points, bold);
     };
     const QRectF area = page.adjusted(40, 40, -40, -40);
-    double y = area.top();
-    painter.setFont(Font(12, true));
-    painter.drawText(QRectF(area.left(), y, area.width(), 18), Qt::AlignLeft | Qt::AlignVCenter,
-                     Tr(tab == worksheet::Tab::Up ? TextId::TabUp : TextId::TabDown, language) +
-                         QStringLiteral(": ") + Tr(TextId::CoreHeading, language));
-    y += 24;
+    double y = PaintPageHeading(painter, area, tab, TextId::CoreHeading, language);
     // Inputs, then figures: label and value, a row each.
     auto lines = texts::CoreInputLines(core, language);
     const auto figures = texts::CoreFigureLines(core, result.checks, language);
@@ -455,16 +457,8 @@ void PaintSuggestions(QPainter& painter, const QRectF& page, const search::Outco
     painter.save();
     painter.setPen(Qt::black);
     const QRectF area = page.adjusted(30, 40, -30, -40);
-    double y = area.top();
-    painter.setFont(ReportFont(painter, 12, true));
-    painter.drawText(QRectF(area.left(), y, area.width(), 18), Qt::AlignLeft | Qt::AlignVCenter,
-                     Tr(tab == worksheet::Tab::Up ? TextId::TabUp : TextId::TabDown, language) +
-                         QStringLiteral(": ") + Tr(TextId::SuggestTitle, language));
-    y += 24;
-    std::vector<const texts::SuggestionColumn*> columns;
-    for (const texts::SuggestionColumn& c : texts::SuggestionColumns()) {
-        if (c.brief) columns.push_back(&c);
-    }
+    double y = PaintPageHeading(painter, area, tab, TextId::SuggestTitle, language);
+    const std::vector<const texts::SuggestionColumn*> columns = texts::BriefSuggestionColumns();
     painter.setFont(ReportFont(painter, 6.5, false));
     const QFontMetricsF metrics(painter.font(), painter.device());
     // Each column as wide as its widest text.
