@@ -326,6 +326,7 @@ CoreOutcome CoreSearch::Run(const std::atomic<bool>& cancel) {
     int turns = std::max(
         1,
         static_cast<int>(std::floor(std::sqrt(bare.model->inductance / (factor * 1E-9 * 1.01)))));
+    const int start = turns;
     std::optional<int> fewest;
     Turns judged = Turns::RippleAbove;
     for (; turns <= kMostTurns && !cancel; ++turns) {
@@ -335,6 +336,20 @@ CoreOutcome CoreSearch::Run(const std::atomic<bool>& cancel) {
             break;
         }
         if (judged == Turns::CoreBeyond || judged == Turns::Unknown) break;
+    }
+    // Where the inductance the range needs is no floor (light load, the
+    // current stopping each period), the start may already pass, or drive
+    // the core beyond its limits where fewer turns would not: downward, while
+    // fewer turns pass.
+    if (turns == start && (judged == Turns::Pass || judged == Turns::CoreBeyond)) {
+        for (int n = start - 1; n >= 1 && !cancel; --n) {
+            const Turns below = JudgeTurns(n);
+            if (below == Turns::Pass) {
+                fewest = n;
+            } else if (fewest || below != Turns::CoreBeyond) {
+                break;
+            }
+        }
     }
     if (cancel) return {};
     if (!fewest) {

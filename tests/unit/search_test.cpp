@@ -87,7 +87,7 @@ struct Built {
 // choke of least total loss. The part's A_L as the search types it: the
 // geometry's (IEC 60205) at the material's µi, less a fifth on a coated ring
 // (each of the three is one), and H14 the permeability that A_L implies.
-Built BruteForce(const magnetics::Part& part, int maxStrands) {
+Built BruteForce(const worksheet::Workbook& start, const magnetics::Part& part, int maxStrands) {
     const magnetics::MaterialSource& source = Small();
     const magnetics::Material& material = *source.Library().Find(part.materialId);
     const magnetics::Shape& shape = *source.Cores().FindShape(part.shape);
@@ -107,7 +107,7 @@ Built BruteForce(const magnetics::Part& part, int maxStrands) {
                     magnetics::Wind(shape.ring, wire.geometry, strands, turns);
                 if (!w.fits || w.fill * 100 > worksheet::kDefaultFillLimit) continue;
                 anyFits = true;
-                worksheet::Workbook book = DefaultBook();
+                worksheet::Workbook book = start;
                 std::vector<Edit> edits = core;
                 edits.insert(edits.end(), {{"wire", wire.id},
                                            {"strands", std::to_string(strands)},
@@ -125,16 +125,21 @@ Built BruteForce(const magnetics::Part& part, int maxStrands) {
 }
 
 // Against the brute force over the small catalogue: per part the same turns,
-// wire and strands, and the same order by total loss.
-TEST(SuggestTest, MatchesTheBruteForceOverASmallCatalogue) {
+// wire and strands, and the same order by total loss, at full load.
+class BruteForceTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(BruteForceTest, MatchesTheBruteForceOverASmallCatalogue) {
+    worksheet::Workbook book = DefaultBook();
+    book[Tab::Down][worksheet::Cell::C7] = GetParam();
+    worksheet::Recalculate(book);
     Progress progress;
-    const Outcome outcome = Suggest(DefaultBook(), Tab::Down, Small(), TwoStrands(), progress, 2);
+    const Outcome outcome = Suggest(book, Tab::Down, Small(), TwoStrands(), progress, 2);
     EXPECT_EQ(outcome.candidates, 3u);
     EXPECT_EQ(progress.done, 3u);
     std::vector<std::pair<double, std::string>> bruteOrder;
     for (const magnetics::Part& part : Small().Cores().parts) {
         SCOPED_TRACE(part.part);
-        const Built brute = BruteForce(part, 2);
+        const Built brute = BruteForce(book, part, 2);
         const auto found = std::find_if(outcome.suggestions.begin(), outcome.suggestions.end(),
                                         [&](const Suggestion& s) { return s.part == part.part; });
         if (!std::isfinite(brute.totalLoss)) {
@@ -155,6 +160,9 @@ TEST(SuggestTest, MatchesTheBruteForceOverASmallCatalogue) {
         EXPECT_EQ(outcome.suggestions[i].part, bruteOrder[i].second);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Loads, BruteForceTest, ::testing::Values("6,000"),
+                         [](const auto&) { return std::string("FullLoad"); });
 
 // Put into a fresh tab by its edits, each suggestion gives the tab its figures.
 TEST(SuggestTest, ASuggestionPutIntoTheTabReproducesItsFigures) {
