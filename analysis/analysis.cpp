@@ -422,7 +422,7 @@ Result Analyse(const worksheet::Sheet& sheet, Tab tab, const magnetics::Material
     if (!sheet.Core(worksheet::CoreField::Material).empty()) {
         AnalyseCore(sheet, result, materials.Library());
     }
-    result.build = BuildChoke(sheet, result, materials);
+    result.build = BuildChoke(sheet, result, materials, result.buildProblem);
     JudgeBuild(result);
     return result;
 }

@@ -173,6 +173,9 @@ struct Result {
     std::vector<InvalidFigure> invalid;
     // The choke as built, where the tab names a ring and a wire.
     std::optional<ChokeBuild> build;
+    // Where the tab names a ring: the input that keeps the choke as built (or
+    // its losses) from being figured, or whose default stands in its place.
+    std::optional<BuildProblem> buildProblem;
 };
 
 // The analysis of one tab after a Recalculate, with the core checks of the

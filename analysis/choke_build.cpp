@@ -27,45 +27,119 @@ std::optional<double> Number(const worksheet::Sheet& sheet, CoreField field) {
     return *value;
 }
 
+std::string Key(CoreField field) { return std::string(worksheet::CoreFieldKey(field)); }
+
+// The first problem found is the one named.
+void Note(std::optional<BuildProblem>* problem, std::string input, BuildFault fault,
+          BuildEffect effect = BuildEffect::NoChoke, std::string other = {}, double low = 0,
+          double high = 0) {
+    if (problem && !*problem) {
+        *problem = BuildProblem{std::move(input), fault, effect, std::move(other), low, high};
+    }
+}
+
+// A typed figure within [low, high]: nullopt where empty; where it is not a
+// number or beyond the range, nullopt and the problem noted.
+std::optional<double> Figure(const worksheet::Sheet& sheet, CoreField field,
+                             const double (&range)[2], BuildEffect effect,
+                             std::optional<BuildProblem>* problem) {
+    if (sheet.Core(field).empty()) return std::nullopt;
+    const auto value = Number(sheet, field);
+    if (!value) {
+        Note(problem, Key(field), BuildFault::NotANumber, effect);
+        return std::nullopt;
+    }
+    if (!(*value >= range[0] && *value <= range[1])) {
+        Note(problem, Key(field), BuildFault::OutOfRange, effect, {}, range[0], range[1]);
+        return std::nullopt;
+    }
+    return value;
+}
+
+constexpr double kRingRange[] = {magnetics::kRingDimensionRange[0],
+                                 magnetics::kRingDimensionRange[1]};
+constexpr double kWireRange[] = {magnetics::kWireDiameterRange[0],
+                                 magnetics::kWireDiameterRange[1]};
+
 // The ring: a part's shape, a shape, or typed dimensions.
 bool FindRing(const worksheet::Sheet& sheet, const magnetics::CoreCatalogue& cores,
-              ChokeBuild& build) {
+              ChokeBuild& build, std::optional<BuildProblem>* problem = nullptr) {
     const std::string& partNumber = sheet.Core(CoreField::Part);
     const std::string& shapeId = sheet.Core(CoreField::Shape);
     if (!partNumber.empty() || !shapeId.empty()) {
         const magnetics::Part* part = partNumber.empty() ? nullptr : cores.FindPart(partNumber);
-        if (!partNumber.empty() && !part) return false;
+        if (!partNumber.empty() && !part) {
+            Note(problem, Key(CoreField::Part), BuildFault::NotInCatalogue);
+            return false;
+        }
         const magnetics::Shape* shape = cores.FindShape(part ? part->shape : shapeId);
-        if (!shape) return false;
+        if (!shape) {
+            Note(problem, Key(CoreField::Shape), BuildFault::NotInCatalogue);
+            return false;
+        }
         build.part = part ? part->part : std::string();
         build.shape = shape->id;
         build.ring = shape->ring;
         build.coatedRing = build.coatedEstimate = cores.Coated(shape->id);
         return true;
     }
-    const auto od = Number(sheet, CoreField::OuterDiameter);
-    const auto id = Number(sheet, CoreField::InnerDiameter);
-    const auto h = Number(sheet, CoreField::Height);
-    if (!od || !id || !h) return false;
-    build.ring = {*od, *id, *h};
-    return build.ring.Valid();
+    std::optional<double> dimensions[3];
+    const CoreField fields[] = {CoreField::OuterDiameter, CoreField::InnerDiameter,
+                                CoreField::Height};
+    for (int i = 0; i < 3; ++i) {
+        if (sheet.Core(fields[i]).empty()) {
+            Note(problem, Key(fields[i]), BuildFault::Missing);
+            return false;
+        }
+        dimensions[i] = Figure(sheet, fields[i], kRingRange, BuildEffect::NoChoke, problem);
+        if (!dimensions[i]) return false;
+    }
+    build.ring = {*dimensions[0], *dimensions[1], *dimensions[2]};
+    if (!build.ring.Valid()) {
+        Note(problem, Key(CoreField::InnerDiameter), BuildFault::NotBelow, BuildEffect::NoChoke,
+             Key(CoreField::OuterDiameter));
+        return false;
+    }
+    return true;
 }
 
 bool FindWire(const worksheet::Sheet& sheet, const magnetics::WireCatalogue& wires,
-              ChokeBuild& build, magnetics::WireGeometry& geometry) {
+              ChokeBuild& build, magnetics::WireGeometry& geometry,
+              std::optional<BuildProblem>* problem = nullptr) {
     const std::string& id = sheet.Core(CoreField::Wire);
     if (!id.empty()) {
         const magnetics::Wire* wire = wires.Find(id);
-        if (!wire) return false;
+        if (!wire) {
+            Note(problem, Key(CoreField::Wire), BuildFault::NotInCatalogue);
+            return false;
+        }
         build.wire = wire->id;
         geometry = wire->geometry;
-        return true;
+        return geometry.Valid();
     }
-    const auto conductor = Number(sheet, CoreField::Conductor);
-    const auto outer = Number(sheet, CoreField::WireOuter);
+    const bool conductorTyped = !sheet.Core(CoreField::Conductor).empty();
+    const bool outerTyped = !sheet.Core(CoreField::WireOuter).empty();
+    // No wire chosen yet: nothing to name.
+    if (!conductorTyped && !outerTyped) return false;
+    for (auto [field, typed] : {std::pair{CoreField::Conductor, conductorTyped},
+                                std::pair{CoreField::WireOuter, outerTyped}}) {
+        if (!typed) {
+            Note(problem, Key(field), BuildFault::Missing);
+            return false;
+        }
+    }
+    const auto conductor =
+        Figure(sheet, CoreField::Conductor, kWireRange, BuildEffect::NoChoke, problem);
+    const auto outer =
+        Figure(sheet, CoreField::WireOuter, kWireRange, BuildEffect::NoChoke, problem);
     if (!conductor || !outer) return false;
     geometry = {*conductor, *outer};
-    return geometry.Valid();
+    if (!geometry.Valid()) {
+        Note(problem, Key(CoreField::Conductor), BuildFault::Above, BuildEffect::NoChoke,
+             Key(CoreField::WireOuter));
+        return false;
+    }
+    return true;
 }
 
 // The choke's current and flux at one input voltage, under load.
@@ -129,12 +203,29 @@ bool Differ(const worksheet::Sheet& a, const worksheet::Sheet& b,
 
 // H15's turns (at least one: a part of one has no winding to speak of) and
 // the wires wound side by side (a whole number, 1 when empty), where usable.
-std::optional<std::pair<double, int>> TurnsAndStrands(const worksheet::Sheet& sheet) {
+std::optional<std::pair<double, int>> TurnsAndStrands(
+    const worksheet::Sheet& sheet, std::optional<BuildProblem>* problem = nullptr) {
     const auto turns = worksheet::ReadSingle(sheet[worksheet::Cell::H15]);
-    const double strands = Number(sheet, CoreField::Strands).value_or(1);
-    if (!turns || !(*turns >= 1) || *turns > 1E6 || strands < 1 || strands > 1000 ||
-        strands != std::floor(strands)) {
+    const std::string h15(worksheet::CellName(worksheet::Cell::H15));
+    if (!turns || !std::isfinite(*turns)) {
+        Note(problem, h15, BuildFault::NotANumber);
         return std::nullopt;
+    }
+    if (!(*turns >= kTurnsRange[0] && *turns <= kTurnsRange[1])) {
+        Note(problem, h15, BuildFault::OutOfRange, BuildEffect::NoChoke, {}, kTurnsRange[0],
+             kTurnsRange[1]);
+        return std::nullopt;
+    }
+    double strands = 1;
+    if (!sheet.Core(CoreField::Strands).empty()) {
+        const auto typed =
+            Figure(sheet, CoreField::Strands, kStrandsRange, BuildEffect::NoChoke, problem);
+        if (!typed) return std::nullopt;
+        if (*typed != std::floor(*typed)) {
+            Note(problem, Key(CoreField::Strands), BuildFault::NotWhole);
+            return std::nullopt;
+        }
+        strands = *typed;
     }
     return std::pair{static_cast<double>(*turns), static_cast<int>(strands)};
 }
@@ -170,7 +261,7 @@ std::optional<ToleranceCases> WorstCasesOf(const worksheet::Sheet& sheet, const 
                                         1E-3 * material.initialPermeability;
         tolerance = ungapped ? 25 : 5;
     }
-    if (typed && *typed >= 0 && *typed < 100) tolerance = *typed;
+    if (typed && *typed >= kToleranceRange[0] && *typed <= kToleranceRange[1]) tolerance = *typed;
     ToleranceCases cases{tolerance, 0, from, 0, from};
     ChokeUnderLoad low = choke, high = choke;
     for (auto [scaled, factor] :
@@ -232,6 +323,14 @@ void JudgeTolerance(Result& result, ChokeBuild& b, std::vector<Check>& checks) {
 }  // namespace
 
 void JudgeBuild(Result& result) {
+    // A ring named whose choke cannot be figured: the rise waits for it, not
+    // for a typed A_s.
+    if (result.buildProblem && result.core &&
+        result.buildProblem->effect != BuildEffect::DefaultUsed) {
+        for (NotJudged& n : result.core->notChecked) {
+            if (n == NotJudged::RiseNoSurface) n = NotJudged::RiseNoBuild;
+        }
+    }
     if (!result.build) return;
     ChokeBuild& b = *result.build;
     std::vector<Check> checks;
@@ -269,7 +368,7 @@ void JudgeBuild(Result& result) {
                           [](const Check& c) { return c.id == CheckId::TemperatureRise; });
             std::erase_if(core.notChecked, [](NotJudged n) {
                 return n == NotJudged::RiseNoLoss || n == NotJudged::RiseNoSurface ||
-                       n == NotJudged::RiseNoCopperLoss;
+                       n == NotJudged::RiseNoBuild || n == NotJudged::RiseNoCopperLoss;
             });
             if (core.notChecked.empty()) {
                 std::erase_if(result.checks,
@@ -291,8 +390,11 @@ void JudgeBuild(Result& result) {
 
 std::string OwnedText(double value) {
     const double magnitude = std::fabs(value);
+    if (!std::isfinite(value) || (magnitude > 0 && (magnitude < 1E-15 || magnitude > 1E15))) {
+        return {};
+    }
     const int decimals =
-        magnitude > 0 ? std::clamp(3 - static_cast<int>(std::floor(std::log10(magnitude))), 0, 9)
+        magnitude > 0 ? std::clamp(3 - static_cast<int>(std::floor(std::log10(magnitude))), 0, 18)
                       : 0;
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
@@ -319,7 +421,7 @@ bool FollowChoices(const worksheet::Sheet& before, worksheet::Sheet& after,
     if (!chosen) return false;
     bool cells = false;
     const auto write = [&](worksheet::Cell cell, std::string text) {
-        if (after[cell] == text) return;
+        if (text.empty() || after[cell] == text) return;
         after[cell] = std::move(text);
         cells = true;
     };
@@ -327,7 +429,9 @@ bool FollowChoices(const worksheet::Sheet& before, worksheet::Sheet& after,
     if (ringChanged && FindRing(after, source.Cores(), ring)) {
         const magnetics::RingParameters p = magnetics::RingEffective(ring.ring);
         write(worksheet::Cell::H16, OwnedText(p.pathLength));
-        after.Core(CoreField::Area) = OwnedText(p.area);
+        if (std::string area = OwnedText(p.area); !area.empty()) {
+            after.Core(CoreField::Area) = std::move(area);
+        }
         const magnetics::Part* part =
             ring.part.empty() ? nullptr : source.Cores().FindPart(ring.part);
         if (part && !part->materialId.empty()) {
@@ -352,28 +456,37 @@ bool FollowChoices(const worksheet::Sheet& before, worksheet::Sheet& after,
 }
 
 std::optional<ChokeBuild> BuildChoke(const worksheet::Sheet& sheet, const Result& result,
-                                     const magnetics::MaterialSource& source) {
-    const bool named = !sheet.Core(CoreField::Shape).empty() ||
-                       !sheet.Core(CoreField::Part).empty() ||
-                       !sheet.Core(CoreField::OuterDiameter).empty();
+                                     const magnetics::MaterialSource& source,
+                                     std::optional<BuildProblem>& problem) {
+    problem.reset();
+    const bool named = std::any_of(std::begin(kRingFields), std::end(kRingFields),
+                                   [&](CoreField f) { return !sheet.Core(f).empty(); });
     if (!named) return std::nullopt;
     ChokeBuild build;
-    if (!FindRing(sheet, source.Cores(), build)) return std::nullopt;
+    if (!FindRing(sheet, source.Cores(), build, &problem)) return std::nullopt;
     magnetics::WireGeometry geometry;
-    if (!FindWire(sheet, source.Wires(), build, geometry)) return std::nullopt;
+    if (!FindWire(sheet, source.Wires(), build, geometry, &problem)) return std::nullopt;
     build.wireGeometry = geometry;
-    const auto turnsAndStrands = TurnsAndStrands(sheet);
+    const auto turnsAndStrands = TurnsAndStrands(sheet, &problem);
     if (!turnsAndStrands) return std::nullopt;
     build.strands = turnsAndStrands->second;
-    build.ambient = Number(sheet, CoreField::Ambient).value_or(worksheet::kDefaultAmbient);
     // Copper's linear resistivity and the rule hold around room and equipment
     // temperatures; beyond them no losses are figured.
-    const bool ambientUsable = build.ambient >= kLeastAmbient && build.ambient <= kMostAmbient;
-    build.fillLimit = Number(sheet, CoreField::FillLimit).value_or(worksheet::kDefaultFillLimit);
+    constexpr double kAmbientRange[] = {kLeastAmbient, kMostAmbient};
+    const bool ambientTyped = !sheet.Core(CoreField::Ambient).empty();
+    const auto ambient =
+        Figure(sheet, CoreField::Ambient, kAmbientRange, BuildEffect::NoLosses, &problem);
+    build.ambient = ambient.value_or(worksheet::kDefaultAmbient);
+    const bool ambientUsable = !ambientTyped || ambient.has_value();
+    build.fillLimit =
+        Figure(sheet, CoreField::FillLimit, kFillLimitRange, BuildEffect::DefaultUsed, &problem)
+            .value_or(worksheet::kDefaultFillLimit);
+    Figure(sheet, CoreField::InductanceTolerance, kToleranceRange, BuildEffect::DefaultUsed,
+           &problem);
     build.parameters = magnetics::RingEffective(build.ring);
     build.winding = magnetics::Wind(build.ring, geometry, build.strands, turnsAndStrands->first);
     const auto typedFactor = Number(sheet, CoreField::InductanceFactor);
-    build.inductanceFactorTyped = typedFactor && *typedFactor > 0;
+    build.inductanceFactorTyped = typedFactor && *typedFactor > 0 && std::isfinite(*typedFactor);
     if (build.inductanceFactorTyped) {
         build.inductanceFactor = *typedFactor;
         build.coatedEstimate = false;
@@ -476,6 +589,25 @@ std::optional<ChokeBuild> BuildChoke(const worksheet::Sheet& sheet, const Result
     losses->surfaceTyped = typedSurface.has_value();
     build.losses = losses;
     return build;
+}
+
+}  // namespace analysis
+
+namespace analysis {
+
+std::string_view BuildFaultName(BuildFault fault) {
+    constexpr auto kNames = std::to_array<std::pair<BuildFault, std::string_view>>({
+        {BuildFault::NotInCatalogue, "notInCatalogue"},
+        {BuildFault::Missing, "missing"},
+        {BuildFault::NotANumber, "notANumber"},
+        {BuildFault::OutOfRange, "outOfRange"},
+        {BuildFault::NotWhole, "notWhole"},
+        {BuildFault::NotBelow, "notBelow"},
+        {BuildFault::Above, "above"},
+    });
+    static_assert(kNames.size() == static_cast<std::size_t>(BuildFault::Count));
+    static_assert(worksheet::InEnumOrder(kNames), "row i names fault i");
+    return kNames[static_cast<std::size_t>(fault)].second;
 }
 
 }  // namespace analysis

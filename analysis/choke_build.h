@@ -73,6 +73,34 @@ struct ChokeBuild {
     std::optional<Losses> losses;
 };
 
+// Why the choke as built is not figured, or figured without an input: the
+// input (a core field's key, or "H15") and what is wrong with it.
+enum class BuildFault {
+    NotInCatalogue,  // a part, shape or wire the catalogues do not hold
+    Missing,         // a figure the others need is not given
+    NotANumber,
+    OutOfRange,  // beyond [low, high], the range its figures are computed for
+    NotWhole,    // a count that is not a whole number
+    NotBelow,    // not below `other` (ID below OD)
+    Above,       // above `other` (d_c above d_o)
+    Count
+};
+enum class BuildEffect {
+    NoChoke,      // the choke as built is not figured
+    NoLosses,     // its winding is, its losses and temperature are not
+    DefaultUsed,  // it is, with the input's default in place of the typed text
+    Count
+};
+struct BuildProblem {
+    std::string input;
+    BuildFault fault;
+    BuildEffect effect = BuildEffect::NoChoke;
+    std::string other;         // NotBelow, Above: the input it is judged against
+    double low = 0, high = 0;  // OutOfRange
+    bool operator==(const BuildProblem&) const = default;
+};
+std::string_view BuildFaultName(BuildFault fault);  // "notInCatalogue", "missing", ...
+
 // The ambient temperatures (°C) the losses are figured for.
 inline constexpr double kLeastAmbient = -60;
 inline constexpr double kMostAmbient = 180;
@@ -92,10 +120,21 @@ struct ToleranceCases {
 };
 std::optional<ToleranceCases> WorstCasesOf(const worksheet::Sheet& sheet, const Result& result);
 
+// A_L's tolerance typed (%) within this range; the fill limit (%) within
+// the other.
+inline constexpr double kToleranceRange[] = {0, 99};
+inline constexpr double kFillLimitRange[] = {1, 100};
+// H15's turns for the choke as built.
+inline constexpr double kTurnsRange[] = {1, 1E6};
+inline constexpr double kStrandsRange[] = {1, 1000};
+
 // The tab's choke as built, where a ring, a wire and H15 are known (the
-// catalogues from the source); null otherwise.
+// catalogues from the source); null otherwise. Where the tab names a ring
+// and an input keeps the choke (or a part of it) from being figured, the
+// first such input and why (`problem`); none where nothing is named yet.
 std::optional<ChokeBuild> BuildChoke(const worksheet::Sheet& sheet, const Result& result,
-                                     const magnetics::MaterialSource& source);
+                                     const magnetics::MaterialSource& source,
+                                     std::optional<BuildProblem>& problem);
 
 // The checks of the choke as built join the tab's: winding-fit (error: no
 // room in the bore; warning: above the fill limit), thermal-runaway,
@@ -125,7 +164,8 @@ bool FollowChoices(const worksheet::Sheet& before, worksheet::Sheet& after,
                    const magnetics::MaterialSource& source);
 
 // A figure written as typed: four significant digits, decimal comma, no
-// trailing zeros (60, 95,58, 0,03399).
+// trailing zeros (60, 95,58, 0,03399); empty for a figure that cannot be
+// typed so (not finite, or beyond 10^±15), which is then not written.
 std::string OwnedText(double value);
 
 }  // namespace analysis

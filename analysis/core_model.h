@@ -52,6 +52,7 @@ enum class NotJudged {
     RiseNoLoss,        // temperature rise: no core loss
     RiseNoSurface,     // temperature rise: no A_s
     RiseNoCopperLoss,  // temperature rise: no copper loss (P_cu unusable)
+    RiseNoBuild,       // temperature rise: the choke as built named but not figured
     Count
 };
 

@@ -1,5 +1,6 @@
 #include "cli/chokecalc.h"
 
+#include "analysis/analysis.h"
 #include "analysis/choke_build.h"
 #include "cli/options.h"
 #include "cli/report.h"
@@ -16,10 +17,16 @@
 #include "worksheet/workbook.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <future>
 #include <initializer_list>
+#include <iostream>
 #include <sstream>
 #include <tuple>
+#include <utility>
+
+#include <unistd.h>
 
 namespace chokecalc {
 namespace {
@@ -209,6 +216,29 @@ int Finish(std::ostream& out, std::ostream& err) {
     return 1;
 }
 
+// A search longer than a second shows on a terminal how far it is, on one
+// line of standard error that it clears when done.
+template <typename Search>
+search::Outcome SearchShowingProgress(Search run, const search::Progress& progress,
+                                      std::ostream& err, texts::Language lang) {
+    const bool terminal = &err == &std::cerr && ::isatty(STDERR_FILENO) == 1;
+    if (!terminal) return run();
+    auto running = std::async(std::launch::async, run);
+    const auto start = std::chrono::steady_clock::now();
+    bool shown = false;
+    while (running.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) {
+        if (std::chrono::steady_clock::now() - start < std::chrono::seconds(1)) continue;
+        err << "\rchokecalc: "
+            << texts::Fill(
+                   texts::Text(texts::TextId::SuggestProgress, lang),
+                   {std::to_string(progress.done.load()), std::to_string(progress.total.load())})
+            << "   " << std::flush;
+        shown = true;
+    }
+    if (shown) err << "\r\033[K" << std::flush;
+    return running.get();
+}
+
 }  // namespace
 
 int Run(const std::vector<std::string_view>& args, std::ostream& out, std::ostream& err) {
@@ -238,7 +268,9 @@ int Run(const std::vector<std::string_view>& args, std::ostream& out, std::ostre
         }
         return false;
     };
+    bool materialsNamed = false, coresNamed = false, wiresNamed = false;
     const auto warnMaterialsFile = [&] {
+        if (std::exchange(materialsNamed, true)) return;
         const std::string problem =
             texts::MaterialsFileProblemText(materials.Library(), options.lang);
         if (!problem.empty()) err << "chokecalc: " << Printable(problem) << '\n';
@@ -250,6 +282,8 @@ int Run(const std::vector<std::string_view>& args, std::ostream& out, std::ostre
     }
     const auto warnCatalogue = [&](const std::string& file,
                                    const std::optional<magnetics::CatalogueError>& problem) {
+        bool& named = &problem == &materials.CoreFiles().userFileProblem ? coresNamed : wiresNamed;
+        if (std::exchange(named, true)) return;
         const std::string text = texts::CatalogueFileProblemText(file, problem, options.lang);
         if (!text.empty()) err << "chokecalc: " << Printable(text) << '\n';
     };
@@ -325,6 +359,15 @@ int Run(const std::vector<std::string_view>& args, std::ostream& out, std::ostre
         }
         err << Printable(kept) << " keep earlier values\n";
     }
+    // A choke as built that cannot be figured (or only in part) is named, as
+    // the window and the reports name it.
+    for (Tab tab : worksheet::kTabs) {
+        const analysis::Result result = analysis::Analyse(book[tab], tab, materials);
+        const std::string problem = texts::BuildProblemText(result, book[tab], options.lang);
+        if (!problem.empty()) {
+            err << "chokecalc: " << worksheet::TabName(tab) << ": " << Printable(problem) << '\n';
+        }
+    }
     if (options.save) {
         const std::string program = "chokecalc " + std::string(kProjectVersion);
         const auto error =
@@ -338,9 +381,17 @@ int Run(const std::vector<std::string_view>& args, std::ostream& out, std::ostre
     }
 
     if (options.suggest) {
+        // The search reads every file: each that cannot be used is named.
+        warnMaterialsFile();
+        warnCatalogue(materials.CoreFiles().userFile, materials.CoreFiles().userFileProblem);
+        warnCatalogue(materials.WireFiles().userFile, materials.WireFiles().userFileProblem);
         search::Progress progress;
-        const search::Outcome outcome = search::Suggest(book, options.suggest->tab, materials,
-                                                        options.suggest->search, progress);
+        const search::Outcome outcome = SearchShowingProgress(
+            [&] {
+                return search::Suggest(book, options.suggest->tab, materials,
+                                       options.suggest->search, progress);
+            },
+            progress, err, options.lang);
         WriteSuggestions(out, outcome, *options.suggest, options);
     } else if (options.sweep) {
         WriteSweep(out, book, options, materials);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <set>
 
 namespace chokecalc {
 namespace {
@@ -286,6 +287,7 @@ std::optional<UsageError> ReadAssignment(std::string_view arg, Options& options)
 std::variant<Options, UsageError> ParseArguments(const std::vector<std::string_view>& args) {
     Options options;
     SuggestOptions suggestOptions;
+    std::set<std::string> given;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         // An option's value may follow as the next argument or after '='.
@@ -300,6 +302,13 @@ std::variant<Options, UsageError> ParseArguments(const std::vector<std::string_v
             return arg == name || (arg.size() > name.size() && arg.substr(0, name.size()) == name &&
                                    arg[name.size()] == '=');
         };
+        // An option given twice would keep only one of its values unseen.
+        if (arg.starts_with("--")) {
+            const std::string name(arg.substr(0, std::min(arg.find('='), arg.size())));
+            if (!given.insert(name).second) {
+                return UsageError{"option " + Quoted(name) + " is given twice"};
+            }
+        }
 
         if (arg == "--help" || arg == "-h") {
             options.help = true;
@@ -400,11 +409,15 @@ std::variant<Options, UsageError> ParseArguments(const std::vector<std::string_v
             const bool outer = isOption("--max-od");
             const std::string_view name = outer ? "--max-od" : "--max-height";
             const auto value = optionValue(name);
+            // 0 is no limit, as in the window's dialog.
+            const bool none = value && (*value == "0" || *value == "0,0" || *value == "0.0");
             const auto mm = value ? PositiveNumber(*value) : std::nullopt;
-            if (!mm) {
-                return UsageError{"option '" + std::string(name) + "' needs a size in mm above 0"};
+            if (!mm && !none) {
+                return UsageError{"option '" + std::string(name) +
+                                  "' needs a size in mm (0: no limit)"};
             }
-            (outer ? suggestOptions.search.maxOuter : suggestOptions.search.maxHeight) = *mm;
+            auto& limit = outer ? suggestOptions.search.maxOuter : suggestOptions.search.maxHeight;
+            if (mm) limit = *mm;
             suggestOptions.given = true;
         } else if (isOption("--strands")) {
             const auto value = optionValue("--strands");
@@ -448,6 +461,19 @@ std::variant<Options, UsageError> ParseArguments(const std::vector<std::string_v
         return UsageError{
             "'--top', '--sort', '--families', '--all-shapes', '--max-od', "
             "'--max-height' and '--strands' go with '--suggest'"};
+    }
+    // A listing prints a table, not a design: what acts on a design (or a
+    // second listing) would be dropped without a word.
+    const bool listing = options.materials || options.catalogue;
+    if (options.materials && options.catalogue) {
+        return UsageError{
+            "only one of '--materials', '--shapes', '--parts' and '--wires' at a time"};
+    }
+    if (listing && (!options.assignments.empty() || !options.coreAssignments.empty() ||
+                    options.design || options.save || options.sweep)) {
+        return UsageError{
+            "a listing ('--materials', '--shapes', '--parts', '--wires') does not go with edits, "
+            "'--design', '--save' or '--sweep'"};
     }
     if (options.materials && options.format == Format::Csv) {
         return UsageError{"'--materials' lists the materials as text or json, not csv"};

@@ -90,11 +90,17 @@ void WriteCoreSection(std::ostream& out, const analysis::Result& result, Languag
     out << "    " << texts::Text(TextId::CoreNotes, lang) << '\n';
 }
 
-// The choke as built: its rows and what they assume.
-void WriteBuildSection(std::ostream& out, const analysis::ChokeBuild& build, Language lang) {
+// The choke as built: its rows, what keeps it (or a part of it) from being
+// figured, and what they assume.
+void WriteBuildSection(std::ostream& out, const analysis::Result& result, const Sheet& sheet,
+                       Language lang) {
     out << "  " << texts::Text(TextId::BuildHeading, lang) << '\n';
-    WriteRows(out, texts::BuildLines(build, lang));
-    out << "    " << texts::Text(TextId::BuildNotes, lang) << '\n';
+    if (result.build) WriteRows(out, texts::BuildLines(*result.build, lang));
+    if (const std::string problem = texts::BuildProblemText(result, sheet, lang);
+        !problem.empty()) {
+        out << "    " << Printable(problem) << '\n';
+    }
+    if (result.build) out << "    " << texts::Text(TextId::BuildNotes, lang) << '\n';
 }
 
 }  // namespace
@@ -167,7 +173,7 @@ void WriteTextTab(std::ostream& out, const Sheet& sheet, Tab tab, Language lang,
     }
     // With a material chosen, the core after the analysis.
     if (result.core) WriteCoreSection(out, result, lang);
-    if (result.build) WriteBuildSection(out, *result.build, lang);
+    if (result.build || result.buildProblem) WriteBuildSection(out, result, sheet, lang);
 }
 
 namespace {
@@ -283,6 +289,15 @@ nlohmann::ordered_json JsonTab(const Sheet& sheet, Tab tab, Language lang,
                                {"fits", w.fits}};
     } else {
         analysis["winding"] = nullptr;
+    }
+    // What keeps the choke as built (or its losses) from being figured.
+    if (result.buildProblem) {
+        const analysis::BuildProblem& p = *result.buildProblem;
+        analysis["buildProblem"] = {{"input", p.input},
+                                    {"problem", analysis::BuildFaultName(p.fault)},
+                                    {"text", Json(texts::BuildProblemText(result, sheet, lang))}};
+    } else {
+        analysis["buildProblem"] = nullptr;
     }
     if (result.build && result.build->losses) {
         const analysis::ChokeBuild::Losses& l = *result.build->losses;

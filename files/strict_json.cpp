@@ -1,9 +1,16 @@
 #include "files/strict_json.h"
 
+#include "files/user_text.h"
+
 #include <set>
 #include <vector>
 
 namespace files {
+
+namespace {
+// A detail quotes the file: a key of any length is named by its start.
+constexpr std::size_t kDetailLength = 120;
+}  // namespace
 
 StrictJson ReadStrictJson(std::string_view text) {
     using nlohmann::json;
@@ -37,7 +44,7 @@ StrictJson ReadStrictJson(std::string_view text) {
         const std::size_t open = what.find('\''), close = what.rfind('\'');
         read.fault = StrictJson::Fault::NumberTooLarge;
         if (open != std::string::npos && close > open)
-            read.detail = what.substr(open + 1, close - open - 1);
+            read.detail = Shortened(what.substr(open + 1, close - open - 1), kDetailLength);
         return read;
     } catch (const json::exception&) {
         read.fault = StrictJson::Fault::Syntax;
@@ -45,7 +52,7 @@ StrictJson ReadStrictJson(std::string_view text) {
     }
     if (!duplicate.empty()) {
         read.fault = StrictJson::Fault::DuplicateKey;
-        read.detail = duplicate;
+        read.detail = Shortened(duplicate, kDetailLength);
     }
     return read;
 }

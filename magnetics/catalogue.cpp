@@ -2,6 +2,7 @@
 
 #include "files/safe_file.h"
 #include "files/strict_json.h"
+#include "files/user_text.h"
 
 #include <nlohmann/json.hpp>
 
@@ -31,10 +32,26 @@ const json& Member(const json& object, const char* key, const std::string& where
     return object[key];
 }
 
+// A name the catalogue's rows, lists, design files and commands show and
+// carry: short, and nothing in it that hides or moves other text.
+std::string Checked(std::string text, const std::string& where) {
+    switch (files::CheckUserText(text)) {
+        case files::UserTextFault::None:
+            return text;
+        case files::UserTextFault::TooLong:
+            Fail(CatalogueProblem::TooLong, where);
+        case files::UserTextFault::Control:
+        case files::UserTextFault::Bidi:
+        case files::UserTextFault::NotUtf8:
+            break;
+    }
+    Fail(CatalogueProblem::BadCharacter, where);
+}
+
 std::string Text(const json& object, const char* key, const std::string& where) {
     const json& value = Member(object, key, where);
     if (!value.is_string()) Fail(CatalogueProblem::WrongType, where + "." + key);
-    return value.get<std::string>();
+    return Checked(value.get<std::string>(), where + "." + key);
 }
 
 std::string OptionalText(const json& object, const char* key, const std::string& where) {
@@ -59,8 +76,49 @@ const json& List(const json& root, const char* key) {
 
 json Read(std::string_view text) {
     files::StrictJson read = files::ReadStrictJson(text);
-    if (read.fault != files::StrictJson::Fault::None) Fail(CatalogueProblem::NotJson, read.detail);
-    return std::move(read.value);
+    switch (read.fault) {
+        case files::StrictJson::Fault::None:
+            return std::move(read.value);
+        case files::StrictJson::Fault::Syntax:
+            Fail(CatalogueProblem::NotJson, {});
+        case files::StrictJson::Fault::NumberTooLarge:
+            Fail(CatalogueProblem::NumberTooLarge, read.detail);
+        case files::StrictJson::Fault::DuplicateKey:
+            Fail(CatalogueProblem::DuplicateKey, read.detail);
+    }
+    Fail(CatalogueProblem::NotJson, {});
+}
+
+// The key a ring's or a wire's fault is named by.
+const char* RingKey(RingFault fault) {
+    switch (fault) {
+        case RingFault::Outer:
+            return ".outerDiameter";
+        case RingFault::Height:
+            return ".height";
+        case RingFault::None:
+        case RingFault::Inner:
+        case RingFault::InnerNotBelowOuter:
+            break;
+    }
+    return ".innerDiameter";
+}
+
+const char* WireKey(WireFault fault) {
+    switch (fault) {
+        case WireFault::StrandConductor:
+            return ".strandConductor";
+        case WireFault::Strands:
+        case WireFault::StrandsAboveOuter:
+            return ".strands";
+        case WireFault::Outer:
+        case WireFault::ConductorAboveOuter:
+            return ".outer";
+        case WireFault::None:
+        case WireFault::Conductor:
+            break;
+    }
+    return ".conductor";
 }
 
 void Unique(std::set<std::string>& ids, const std::string& id) {
@@ -114,13 +172,15 @@ std::variant<CoreCatalogue, CatalogueError> ParseCores(std::string_view text,
                 if (!aliases.is_array()) Fail(CatalogueProblem::WrongType, where + ".aliases");
                 for (const json& alias : aliases) {
                     if (!alias.is_string()) Fail(CatalogueProblem::WrongType, where + ".aliases");
-                    shape.aliases.push_back(alias.get<std::string>());
+                    shape.aliases.push_back(Checked(alias.get<std::string>(), where + ".aliases"));
                 }
             }
             shape.ring = {Positive(shapes[i], "outerDiameter", where),
                           Positive(shapes[i], "innerDiameter", where),
                           Positive(shapes[i], "height", where)};
-            if (!shape.ring.Valid()) Fail(CatalogueProblem::OutOfRange, where + ".innerDiameter");
+            if (const RingFault fault = FaultOf(shape.ring); fault != RingFault::None) {
+                Fail(CatalogueProblem::OutOfRange, where + RingKey(fault));
+            }
             catalogue.shapes.push_back(std::move(shape));
         }
         std::set<std::string> numbers;
@@ -168,7 +228,7 @@ std::variant<WireCatalogue, CatalogueError> ParseWires(std::string_view text) {
                 wire.kind = WireKind::Litz;
                 wire.serving = OptionalText(row, "serving", where);
                 const double strands = Positive(row, "strands", where);
-                if (strands != std::floor(strands) || strands > 1E6) {
+                if (strands != std::floor(strands) || strands > kMostLitzStrands) {
                     Fail(CatalogueProblem::OutOfRange, where + ".strands");
                 }
                 wire.geometry.litzStrands = static_cast<int>(strands);
@@ -176,7 +236,9 @@ std::variant<WireCatalogue, CatalogueError> ParseWires(std::string_view text) {
             } else {
                 Fail(CatalogueProblem::OutOfRange, where + ".kind");
             }
-            if (!wire.geometry.Valid()) Fail(CatalogueProblem::OutOfRange, where + ".outer");
+            if (const WireFault fault = FaultOf(wire.geometry); fault != WireFault::None) {
+                Fail(CatalogueProblem::OutOfRange, where + WireKey(fault));
+            }
             catalogue.wires.push_back(std::move(wire));
         }
         return catalogue;

@@ -68,6 +68,10 @@ enum class CatalogueProblem {
     TooLarge,      // a user's file beyond kMaxCatalogueFileSize
     Unreadable,    // detail: the system's reason
     NotAFile,
+    TooLong,         // detail: where (a text longer than files::kMaxUserTextLength)
+    BadCharacter,    // detail: where (a control or bidirectional character, or not UTF-8)
+    NumberTooLarge,  // detail: the number as written (1e400)
+    DuplicateKey,    // detail: the key path given twice
     Count
 };
 

@@ -2,6 +2,7 @@
 
 #include "files/safe_file.h"
 #include "files/strict_json.h"
+#include "files/user_text.h"
 
 #include <nlohmann/json.hpp>
 
@@ -37,24 +38,36 @@ std::string Text(const json& object, const char* key, const std::string& where) 
     const json& value = Member(object, key, where);
     if (!value.is_string()) Fail(MaterialProblem::WrongType, where + "." + key);
     std::string text = value.get<std::string>();
-    // Characters, not bytes: every byte but a UTF-8 continuation starts one.
-    const auto characters = std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    });
-    if (static_cast<std::size_t>(characters) > kMaxMaterialTextLength) {
-        Fail(MaterialProblem::TooLong, where + "." + key);
+    static_assert(kMaxMaterialTextLength == files::kMaxUserTextLength);
+    switch (files::CheckUserText(text)) {
+        case files::UserTextFault::None:
+            return text;
+        case files::UserTextFault::TooLong:
+            Fail(MaterialProblem::TooLong, where + "." + key);
+        case files::UserTextFault::Control:
+        case files::UserTextFault::Bidi:
+        case files::UserTextFault::NotUtf8:
+            break;
     }
-    return text;
+    Fail(MaterialProblem::BadCharacter, where + "." + key);
 }
 
 // A finite number; positive where asked (else at least zero).
+constexpr double kLargestFitFigure = 1E10;
+constexpr double kLargestExponent = 5;
+constexpr double kMostPermeability = 1E6;
+constexpr double kMostSaturation = 10;  // T
+constexpr double kLeastSaturation = 0.01;
+// Each figure at most `most` in size: far beyond any published fit, and where
+// the losses and fields computed from it stay finite.
 enum class Sign { Positive, NotNegative, Any };
-double Number(const json& object, const char* key, const std::string& where, Sign sign) {
+double Number(const json& object, const char* key, const std::string& where, Sign sign,
+              double most = kLargestFitFigure) {
     const json& value = Member(object, key, where);
     if (!value.is_number()) Fail(MaterialProblem::WrongType, where + "." + key);
     const double number = value.get<double>();
     const bool fits = std::isfinite(number) && (sign == Sign::Any || number >= 0) &&
-                      (sign != Sign::Positive || number > 0);
+                      (sign != Sign::Positive || number > 0) && std::fabs(number) <= most;
     if (!fits) Fail(MaterialProblem::OutOfRange, where + "." + key);
     return number;
 }
@@ -62,7 +75,7 @@ double Number(const json& object, const char* key, const std::string& where, Sig
 RollOff RollOffOf(const json& fit, const std::string& where) {
     if (!fit.is_object()) Fail(MaterialProblem::WrongType, where);
     RollOff r{Number(fit, "a", where, Sign::Positive), Number(fit, "b", where, Sign::NotNegative),
-              Number(fit, "c", where, Sign::Positive)};
+              Number(fit, "c", where, Sign::Positive, kLargestExponent)};
     // 100 % of the initial permeability at H = 0: H14 is the initial permeability.
     if (std::fabs(1 / r.a - 100) > 1E-9 * 100) Fail(MaterialProblem::OutOfRange, where + ".a");
     return r;
@@ -75,8 +88,8 @@ CoreLoss LossOf(const json& loss, const std::string& where) {
     if (form == "steinmetz") {
         out.form = LossForm::Steinmetz;
         out.k = Number(loss, "k", where, Sign::Positive);
-        out.alpha = Number(loss, "alpha", where, Sign::Positive);
-        out.beta = Number(loss, "beta", where, Sign::Positive);
+        out.alpha = Number(loss, "alpha", where, Sign::Positive, kLargestExponent);
+        out.beta = Number(loss, "beta", where, Sign::Positive, kLargestExponent);
     } else if (form == "iron-powder") {
         out.form = LossForm::IronPowder;
         out.a = Number(loss, "a", where, Sign::NotNegative);
@@ -95,8 +108,8 @@ CoreLoss LossOf(const json& loss, const std::string& where) {
             LossRange r{Number(ranges[i], "fMin", at, Sign::NotNegative),
                         Number(ranges[i], "fMax", at, Sign::Positive),
                         Number(ranges[i], "k", at, Sign::Positive),
-                        Number(ranges[i], "alpha", at, Sign::Positive),
-                        Number(ranges[i], "beta", at, Sign::Positive),
+                        Number(ranges[i], "alpha", at, Sign::Positive, kLargestExponent),
+                        Number(ranges[i], "beta", at, Sign::Positive, kLargestExponent),
                         Number(ranges[i], "ct0", at, Sign::Any),
                         Number(ranges[i], "ct1", at, Sign::Any),
                         Number(ranges[i], "ct2", at, Sign::Any)};
@@ -184,11 +197,13 @@ constexpr MaterialKey kMaterialKeys[] = {
      [](const Material& m) { return OrderedJson(m.family); }},
     {"initialPermeability", true,
      [](const json& row, const char* key, const std::string& where, Material& m) {
-         m.initialPermeability = Number(row, key, where, Sign::Positive); },
+         m.initialPermeability = Number(row, key, where, Sign::Positive, kMostPermeability);
+         if (m.initialPermeability < 1) Fail(MaterialProblem::OutOfRange, where + "." + key); },
      [](const Material& m) { return OrderedJson(m.initialPermeability); }},
     {"saturation100C", true,
      [](const json& row, const char* key, const std::string& where, Material& m) {
-         m.saturation = Number(row, key, where, Sign::Positive); },
+         m.saturation = Number(row, key, where, Sign::Positive, kMostSaturation);
+         if (m.saturation < kLeastSaturation) Fail(MaterialProblem::OutOfRange, where + "." + key); },
      [](const Material& m) { return OrderedJson(m.saturation); }},
     {"rollOff", false,
      [](const json& row, const char* key, const std::string& where, Material& m) {

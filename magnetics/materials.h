@@ -115,6 +115,7 @@ enum class MaterialProblem {
     TooLong,         // detail: where (a text longer than kMaxMaterialTextLength)
     NumberTooLarge,  // detail: the number as written (1e400)
     DuplicateKey,    // detail: the key path given twice
+    BadCharacter,    // detail: where (a control or bidirectional character, or not UTF-8)
     Count
 };
 

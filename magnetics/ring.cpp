@@ -5,10 +5,18 @@
 
 namespace magnetics {
 
-bool RingDimensions::Valid() const {
-    return std::isfinite(outer) && std::isfinite(inner) && std::isfinite(height) && inner > 0 &&
-           outer > inner && height > 0;
+RingFault FaultOf(const RingDimensions& ring) {
+    const auto within = [](double mm) {
+        return mm >= kRingDimensionRange[0] && mm <= kRingDimensionRange[1];
+    };
+    if (!within(ring.outer)) return RingFault::Outer;
+    if (!within(ring.inner)) return RingFault::Inner;
+    if (!within(ring.height)) return RingFault::Height;
+    if (!(ring.inner < ring.outer)) return RingFault::InnerNotBelowOuter;
+    return RingFault::None;
 }
+
+bool RingDimensions::Valid() const { return FaultOf(*this) == RingFault::None; }
 
 RingParameters RingEffective(const RingDimensions& ring) {
     using std::numbers::pi;

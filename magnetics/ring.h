@@ -8,9 +8,19 @@ struct RingDimensions {
     double inner = 0;   // ID
     double height = 0;  // h
 
-    // A ring that can be computed: 0 < ID < OD and h > 0, all finite.
+    // A ring that can be computed: each dimension within kRingDimensionRange
+    // and ID < OD.
     bool Valid() const;
 };
+
+// The dimensions (mm) a ring's figures are computed for: well beyond any ring
+// made either way, and where l_e, A_e and V_e stay finite.
+inline constexpr double kRingDimensionRange[] = {0.1, 1000};
+
+// What keeps a ring from being computed: a dimension out of the range (or not
+// finite), or the inner diameter not below the outer one.
+enum class RingFault { None, Outer, Inner, Height, InnerNotBelowOuter };
+RingFault FaultOf(const RingDimensions& ring);
 
 // Its effective parameters by IEC 60205 for a rectangular section with sharp
 // edges, and the window it leaves for the winding.

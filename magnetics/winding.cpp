@@ -15,11 +15,28 @@ double WireGeometry::CopperArea() const {
     return (Litz() ? litzStrands : 1) * pi * d * d / 4;
 }
 
-bool WireGeometry::Valid() const {
-    const double copper = Litz() ? strandConductor : conductor;
-    return std::isfinite(copper) && std::isfinite(outer) && copper > 0 && outer >= copper &&
-           litzStrands >= 0;
+WireFault FaultOf(const WireGeometry& wire) {
+    const auto within = [](double mm) {
+        return mm >= kWireDiameterRange[0] && mm <= kWireDiameterRange[1];
+    };
+    if (wire.Litz()) {
+        if (wire.litzStrands > kMostLitzStrands) return WireFault::Strands;
+        if (!within(wire.strandConductor)) return WireFault::StrandConductor;
+    } else {
+        if (wire.litzStrands < 0) return WireFault::Strands;
+        if (!within(wire.conductor)) return WireFault::Conductor;
+    }
+    if (!within(wire.outer)) return WireFault::Outer;
+    const double copper = wire.Litz() ? wire.strandConductor : wire.conductor;
+    if (copper > wire.outer) return WireFault::ConductorAboveOuter;
+    // The strands' round copper cannot fill more than the bundle's circle.
+    if (wire.Litz() && wire.litzStrands * copper * copper > wire.outer * wire.outer) {
+        return WireFault::StrandsAboveOuter;
+    }
+    return WireFault::None;
 }
+
+bool WireGeometry::Valid() const { return FaultOf(*this) == WireFault::None; }
 
 int LayerCapacity(double radius, double wireRadius) {
     if (!(radius >= wireRadius) || wireRadius <= 0) return 0;

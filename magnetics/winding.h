@@ -17,8 +17,28 @@ struct WireGeometry {
     bool Litz() const { return litzStrands > 0; }
     // Copper cross-section of one wire (mm²).
     double CopperArea() const;
+    // A wire that can be computed: see FaultOf.
     bool Valid() const;
 };
+
+// The diameters (mm) and litz strands a wire's figures are computed for: well
+// beyond any wire made either way.
+inline constexpr double kWireDiameterRange[] = {0.005, 50};
+inline constexpr int kMostLitzStrands = 10000;
+
+// What keeps a wire from being computed: a diameter or the strand count out
+// of its range (or not finite), the copper wider than the wire, or a litz
+// bundle whose strands' copper alone would not fit within its outer diameter.
+enum class WireFault {
+    None,
+    Conductor,        // d_c (round) out of range
+    StrandConductor,  // a litz strand's d_c out of range
+    Strands,          // litz strands out of range
+    Outer,            // d_o out of range
+    ConductorAboveOuter,
+    StrandsAboveOuter,
+};
+WireFault FaultOf(const WireGeometry& wire);
 
 // The winding on a ring, layers from the core outward. Layer k in the bore
 // holds ⌊π / asin(r / (R_i − (2k − 1)·r))⌋ wires (r = d_o/2, R_i = ID/2; a

@@ -37,6 +37,20 @@ constexpr int kMostExtraTurns = 60;
 // Counts tried past the one of least loss so far before the search ends.
 constexpr int kCountsPastTheLeast = 4;
 
+// The fields of the tab's own ring and wire that a suggestion clears.
+constexpr CoreField kOwnRingAndWire[] = {CoreField::Part,
+                                         CoreField::Shape,
+                                         CoreField::OuterDiameter,
+                                         CoreField::InnerDiameter,
+                                         CoreField::Height,
+                                         CoreField::InductanceFactor,
+                                         CoreField::InductanceTolerance,
+                                         CoreField::Area,
+                                         CoreField::Surface,
+                                         CoreField::Wire,
+                                         CoreField::Conductor,
+                                         CoreField::WireOuter};
+
 // A core to try: a part with its material, or a shape with a material.
 struct Core {
     const magnetics::Part* part;  // null: the shape alone
@@ -116,8 +130,10 @@ class CoreSearch {
     bool Fits(const magnetics::Winding& w) const;
     // A floor under a winding's copper loss: its R_DC at the ambient
     // temperature (the choke is no cooler) times the least mean current over
-    // the range, squared.
-    double CopperFloor(const magnetics::Winding& w) const;
+    // the range, squared; within one count, the least RMS current's square
+    // where it is known (at light load the ripple's RMS, which does not vanish
+    // with the mean).
+    double CopperFloor(const magnetics::Winding& w, double currentSquared) const;
     // The least floor of the wires that fit N turns.
     double LeastCopperLoss(int turns) const;
     // The wire of least copper loss at temperature for N turns; null when none fits.
@@ -136,25 +152,50 @@ class CoreSearch {
     double leastCurrent_ = 0;                      // A: the least mean current over the range
 };
 
+// The least square of the choke's RMS current (A²) over the points of the
+// range where the losses are figured, with the choke under load of a tab's
+// analysis: I² + ΔI²/12 where the current flows throughout, I_p²·(D + D₂)/3
+// where it stops; 0 where the choke under load is not known. The harmonics
+// the losses sum leave out less than 10⁻⁴ of the ripple's loss: the floor
+// keeps a percent below.
+double LeastRmsSquared(const analysis::Result& r) {
+    if (!r.model || !r.core || !r.core->choke) return 0;
+    const analysis::Model& m = *r.model;
+    const analysis::ChokeUnderLoad& choke = *r.core->choke;
+    const auto [from, to] = r.regulatingSpan.value_or(std::pair{m.low, m.high});
+    double least = std::numeric_limits<double>::infinity();
+    for (int i = 0; i < analysis::kRangePoints; ++i) {
+        const double v = from == to ? from : from + (to - from) * i / (analysis::kRangePoints - 1);
+        analysis::Model loaded = m;
+        loaded.inductance = choke.InductanceAt(m.Current(v));
+        const double ripple = loaded.Ripple(v), mean = loaded.Current(v);
+        const double square = loaded.Continuous(v)
+                                  ? mean * mean + ripple * ripple / 12
+                                  : ripple * ripple * (loaded.Duty(v) + loaded.FallDuty(v)) / 3;
+        least = std::min(least, square);
+        if (from == to) break;
+    }
+    return std::isfinite(least) ? 0.99 * least : 0;
+}
+
 std::vector<Edit> CoreSearch::CoreEdits() const {
     const worksheet::Sheet& tab = book_[tab_];
     std::vector<Edit> edits;
-    if (core_.part) {
-        edits.push_back({"part", core_.part->part});
-    } else {
-        // A part named on the tab would stand before the shape.
-        if (!tab.Core(CoreField::Part).empty()) edits.push_back({"part", ""});
-        edits.push_back({"shape", core_.shape->id});
-    }
-    edits.push_back({"material", core_.material->id});
-    // Figures typed for the tab's own ring would judge every candidate: the
-    // wound surface (each takes its own estimate) and A_L's tolerance (each
-    // its family's).
-    for (CoreField field : {CoreField::Surface, CoreField::InductanceTolerance}) {
+    // Whatever the tab holds of its own ring and wire would outrank the
+    // suggestion or judge it (a part before a shape, a typed A_e, the wound
+    // surface, A_L and its tolerance): cleared first, so that the choke is
+    // the suggestion's alone.
+    for (CoreField field : kOwnRingAndWire) {
         if (!tab.Core(field).empty()) {
             edits.push_back({std::string(worksheet::CoreFieldKey(field)), ""});
         }
     }
+    if (core_.part) {
+        edits.push_back({"part", core_.part->part});
+    } else {
+        edits.push_back({"shape", core_.shape->id});
+    }
+    edits.push_back({"material", core_.material->id});
     // A powder maker's ring carries after-coating limits: its geometry's A_L
     // runs above the maker's, so the search takes it reduced.
     const bool coated = core_.material->Powder() && source_.Cores().Coated(core_.shape->id);
@@ -162,8 +203,6 @@ std::vector<Edit> CoreSearch::CoreEdits() const {
         const double factor = magnetics::InductanceFactor(
             magnetics::RingEffective(core_.shape->ring), core_.material->initialPermeability);
         edits.push_back({"al", Typed(factor * (1 - kCoatedReduction))});
-    } else if (!tab.Core(CoreField::InductanceFactor).empty()) {
-        edits.push_back({"al", ""});  // the ring's own A_L, not the one typed for another
     }
     // H14 the permeability the choke has: the material's µi, or on a coated
     // ring the one its reduced A_L implies, so that the sheet's own figures
@@ -207,9 +246,9 @@ bool CoreSearch::Fits(const magnetics::Winding& w) const {
     return true;
 }
 
-double CoreSearch::CopperFloor(const magnetics::Winding& w) const {
+double CoreSearch::CopperFloor(const magnetics::Winding& w, double currentSquared) const {
     return w.resistance20 * magnetics::CopperResistivity(ambient_) /
-           magnetics::kCopperResistivity20 * leastCurrent_ * leastCurrent_;
+           magnetics::kCopperResistivity20 * currentSquared;
 }
 
 CoreSearch::Trial CoreSearch::Wound(int turns, const magnetics::Wire& wire, int strands) const {
@@ -225,6 +264,8 @@ CoreSearch::Trial CoreSearch::Wound(int turns, const magnetics::Wire& wire, int 
 std::optional<CoreSearch::Trial> CoreSearch::BestWire(int turns,
                                                       const std::atomic<bool>& cancel) const {
     std::optional<Trial> best;
+    // The least RMS current's square of this count, known once a wire is wound.
+    double leastRmsSquared = 0;
     const auto copper = [](const Trial& t) {
         const auto& losses = t.result.build ? t.result.build->losses : std::nullopt;
         return losses ? losses->Copper() : std::numeric_limits<double>::infinity();
@@ -242,8 +283,12 @@ std::optional<CoreSearch::Trial> CoreSearch::BestWire(int turns,
                 if (!Fits(w)) continue;
                 // Its DC loss alone at the ambient temperature is no less than
                 // the best's whole copper loss: so are the thinner ones'.
-                if (best && CopperFloor(w) >= copper(*best)) break;
+                if (best && CopperFloor(w, std::max(leastCurrent_ * leastCurrent_,
+                                                    leastRmsSquared)) >= copper(*best)) {
+                    break;
+                }
                 Trial trial = Wound(turns, *choice.wire, strands);
+                if (leastRmsSquared == 0) leastRmsSquared = LeastRmsSquared(trial.result);
                 const double loss = copper(trial);
                 if (previous && loss > *previous) break;
                 previous = loss;
@@ -262,7 +307,8 @@ double CoreSearch::LeastCopperLoss(int turns) const {
                 const magnetics::Winding w =
                     magnetics::Wind(core_.shape->ring, choice.wire->geometry, strands, turns);
                 if (!Fits(w)) continue;
-                least = std::min(least, CopperFloor(w));
+                // The mean's floor: it only rises with the turns.
+                least = std::min(least, CopperFloor(w, leastCurrent_ * leastCurrent_));
                 break;  // thinner wires of the kind have more resistance
             }
         }
@@ -323,9 +369,10 @@ CoreOutcome CoreSearch::Run(const std::atomic<bool>& cancel) {
                                               : magnetics::InductanceFactor(
                                                     magnetics::RingEffective(core_.shape->ring),
                                                     core_.material->initialPermeability);
+    const double fewestAtNominal = std::sqrt(bare.model->inductance / (factor * 1E-9 * 1.01));
+    if (!std::isfinite(fewestAtNominal)) return {std::nullopt, Rejection::Unjudged};
     int turns = std::max(
-        1,
-        static_cast<int>(std::floor(std::sqrt(bare.model->inductance / (factor * 1E-9 * 1.01)))));
+        1, static_cast<int>(std::floor(std::min<double>(fewestAtNominal, kMostTurns + 1))));
     const int start = turns;
     std::optional<int> fewest;
     Turns judged = Turns::RippleAbove;

@@ -562,6 +562,22 @@ enum class TextId : std::size_t {
     LossPartCopperDc,
     LossPartRipple,
     LossPartEddy,
+    NotJudgedRiseNoBuild,
+    MaterialsBadCharacter,     // %1 where
+    BuildNotFigured,           // %1 why
+    BuildLossesNotFigured,     // %1 why
+    BuildDefaultUsed,          // %1 why
+    BuildFaultNotInCatalogue,  // %1 the input, %2 its text
+    BuildFaultMissing,         // %1 the input
+    BuildFaultNotANumber,      // %1 the input
+    BuildFaultOutOfRange,      // %1 the input, %2 to %3 the range
+    BuildFaultNotWhole,        // %1 the input
+    BuildFaultNotBelow,        // %1 the input, %2 the other
+    BuildFaultAbove,           // %1 the input, %2 the other
+    SuggestSearchedFor,        // %1 the tab, %2 the design
+    SuggestUnsavedDesign,
+    SuggestStale,
+    SuggestProgress,  // %1 cores done, %2 of all
     Count
 };
 

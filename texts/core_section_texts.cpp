@@ -1,5 +1,6 @@
 #include "texts/core_section_texts.h"
 
+#include "files/user_text.h"
 #include "texts/check_texts.h"
 #include "texts/design_texts.h"
 #include "texts/figures.h"
@@ -371,6 +372,52 @@ std::vector<std::string> MaterialLines(const magnetics::Material& m, Language la
             Fill(Text(TextId::CoreNote, language), {m.note})};
 }
 
+std::string InputText(std::string_view input, Language language) {
+    if (const auto cell = worksheet::CellByName(input)) return SymbolText(*cell, language);
+    if (const auto field = worksheet::CoreFieldByKey(input)) {
+        return std::string(Text(CoreFieldLabel(*field), language));
+    }
+    return std::string(input);
+}
+
+std::string BuildProblemText(const analysis::Result& result, const worksheet::Sheet& sheet,
+                             Language language) {
+    if (!result.buildProblem) return {};
+    const analysis::BuildProblem& p = *result.buildProblem;
+    constexpr auto kFaults = std::to_array<std::pair<analysis::BuildFault, TextId>>({
+        {analysis::BuildFault::NotInCatalogue, TextId::BuildFaultNotInCatalogue},
+        {analysis::BuildFault::Missing, TextId::BuildFaultMissing},
+        {analysis::BuildFault::NotANumber, TextId::BuildFaultNotANumber},
+        {analysis::BuildFault::OutOfRange, TextId::BuildFaultOutOfRange},
+        {analysis::BuildFault::NotWhole, TextId::BuildFaultNotWhole},
+        {analysis::BuildFault::NotBelow, TextId::BuildFaultNotBelow},
+        {analysis::BuildFault::Above, TextId::BuildFaultAbove},
+    });
+    static_assert(kFaults.size() == static_cast<std::size_t>(analysis::BuildFault::Count));
+    static_assert(worksheet::InEnumOrder(kFaults), "row i words fault i");
+    constexpr auto kEffects = std::to_array<std::pair<analysis::BuildEffect, TextId>>({
+        {analysis::BuildEffect::NoChoke, TextId::BuildNotFigured},
+        {analysis::BuildEffect::NoLosses, TextId::BuildLossesNotFigured},
+        {analysis::BuildEffect::DefaultUsed, TextId::BuildDefaultUsed},
+    });
+    static_assert(kEffects.size() == static_cast<std::size_t>(analysis::BuildEffect::Count));
+    static_assert(worksheet::InEnumOrder(kEffects), "row i words effect i");
+    // A catalogue name not found, as typed; a name of any length by its start.
+    std::string second = InputText(p.other, language);
+    if (p.fault == analysis::BuildFault::NotInCatalogue) {
+        if (const auto field = worksheet::CoreFieldByKey(p.input)) {
+            second = files::Shortened(sheet.Core(*field), kQuotedNameLength);
+        }
+    }
+    const std::string_view pattern =
+        Text(kFaults[static_cast<std::size_t>(p.fault)].second, language);
+    const std::string input = InputText(p.input, language);
+    const std::string why = p.fault == analysis::BuildFault::OutOfRange
+                                ? Fill(pattern, {input, Plain(p.low), Plain(p.high)})
+                                : Fill(pattern, {input, second});
+    return Fill(Text(kEffects[static_cast<std::size_t>(p.effect)].second, language), {why});
+}
+
 std::vector<std::string> CoreAboutLines(const CoreResult& core, Language language) {
     std::vector<std::string> lines;
     if (core.data) lines = MaterialLines(*core.data, language);
@@ -379,12 +426,9 @@ std::vector<std::string> CoreAboutLines(const CoreResult& core, Language languag
         const bool lossFit =
             core.noLossRange && *core.unavailable == worksheet::CellName(worksheet::Cell::C11);
         // A cell by its symbol, a field by its label, the material by its id.
-        std::string what = *core.unavailable;
-        if (const auto cell = worksheet::CellByName(what)) {
-            what = SymbolText(*cell, language);
-        } else if (const auto field = worksheet::CoreFieldByKey(what)) {
-            what = Text(CoreFieldLabel(*field), language);
-            if (*field == worksheet::CoreField::Material) what += " " + core.material;
+        std::string what = InputText(*core.unavailable, language);
+        if (*core.unavailable == worksheet::CoreFieldKey(worksheet::CoreField::Material)) {
+            what += " " + core.material;
         }
         const TextId sentence = lossFit           ? TextId::CoreLossNoRange
                                 : core.outOfRange ? TextId::CoreOutOfRange
@@ -402,6 +446,7 @@ std::string NotCheckedText(const CoreResult& c, Language language) {
         {analysis::NotJudged::RiseNoLoss, TextId::NotJudgedRiseNoLoss},
         {analysis::NotJudged::RiseNoSurface, TextId::NotJudgedRiseNoSurface},
         {analysis::NotJudged::RiseNoCopperLoss, TextId::NotJudgedRiseNoCopperLoss},
+        {analysis::NotJudged::RiseNoBuild, TextId::NotJudgedRiseNoBuild},
     });
     static_assert(kReasons.size() == static_cast<std::size_t>(analysis::NotJudged::Count));
     static_assert(worksheet::InEnumOrder(kReasons), "row i words reason i");
@@ -598,6 +643,10 @@ std::string CatalogueFileProblemText(const std::string& file,
         {CatalogueProblem::TooLarge, TextId::MaterialsTooLarge},
         {CatalogueProblem::Unreadable, TextId::MaterialsUnreadable},
         {CatalogueProblem::NotAFile, TextId::MaterialsNotAFile},
+        {CatalogueProblem::TooLong, TextId::MaterialsTooLong},
+        {CatalogueProblem::BadCharacter, TextId::MaterialsBadCharacter},
+        {CatalogueProblem::NumberTooLarge, TextId::MaterialsNumberTooLarge},
+        {CatalogueProblem::DuplicateKey, TextId::MaterialsDuplicateKey},
     });
     static_assert(kProblems.size() == static_cast<std::size_t>(CatalogueProblem::Count));
     static_assert(worksheet::InEnumOrder(kProblems), "row i words problem i");
@@ -607,7 +656,7 @@ std::string CatalogueFileProblemText(const std::string& file,
     return Fill(
         Text(TextId::CatalogueFileProblem, language),
         {file, Fill(Text(kProblems[static_cast<std::size_t>(problem->problem)].second, language),
-                    {detail})});
+                    {detail, std::to_string(files::kMaxUserTextLength)})});
 }
 
 std::string MaterialsFileProblemText(const magnetics::MaterialLibrary& library, Language language) {
@@ -625,6 +674,7 @@ std::string MaterialsFileProblemText(const magnetics::MaterialLibrary& library, 
         {magnetics::MaterialProblem::TooLong, TextId::MaterialsTooLong},
         {magnetics::MaterialProblem::NumberTooLarge, TextId::MaterialsNumberTooLarge},
         {magnetics::MaterialProblem::DuplicateKey, TextId::MaterialsDuplicateKey},
+        {magnetics::MaterialProblem::BadCharacter, TextId::MaterialsBadCharacter},
     });
     static_assert(kProblems.size() == static_cast<std::size_t>(magnetics::MaterialProblem::Count));
     static_assert(worksheet::InEnumOrder(kProblems), "row i words problem i");

@@ -68,6 +68,18 @@ std::string CoreCheckText(const analysis::CoreResult& core, double enteredRipple
 // materials named): the views keep them as written (SubscriptRuns' verbatim).
 std::vector<std::string> QuotedTexts(const analysis::Result& result);
 
+// An input named in a sentence: a cell by its symbol, a field by its label.
+std::string InputText(std::string_view input, Language language);
+
+// A name from a user's file or typed, quoted in a line: at most this many
+// characters (the whole in a tool tip where there is one).
+inline constexpr std::size_t kQuotedNameLength = 60;
+
+// Why the choke as built (or its losses) cannot be figured, naming the input
+// and what is wrong with it; empty where nothing keeps it.
+std::string BuildProblemText(const analysis::Result& result, const worksheet::Sheet& sheet,
+                             Language language);
+
 // Why a user's catalogue file (cores.json, wires.json) is not used, or empty.
 std::string CatalogueFileProblemText(const std::string& file,
                                      const std::optional<magnetics::CatalogueError>& problem,

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -385,7 +386,131 @@ TEST(FollowChoicesTest, OwnedTextsAsAPersonTypesThem) {
     EXPECT_EQ(OwnedText(131.064), "131,1");
     EXPECT_EQ(OwnedText(2300), "2300");
     EXPECT_EQ(OwnedText(12345.6), "12346");
+    // Four digits of a tiny figure rather than a zero; none of what cannot be
+    // typed as digits (not finite, beyond 10^±15), which is then not written.
+    EXPECT_EQ(OwnedText(1.234E-12), "0,000000000001234");
+    for (double unwritable : {1E300, -1E300, 1E-300, double(INFINITY), double(NAN)}) {
+        EXPECT_EQ(OwnedText(unwritable), "") << unwritable;
+    }
 }
+
+// Each input that keeps the choke as built (or a part of it) from being
+// figured is named with what is wrong with it, and the figures it would have
+// given are not shown; none where nothing is named or nothing is wrong.
+struct BuildProblemCase {
+    const char* name;
+    CoreEdits core;
+    CellEdits cells;
+    std::optional<BuildProblem> problem;
+    bool built;  // the winding is still figured
+};
+
+class BuildProblemTest : public testing::TestWithParam<BuildProblemCase> {};
+
+TEST_P(BuildProblemTest, NamesTheInputAndWhy) {
+    const BuildProblemCase& c = GetParam();
+    CoreEdits core = kSendustRing;
+    for (const auto& [field, text] : c.core) {
+        const auto same =
+            std::find_if(core.begin(), core.end(), [&](const auto& e) { return e.first == field; });
+        if (same != core.end()) {
+            same->second = text;
+        } else {
+            core.push_back({field, text});
+        }
+    }
+    CellEdits cells = kSixtyTurns;
+    cells.insert(cells.end(), c.cells.begin(), c.cells.end());
+    const Result r = Analysed(cells, core);
+    EXPECT_EQ(r.buildProblem, c.problem);
+    EXPECT_EQ(r.build.has_value(), c.built);
+    // Where the choke cannot be figured, the rise waits for it, not for A_s.
+    if (c.problem && !c.built && r.core) {
+        EXPECT_EQ(std::count(r.core->notChecked.begin(), r.core->notChecked.end(),
+                             NotJudged::RiseNoSurface),
+                  0);
+    }
+}
+
+using F = BuildFault;
+using E = BuildEffect;
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, BuildProblemTest,
+    testing::Values(
+        BuildProblemCase{"Sound", {}, {}, std::nullopt, true},
+        BuildProblemCase{"NoStrands",
+                         {{CoreField::Strands, "0"}},
+                         {},
+                         BuildProblem{"strands", F::OutOfRange, E::NoChoke, "", 1, 1000},
+                         false},
+        BuildProblemCase{"BillionStrands",
+                         {{CoreField::Strands, "1000000000"}},
+                         {},
+                         BuildProblem{"strands", F::OutOfRange, E::NoChoke, "", 1, 1000},
+                         false},
+        BuildProblemCase{"HalfAStrand",
+                         {{CoreField::Strands, "2,5"}},
+                         {},
+                         BuildProblem{"strands", F::NotWhole, E::NoChoke, ""},
+                         false},
+        BuildProblemCase{"UnknownPart",
+                         {{CoreField::Part, "NO-SUCH-PART"}},
+                         {},
+                         BuildProblem{"part", F::NotInCatalogue, E::NoChoke, ""},
+                         false},
+        BuildProblemCase{"UnknownWire",
+                         {{CoreField::Wire, "no such wire"}},
+                         {},
+                         BuildProblem{"wire", F::NotInCatalogue, E::NoChoke, ""},
+                         false},
+        BuildProblemCase{"InsideOutRing",
+                         {{CoreField::Part, ""},
+                          {CoreField::OuterDiameter, "10"},
+                          {CoreField::InnerDiameter, "12"},
+                          {CoreField::Height, "5"}},
+                         {},
+                         BuildProblem{"id", F::NotBelow, E::NoChoke, "od"},
+                         false},
+        BuildProblemCase{"RingWithoutBore",
+                         {{CoreField::Part, ""}, {CoreField::OuterDiameter, "10"}},
+                         {},
+                         BuildProblem{"id", F::Missing, E::NoChoke, ""},
+                         false},
+        BuildProblemCase{"HugeRing",
+                         {{CoreField::Part, ""},
+                          {CoreField::OuterDiameter, "1000000000000000000000000000000"},
+                          {CoreField::InnerDiameter, "1"},
+                          {CoreField::Height, "1"}},
+                         {},
+                         BuildProblem{"od", F::OutOfRange, E::NoChoke, "", 0.1, 1000},
+                         false},
+        BuildProblemCase{
+            "CopperWiderThanTheWire",
+            {{CoreField::Wire, ""}, {CoreField::Conductor, "2"}, {CoreField::WireOuter, "1"}},
+            {},
+            BuildProblem{"conductor", F::Above, E::NoChoke, "outer"},
+            false},
+        BuildProblemCase{"NoTurns",
+                         {},
+                         {{Cell::H15, "0"}},
+                         BuildProblem{"H15", F::OutOfRange, E::NoChoke, "", 1, 1E6},
+                         false},
+        BuildProblemCase{"HotAmbient",
+                         {{CoreField::Ambient, "1000000"}},
+                         {},
+                         BuildProblem{"ambient", F::OutOfRange, E::NoLosses, "", -60, 180},
+                         true},
+        BuildProblemCase{"HugeTolerance",
+                         {{CoreField::InductanceTolerance, "1000"}},
+                         {},
+                         BuildProblem{"alTolerance", F::OutOfRange, E::DefaultUsed, "", 0, 99},
+                         true},
+        BuildProblemCase{"NoFillLimit",
+                         {{CoreField::FillLimit, "0"}},
+                         {},
+                         BuildProblem{"fillLimit", F::OutOfRange, E::DefaultUsed, "", 1, 100},
+                         true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace analysis

@@ -108,7 +108,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"SuggestNegativeDiameter", {"--suggest", "down", "--max-od", "-3"}, "'--max-od'"},
         BadCase{"SuggestTooManyStrands", {"--suggest", "down", "--strands", "99"}, "'--strands'"},
         BadCase{"SearchOptionWithoutSuggest", {"--top", "5"}, "'--suggest'"},
-        BadCase{"SuggestWithASweep", {"--suggest", "up", "--sweep", "up.C4=1:2:1"}, "'--sweep'"}),
+        BadCase{"SuggestWithASweep", {"--suggest", "up", "--sweep", "up.C4=1:2:1"}, "'--sweep'"},
+        // What would be dropped without a word.
+        BadCase{"ListingWithSave", {"--shapes", "T", "--save", "x.choke"}, "'--save'"},
+        BadCase{"ListingWithAnEdit", {"--parts", "down.C7=3"}, "edits"},
+        BadCase{"ListingWithADesign", {"--wires", "--design", "x.choke"}, "'--design'"},
+        BadCase{"MaterialsAndShapes", {"--materials", "--shapes"}, "'--materials'"},
+        BadCase{"TopTwice", {"--suggest", "down", "--top", "3", "--top", "4"}, "'--top'"},
+        BadCase{"LanguageTwice", {"--lang", "en", "--lang=cz"}, "'--lang'"},
+        BadCase{"SaveTwice", {"--save", "a.choke", "--save", "b.choke"}, "'--save'"}),
     [](const auto& info) { return info.param.name; });
 
 // --suggest: the JSON document's parts and each suggestion's edits, which
@@ -615,8 +623,8 @@ TEST(ChokecalcTest, CataloguesListTheirRows) {
     ASSERT_EQ(litz.size(), 1u);
     EXPECT_EQ(litz[0]["strands"], 10);
     EXPECT_NEAR(litz[0]["copperArea"].get<double>(), 10 * 3.14159265358979 * 0.0001, 1E-12);
-    // Every row without a filter; an edit after the option is no filter.
-    const Result all = RunWith({"--parts", "down.C7=1"});
+    // Every row without a filter.
+    const Result all = RunWith({"--parts"});
     EXPECT_EQ(std::count(all.out.begin(), all.out.end(), '\n'), 619) << all.err;
 }
 

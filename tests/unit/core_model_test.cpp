@@ -727,6 +727,18 @@ TEST(MaterialLibraryTest, UserRowsAddAndReplaceByIdAndABadFileChangesNothing) {
                  magnetics::MaterialProblem::OutOfRange, "materials[0].coreLoss.ranges"},
              Bad{with(R"("note": "n")", R"("note": "n", "note": "m")"),
                  magnetics::MaterialProblem::DuplicateKey, "materials.note"},
+             // Texts a line, a list or a command would show garbled or reversed.
+             Bad{with(R"("name": "X")", R"("name": "X\u0000Y")"),
+                 magnetics::MaterialProblem::BadCharacter, "materials[0].name"},
+             Bad{with(R"("name": "X")", R"("name": "X\u202eY")"),
+                 magnetics::MaterialProblem::BadCharacter, "materials[0].name"},
+             Bad{with(R"("name": "X")", R"("name": "X\u2068Y")"),
+                 magnetics::MaterialProblem::BadCharacter, "materials[0].name"},
+             // Figures beyond any material's, whose fields and losses would overflow.
+             Bad{with(R"("initialPermeability": 60)", R"("initialPermeability": 1e300)"),
+                 magnetics::MaterialProblem::OutOfRange, "materials[0].initialPermeability"},
+             Bad{with(R"("saturation100C": 1)", R"("saturation100C": 1e-320)"),
+                 magnetics::MaterialProblem::OutOfRange, "materials[0].saturation100C"},
          }) {
         const magnetics::MaterialLibrary library = magnetics::MergedLibrary(bad.bytes);
         ASSERT_TRUE(library.userFileProblem) << bad.detail;

@@ -316,7 +316,52 @@ INSTANTIATE_TEST_SUITE_P(
                R"({"wires":[{"id":"w","kind":"round","conductor":1,"outer":0.9}]})",
                CatalogueProblem::OutOfRange, "wires[0].outer"},
         BadRow{"WireKind", R"({"wires":[{"id":"w","kind":"foil","outer":1}]})",
-               CatalogueProblem::OutOfRange, "wires[0].kind"}),
+               CatalogueProblem::OutOfRange, "wires[0].kind"},
+        // Names a design file, a list or a command could not carry as they are.
+        BadRow{
+            "ShapeIdWithNul",
+            R"({"shapes":[{"id":"a\u0000b","outerDiameter":10,"innerDiameter":5,"height":3}],"parts":[]})",
+            CatalogueProblem::BadCharacter, "shapes[0].id"},
+        BadRow{
+            "PartIdReversed",
+            R"({"shapes":[],"parts":[{"maker":"m","part":"p\u202e1","shape":"x","material":"y"}]})",
+            CatalogueProblem::BadCharacter, "parts[0].part"},
+        BadRow{"WireIdIsolate",
+               R"({"wires":[{"id":"w\u2066","kind":"round","conductor":1,"outer":1.1}]})",
+               CatalogueProblem::BadCharacter, "wires[0].id"},
+        BadRow{
+            "WireIdTooLong",
+            R"({"wires":[{"id":"wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww","kind":"round","conductor":1,"outer":1.1}]})",
+            CatalogueProblem::TooLong, "wires[0].id"},
+        BadRow{
+            "AliasWithNewline",
+            R"({"shapes":[{"id":"a","aliases":["b\nc"],"outerDiameter":10,"innerDiameter":5,"height":3}],"parts":[]})",
+            CatalogueProblem::BadCharacter, "shapes[0].aliases"},
+        // The strict reader's faults, named as the materials file's are.
+        BadRow{
+            "NumberTooLarge",
+            R"({"shapes":[{"id":"a","outerDiameter":1e400,"innerDiameter":5,"height":3}],"parts":[]})",
+            CatalogueProblem::NumberTooLarge, "1e400"},
+        BadRow{
+            "DuplicateKey",
+            R"({"shapes":[{"id":"a","id":"b","outerDiameter":10,"innerDiameter":5,"height":3}],"parts":[]})",
+            CatalogueProblem::DuplicateKey, "shapes.id"},
+        // Dimensions whose l_e and A_e would not be finite.
+        BadRow{
+            "HugeRing",
+            R"({"shapes":[{"id":"a","outerDiameter":1e308,"innerDiameter":1e-308,"height":3}],"parts":[]})",
+            CatalogueProblem::OutOfRange, "shapes[0].outerDiameter"},
+        BadRow{
+            "DenormalBore",
+            R"({"shapes":[{"id":"a","outerDiameter":10,"innerDiameter":4e-320,"height":3}],"parts":[]})",
+            CatalogueProblem::OutOfRange, "shapes[0].innerDiameter"},
+        BadRow{"WireHuge", R"({"wires":[{"id":"w","kind":"round","conductor":1,"outer":1e300}]})",
+               CatalogueProblem::OutOfRange, "wires[0].outer"},
+        // A million strands of 0,1 mm within 0,2 mm: their copper alone is wider.
+        BadRow{
+            "WireLitzThatCannotFit",
+            R"({"wires":[{"id":"w","kind":"litz","strands":10000,"strandConductor":0.1,"outer":0.2}]})",
+            CatalogueProblem::OutOfRange, "wires[0].strands"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A user's catalogue files: new rows added, known ones replaced, a part on a

@@ -115,6 +115,9 @@ void AnalysisController::OpenSuggestions() {
         // since the search.
         connect(suggestions_, &SuggestDialog::use, this,
                 [this](int tab, const std::vector<search::Edit>& edits) {
+                    // Only suggestions found for the design as it is now.
+                    RefreshSuggestions();
+                    if (!suggestions_->Fresh()) return;
                     worksheet::Workbook book = mainWindow_.Book();
                     search::ApplyEdits(book, static_cast<worksheet::Tab>(tab), edits,
                                        mainWindow_.Materials());
@@ -122,15 +125,22 @@ void AnalysisController::OpenSuggestions() {
                     mainWindow_.Recalculate();
                 });
     }
-    const worksheet::Tab tab = mainWindow_.ShownTab();
-    suggestions_->SetTab(mainWindow_.Book(), tab, mainWindow_.SizeLineText(tab),
-                         language_.TextLanguage());
+    RefreshSuggestions();
     suggestions_->show();
     suggestions_->raise();
     suggestions_->activateWindow();
 }
 
+void AnalysisController::RefreshSuggestions() {
+    if (suggestions_.isNull()) return;
+    const worksheet::Tab tab = mainWindow_.ShownTab();
+    suggestions_->SetTab(mainWindow_.Book(), tab, mainWindow_.SizeLineText(tab),
+                         language_.TextLanguage(), mainWindow_.DocumentName());
+}
+
 void AnalysisController::Refresh() {
+    // The dialog follows every edit, tab, design and language, open or not.
+    RefreshSuggestions();
     if (window_.isNull() || !window_->isVisible()) return;
     const worksheet::Tab tab = mainWindow_.ShownTab();
     window_->Show(mainWindow_.Book()[tab], tab, language_.TextLanguage());

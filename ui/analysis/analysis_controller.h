@@ -26,6 +26,8 @@ class AnalysisController : public QObject {
     void Refresh();
     // "Suggest…": the dialog for the shown tab, made when first asked for.
     void OpenSuggestions();
+    // The dialog told the tab, design and language as they are now.
+    void RefreshSuggestions();
     // Where the window first opens: beside or below the main window.
     void Place();
     // The least room (px) in which the analysis reads well beside or below.

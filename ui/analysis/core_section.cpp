@@ -367,6 +367,10 @@ void CoreSection::Show(const worksheet::Sheet& sheet, const analysis::Result& re
     FitFiguresHeight();
 
     std::vector<std::string> about;
+    // What keeps the choke as built (or a part of it) from being figured.
+    if (std::string problem = texts::BuildProblemText(result, sheet, language); !problem.empty()) {
+        about.push_back(std::move(problem));
+    }
     if (chosen) {
         about = texts::CoreAboutLines(*result.core, language);
         about.emplace_back(texts::Text(TextId::CoreFitsNote, language));

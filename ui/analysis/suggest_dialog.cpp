@@ -178,8 +178,9 @@ SuggestDialog::SuggestDialog(const magnetics::MaterialSource& materials, QWidget
     connect(use_, &QPushButton::clicked, this, &SuggestDialog::UseChosen);
     connect(close_, &QPushButton::clicked, this, &QDialog::close);
     connect(export_, &QPushButton::clicked, this, &SuggestDialog::ExportReport);
-    connect(table_, &QTableWidget::itemSelectionChanged, this,
-            [this] { use_->setEnabled(!Running() && !table_->selectedItems().isEmpty()); });
+    connect(table_, &QTableWidget::itemSelectionChanged, this, [this] {
+        use_->setEnabled(Fresh() && !Running() && !table_->selectedItems().isEmpty());
+    });
     connect(table_, &QTableWidget::cellDoubleClicked, this, &SuggestDialog::UseChosen);
     resize(1100, 640);
 }
@@ -193,21 +194,44 @@ SuggestDialog::~SuggestDialog() {
 }
 
 void SuggestDialog::SetTab(const worksheet::Workbook& book, worksheet::Tab tab,
-                           const QString& sizeLine, texts::Language language) {
+                           const QString& sizeLine, texts::Language language,
+                           const QString& designName) {
     book_ = book;
     tab_ = tab;
     sizeLine_ = sizeLine;
-    // Suggestions for the other tab are not shown for this one.
-    if (outcome_ && !Running() && tab != searchedTab_) {
-        outcome_.reset();
-        table_->setRowCount(0);
-        summary_->clear();
-        plot_->SetPlot({});
-        use_->setEnabled(false);
-        export_->setEnabled(false);
+    designName_ = designName;
+    if (language != language_ || windowTitle().isEmpty()) {
+        ApplyLanguage(language);
+    } else if (outcome_ && !Running()) {
+        ShowSummary();
     }
-    if (language != language_ || windowTitle().isEmpty()) ApplyLanguage(language);
     language_ = language;
+}
+
+bool SuggestDialog::Fresh() const {
+    // The search reads the tab's inputs and the texts beside them.
+    const worksheet::Sheet& now = book_[tab_];
+    const worksheet::Sheet& then = searched_[searchedTab_];
+    return outcome_ && tab_ == searchedTab_ && now.cells == then.cells && now.core == then.core;
+}
+
+void SuggestDialog::ShowSummary() {
+    const texts::TextId tabName =
+        searchedTab_ == worksheet::Tab::Up ? TextId::TabUp : TextId::TabDown;
+    const QString design =
+        searchedDesign_.isEmpty()
+            ? Tr(TextId::SuggestUnsavedDesign, language_)
+            : QStringLiteral("\u201C%1\u201D").arg(searchedDesign_.toHtmlEscaped());
+    // The file name is the user's: filled in as escaped text, not read as a pattern.
+    QString text = Tr(TextId::SuggestSearchedFor, language_).toHtmlEscaped();
+    text.replace(QStringLiteral("%1"), Tr(tabName, language_));
+    text.replace(QStringLiteral("%2"), design);
+    // The symbols with their subscripts (A_L).
+    text += QStringLiteral("<br>") + RichSymbols(texts::SuggestionSummary(*outcome_, language_));
+    const bool fresh = Fresh();
+    if (!fresh) text += QStringLiteral("<br><b>%1</b>").arg(Tr(TextId::SuggestStale, language_));
+    summary_->setText(text);
+    use_->setEnabled(fresh && !Running() && !table_->selectedItems().isEmpty());
 }
 
 void SuggestDialog::ApplyLanguage(texts::Language language) {
@@ -261,6 +285,7 @@ void SuggestDialog::Start() {
     progress_ = std::make_unique<search::Progress>();
     searched_ = book_;
     searchedTab_ = tab_;
+    searchedDesign_ = designName_;
     running_ =
         std::async(std::launch::async, [book = searched_, tab = tab_, options = ReadOptions(),
                                         progress = progress_.get(), &materials = materials_] {
@@ -298,8 +323,6 @@ void SuggestDialog::Poll() {
 
 void SuggestDialog::ShowOutcome() {
     const search::Outcome& outcome = *outcome_;
-    // The symbols with their subscripts (A_L).
-    summary_->setText(RichSymbols(texts::SuggestionSummary(outcome, language_)));
     const std::vector<const texts::SuggestionColumn*> columns = texts::BriefSuggestionColumns();
     table_->setSortingEnabled(false);
     table_->clear();
@@ -333,6 +356,7 @@ void SuggestDialog::ShowOutcome() {
     }
     table_->setSortingEnabled(true);
     table_->resizeColumnsToContents();
+    ShowSummary();
     ShowPlot();
 }
 
@@ -365,7 +389,9 @@ void SuggestDialog::ShowPlot() {
 }
 
 void SuggestDialog::UseChosen() {
-    if (!outcome_ || Running()) return;
+    // Found for another tab or for the tab as it was: never applied to the
+    // design as it is now.
+    if (!outcome_ || Running() || !Fresh()) return;
     const auto selected = table_->selectedItems();
     if (selected.isEmpty()) return;
     const QTableWidgetItem* rank = table_->item(selected.front()->row(), 0);

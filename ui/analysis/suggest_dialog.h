@@ -36,10 +36,15 @@ class SuggestDialog : public QDialog {
     SuggestDialog(const magnetics::MaterialSource& materials, QWidget* parent = nullptr);
     ~SuggestDialog() override;
 
-    // The tab searched for, as the main window holds it, and the language.
-    // With the tab's size line as the report prints it.
+    // The tab searched for, as the main window holds it now, and the
+    // language; with the tab's size line as the report prints it and the
+    // design's file name (empty: not saved). Called on every change: once
+    // the tab differs from the one searched, the suggestions are stale and
+    // cannot be used.
     void SetTab(const worksheet::Workbook& book, worksheet::Tab tab, const QString& sizeLine,
-                texts::Language language);
+                texts::Language language, const QString& designName = {});
+    // Whether the suggestions shown were found for the tab as it is now.
+    bool Fresh() const;
     void Start();
     void Cancel();
     bool Running() const { return running_.valid(); }
@@ -55,6 +60,9 @@ class SuggestDialog : public QDialog {
     search::Options ReadOptions() const;
     void Poll();
     void ShowOutcome();
+    // The tab and design searched, the outcome in words, and whether the
+    // design has changed since.
+    void ShowSummary();
     void ShowPlot();
     void UseChosen();
     // The tab's report as a PDF with the suggestions on a last page.
@@ -91,6 +99,7 @@ class SuggestDialog : public QDialog {
     std::optional<search::Outcome> outcome_;
     worksheet::Workbook searched_;  // the book the outcome was found for
     worksheet::Tab searchedTab_ = worksheet::Tab::Down;
+    QString designName_, searchedDesign_;
 };
 
 }  // namespace ui

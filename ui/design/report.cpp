@@ -399,13 +399,25 @@ void PaintBuildSheet(QPainter& painter, const QRectF& page, const analysis::Resu
     }
     lines.push_back({texts::SymbolText(worksheet::Cell::H15, language), sheet[worksheet::Cell::H15],
                      std::nullopt});
-    const auto built = texts::BuildLines(*result.build, language);
-    lines.insert(lines.end(), built.begin(), built.end());
+    if (result.build) {
+        const auto built = texts::BuildLines(*result.build, language);
+        lines.insert(lines.end(), built.begin(), built.end());
+    }
     painter.setFont(ReportFont(painter, 8.5, false));
     y = PaintRows(painter, area, y, lines, texts::QuotedTexts(result)) + 8;
-    painter.setFont(ReportFont(painter, 7, false));
-    DrawRichWrapped(painter, QRectF(area.left(), y, area.width(), 200),
-                    RichSymbols(texts::Text(TextId::BuildNotes, language)));
+    // What keeps the choke (or a part of it) from being figured.
+    if (const std::string problem = texts::BuildProblemText(result, sheet, language);
+        !problem.empty()) {
+        painter.setFont(ReportFont(painter, 8, false));
+        y += DrawRichWrapped(painter, QRectF(area.left(), y, area.width(), 80),
+                             RichSymbols(problem, texts::QuotedTexts(result))) +
+             6;
+    }
+    if (result.build) {
+        painter.setFont(ReportFont(painter, 7, false));
+        DrawRichWrapped(painter, QRectF(area.left(), y, area.width(), 200),
+                        RichSymbols(texts::Text(TextId::BuildNotes, language)));
+    }
     painter.restore();
 }
 
@@ -560,8 +572,8 @@ bool PaintReportPage(QPagedPaintDevice& device, const worksheet::Sheet& sheet, w
         if (!device.newPage()) return false;
         PaintCoreReport(painter, pageRect, result, tab, language);
     }
-    // With a ring and a wire, the build sheet.
-    if (result.build) {
+    // With a ring and a wire, the build sheet; with a ring named, why it cannot be figured.
+    if (result.build || result.buildProblem) {
         if (!device.newPage()) return false;
         PaintBuildSheet(painter, pageRect, result, sheet, tab, language);
     }

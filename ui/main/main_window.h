@@ -104,6 +104,8 @@ class MainWindow : public QMainWindow {
     void SetCaption(const QString& caption);
     const QString& Caption() const { return caption_; }
     void SetDocument(const QString& fileName, bool unsaved);
+    // The design's file name (no folder), empty where it is not saved.
+    const QString& DocumentName() const { return documentName_; }
 
     // Recomputes both worksheets and shows every result.
     void Recalculate();
