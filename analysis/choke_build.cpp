@@ -528,6 +528,8 @@ std::optional<ChokeBuild> BuildChoke(const worksheet::Sheet& sheet, const Result
     const double volume = result.core->area ? *result.core->area * 1E-6 * choke.length
                                             : build.parameters.volume * 1E-9;  // m³
     const double resistance20 = build.winding.resistance20;
+    // Dowell's factors at one temperature serve every wave figured there.
+    magnetics::DowellFactors factors;
     const auto lossesAt = [&](const PointWave& wave,
                               double t) -> std::optional<ChokeBuild::Losses> {
         const auto density = CoreDensity(material, wave, m.frequency, t);
@@ -535,7 +537,7 @@ std::optional<ChokeBuild> BuildChoke(const worksheet::Sheet& sheet, const Result
         const double rho = magnetics::CopperResistivity(t);
         const double hot = resistance20 * rho / magnetics::kCopperResistivity20;
         const magnetics::CopperLoss copper =
-            magnetics::CopperLossOf(wave.current, m.frequency, hot, rho, dowell);
+            magnetics::CopperLossOf(wave.current, m.frequency, hot, rho, dowell, &factors);
         if (!std::isfinite(copper.Total() + density->first + density->second)) return std::nullopt;
         return ChokeBuild::Losses{wave.input,
                                   copper.dc,

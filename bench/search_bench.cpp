@@ -1,6 +1,8 @@
 // The search for chokes over the catalogue, on the machine's threads, for the
-// default Down tab: the catalogue's powder parts; every ring shape with every
-// powder material. Memory: the process's peak, reported beside.
+// default Down tab: the catalogue's powder parts, at its load and at a
+// thousandth of an ampere (where the copper loss all but vanishes and the
+// core loss creeps down with every turn); every ring shape with every powder
+// material. Memory: the process's peak, reported beside.
 #include "search/suggest.h"
 
 #include <benchmark/benchmark.h>
@@ -14,9 +16,13 @@ const magnetics::MaterialSource& Shipped() {
     return source;
 }
 
-void Search(benchmark::State& state, bool allShapes) {
+void Search(benchmark::State& state, bool allShapes, const char* load = nullptr) {
     worksheet::Workbook book = worksheet::NewWorkbook();
     worksheet::Recalculate(book);
+    if (load) {
+        book[worksheet::Tab::Down][worksheet::Cell::C7] = load;
+        worksheet::Recalculate(book);
+    }
     search::Options options;
     options.allShapes = allShapes;
     Shipped().Cores();  // the catalogues parsed once, as a session's first use would
@@ -37,6 +43,13 @@ void Search(benchmark::State& state, bool allShapes) {
 
 void BM_SuggestPowderParts(benchmark::State& state) { Search(state, false); }
 BENCHMARK(BM_SuggestPowderParts)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// At 1 mA (down.C7=0,001): meant to stay under 5 s on two cores.
+void BM_SuggestPowderPartsAtLightLoad(benchmark::State& state) { Search(state, false, "0,001"); }
+BENCHMARK(BM_SuggestPowderPartsAtLightLoad)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 void BM_SuggestEveryShapeAndPowder(benchmark::State& state) { Search(state, true); }
 BENCHMARK(BM_SuggestEveryShapeAndPowder)

@@ -156,9 +156,14 @@ std::variant<Design, Error> Read(std::string_view bytes) {
         if (!cells.contains(kCoreKey)) return Error{Problem::MissingKey, corePath};
         const json& core = cells[std::string(kCoreKey)];
         if (!core.is_object()) return Error{Problem::NotText, corePath};
+        // A key newer than the file's format was not written by a program
+        // of that format: refused, not read as if the file were newer.
         for (const auto& [key, value] : core.items()) {
-            if (!worksheet::CoreFieldByKey(key))
+            const auto field = worksheet::CoreFieldByKey(key);
+            if (!field || static_cast<std::uint64_t>(worksheet::CoreFieldSince(*field)) >
+                              format.get<std::uint64_t>()) {
                 return Error{Problem::ExtraKey, corePath + "." + key};
+            }
         }
         for (worksheet::CoreField field : worksheet::kCoreFields) {
             const std::string key(worksheet::CoreFieldKey(field));

@@ -1,5 +1,6 @@
 #include "magnetics/copper_loss.h"
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <numbers>
@@ -64,17 +65,32 @@ double CurrentWaveform::AcSquare() const {
     return square - mean * mean;
 }
 
-double CurrentWaveform::HarmonicRms(int n) const {
-    // In units of the period: T = 1, ω = 2πn; slopes in A per period.
+std::vector<CurrentWaveform::SlopeChange> CurrentWaveform::SlopeChanges() const {
+    // In units of the period: slopes in A per period.
     const auto segments = Segments(*this);
-    const double omega = 2 * pi * n;
-    std::complex<double> sum = 0;
+    std::vector<SlopeChange> changes;
     for (std::size_t j = 0; j < segments.size(); ++j) {
         const double before = segments[(j + segments.size() - 1) % segments.size()].slope;
-        const double jump = segments[j].slope - before;
-        sum += jump * std::polar(1.0, -omega * segments[j].start);
+        changes.push_back({segments[j].start, segments[j].slope - before});
     }
+    return changes;
+}
+
+double CurrentWaveform::HarmonicRms(const std::vector<SlopeChange>& changes, int n) {
+    // T = 1, ω = 2πn.
+    const double omega = 2 * pi * n;
+    std::complex<double> sum = 0;
+    for (const SlopeChange& c : changes) sum += c.change * std::polar(1.0, -omega * c.time);
     return std::sqrt(2.0) * std::abs(sum) / (omega * omega);
+}
+
+double CurrentWaveform::HarmonicRms(int n) const { return HarmonicRms(SlopeChanges(), n); }
+
+bool CurrentWaveform::operator==(const CurrentWaveform& other) const {
+    return std::equal(corners.begin(), corners.end(), other.corners.begin(), other.corners.end(),
+                      [](const Corner& a, const Corner& b) {
+                          return a.time == b.time && a.current == b.current;
+                      });
 }
 
 double CurrentWaveform::SquareBound() const {
@@ -128,11 +144,15 @@ double SkinDepth(double resistivity, double frequency) {
 }
 
 Spectrum::Spectrum(CurrentWaveform wave)
-    : wave_(std::move(wave)), mean_(wave_.Mean()), bound_(wave_.SquareBound()) {}
+    : wave_(std::move(wave)),
+      changes_(wave_.SlopeChanges()),
+      mean_(wave_.Mean()),
+      bound_(wave_.SquareBound()) {}
 
 double Spectrum::Square(int n) const {
     while (static_cast<int>(squares_.size()) < n) {
-        const double rms = wave_.HarmonicRms(static_cast<int>(squares_.size()) + 1);
+        const double rms =
+            CurrentWaveform::HarmonicRms(changes_, static_cast<int>(squares_.size()) + 1);
         squares_.push_back(rms * rms);
     }
     return squares_[static_cast<std::size_t>(n) - 1];
@@ -143,8 +163,21 @@ CopperLoss CopperLossOf(const CurrentWaveform& current, double frequency, double
     return CopperLossOf(Spectrum(current), frequency, resistance, resistivity, dowell);
 }
 
+double DowellFactors::At(int n, double delta1, double layers) {
+    if (delta1 != delta1_ || layers != layers_) {
+        delta1_ = delta1;
+        layers_ = layers;
+        factors_.clear();
+    }
+    while (static_cast<int>(factors_.size()) < n) {
+        const double next = static_cast<double>(factors_.size() + 1);
+        factors_.push_back(DowellFactor(delta1 * std::sqrt(next), layers));
+    }
+    return factors_[static_cast<std::size_t>(n) - 1];
+}
+
 CopperLoss CopperLossOf(const Spectrum& spectrum, double frequency, double resistance,
-                        double resistivity, const DowellWinding& dowell) {
+                        double resistivity, const DowellWinding& dowell, DowellFactors* factors) {
     CopperLoss loss;
     loss.dc = resistance * spectrum.Mean() * spectrum.Mean();
     const double bound = spectrum.Bound();
@@ -155,7 +188,8 @@ CopperLoss CopperLossOf(const Spectrum& spectrum, double frequency, double resis
     for (int n = 1; n <= kMostHarmonics; ++n) {
         const double square = spectrum.Square(n);
         const double factor =
-            DowellFactor(delta1 * std::sqrt(static_cast<double>(n)), dowell.layers);
+            factors ? factors->At(n, delta1, dowell.layers)
+                    : DowellFactor(delta1 * std::sqrt(static_cast<double>(n)), dowell.layers);
         loss.ripple += resistance * square;
         loss.eddy += resistance * square * (factor - 1);
         loss.harmonics = n;

@@ -33,6 +33,17 @@ struct CurrentWaveform {
     // A bound on Σ I_m² over every m > n: I_m² ≤ A/m⁴ with
     // A = (T·Σ|Δm_j|)² / (8π⁴).
     double SquareBound() const;
+
+    // The changes of slope Δm_j at the corners' times t_j, from which every
+    // harmonic follows.
+    struct SlopeChange {
+        double time;
+        double change;
+    };
+    std::vector<SlopeChange> SlopeChanges() const;
+    static double HarmonicRms(const std::vector<SlopeChange>& changes, int n);
+
+    bool operator==(const CurrentWaveform& other) const;
 };
 
 // Dowell's resistance factor of a harmonic for a layered winding:
@@ -84,12 +95,31 @@ class Spectrum {
     double Bound() const { return bound_; }
     double Square(int n) const;  // I_n², n ≥ 1
 
+    const CurrentWaveform& Wave() const { return wave_; }
+
   private:
     CurrentWaveform wave_;
+    std::vector<CurrentWaveform::SlopeChange> changes_;
     double mean_, bound_;
     mutable std::vector<double> squares_;
 };
+
+// Dowell's factors F_R(n) of one winding at one temperature (the same Δ₁ and
+// layers), kept while the losses of several waves are figured there: the
+// factors do not depend on the wave.
+class DowellFactors {
+  public:
+    double At(int n, double delta1, double layers);  // n ≥ 1
+
+  private:
+    double delta1_ = -1, layers_ = -1;
+    std::vector<double> factors_;
+};
+
+// With `factors`, Dowell's factors are taken from (and kept in) it: the same
+// figures, computed once for every wave at one temperature.
 CopperLoss CopperLossOf(const Spectrum& spectrum, double frequency, double resistance,
-                        double resistivity, const DowellWinding& dowell);
+                        double resistivity, const DowellWinding& dowell,
+                        DowellFactors* factors = nullptr);
 
 }  // namespace magnetics

@@ -1,5 +1,6 @@
 #include "magnetics/thermal.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace magnetics {
@@ -13,29 +14,56 @@ double RiseByTheRule(double loss, double surface) {
 
 std::optional<double> SteadyTemperature(double ambient, double surface,
                                         const std::function<double(double)>& lossAt) {
-    // g(T) = ambient + ΔT(T) − T is at least 0 at the ambient; the first
-    // step where it turns negative brackets the lowest solution.
+    // g(T) = ambient + ΔT(T) − T is at least 0 at the ambient; the lowest
+    // solution is where it first turns negative.
     const auto excess = [&](double t) { return ambient + RiseByTheRule(lossAt(t), surface) - t; };
-    constexpr double kStep = 2;  // K
+    constexpr double kWidth = 0.01;  // K: the bracket the solution is narrowed to
+    constexpr double kProbe = kWidth / 2;
     double low = ambient;
+    double gLow = excess(low);
     // A loss that cannot be figured (NaN) has no steady state to report.
-    const double first = excess(low);
-    if (std::isnan(first)) return std::nullopt;
-    if (first <= 0) return low;
-    for (double high = ambient + kStep; low < kRunawayTemperature; high += kStep) {
-        high = std::min(high, kRunawayTemperature);
-        const double g = excess(high);
-        if (std::isnan(g)) return std::nullopt;
-        if (g <= 0) {
-            while (high - low > 0.01 / 2) {
-                const double middle = (low + high) / 2;
-                (excess(middle) > 0 ? low : high) = middle;
-            }
-            return (low + high) / 2;
-        }
+    if (std::isnan(gLow)) return std::nullopt;
+    if (gLow <= 0) return low;
+    // Upward by fixed-point steps a little past where the rise at the last
+    // temperature puts the choke: while the loss rises with the temperature
+    // such a step ends at most that little past the lowest solution, and a
+    // step that ends where g < 0 brackets it. Near runaway the steps shrink:
+    // after many, 2 K steps as a plain scan would take.
+    double high = low, gHigh = gLow;
+    for (int step = 0;; ++step) {
+        if (low >= kRunawayTemperature) return std::nullopt;
+        const double reach = step < 64 ? gLow * 1.05 + kProbe : 2;
+        high = std::min(low + reach, kRunawayTemperature);
+        gHigh = excess(high);
+        if (std::isnan(gHigh)) return std::nullopt;
+        if (gHigh <= 0) break;
         low = high;
+        gLow = gHigh;
     }
-    return std::nullopt;
+    // Narrowed by false position, each estimate probed a half-width either
+    // side, so that a smooth g is bracketed to the width in a step or two;
+    // halving where an estimate does not narrow the bracket.
+    while (high - low > kWidth) {
+        const double estimate = low + gLow * (high - low) / (gLow - gHigh);
+        const double below = std::max(low, estimate - kProbe);
+        const double above = std::min(high, estimate + kProbe);
+        const double oldWidth = high - low;
+        for (const double t : {below, above}) {
+            if (t <= low || t >= high) continue;
+            const double g = excess(t);
+            if (std::isnan(g)) return std::nullopt;
+            (g > 0 ? low : high) = t;
+            (g > 0 ? gLow : gHigh) = g;
+        }
+        if (high - low > oldWidth / 2 && high - low > kWidth) {
+            const double middle = (low + high) / 2;
+            const double g = excess(middle);
+            if (std::isnan(g)) return std::nullopt;
+            (g > 0 ? low : high) = middle;
+            (g > 0 ? gLow : gHigh) = g;
+        }
+    }
+    return (low + high) / 2;
 }
 
 }  // namespace magnetics

@@ -10,7 +10,8 @@ CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=
     -DCHOKE_BUILD_GUI=OFF -DBUILD_TESTING=OFF -DCHOKE_BUILD_BENCH=OFF -DCHOKE_BUILD_FUZZERS=ON \
     -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all" >/dev/null
 cmake --build build-fuzz
-for target in recalculate cli_args design; do
+targets=(recalculate cli_args design catalogue core_texts)
+for target in "${targets[@]}"; do
     corpus=$(mktemp -d)
     cp tests/fuzz/corpus/$target/* "$corpus"/
     echo "fuzzing $target for ${seconds}s"
@@ -27,4 +28,4 @@ for target in recalculate cli_args design; do
         exit 1
     fi
 done
-echo "fuzzing: 3 passed, 0 failed"
+echo "fuzzing: ${#targets[@]} passed, 0 failed"

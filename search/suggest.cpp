@@ -34,8 +34,17 @@ constexpr std::array<std::string_view, kRejectionCount> kRejectionNames{"saturat
 constexpr int kMostTurns = 3000;
 // Turns beyond the fewest that pass, tried while the loss may still fall.
 constexpr int kMostExtraTurns = 60;
+// Every count is tried this far above the fewest; further up, where the loss
+// changes slowly with the turns, every second count, then every third...
+constexpr int kDenseCounts = 10;
 // Counts tried past the one of least loss so far before the search ends.
 constexpr int kCountsPastTheLeast = 4;
+// Where more turns only creep the loss down (at light load the core's swing
+// hardly falls with them, and the copper's loss is next to none), the scan
+// ends once this many counts have lowered the best total by less than
+// kLeastGain of it: an engineer would not wind them for that.
+constexpr std::size_t kGainWindow = 10;
+constexpr double kLeastGain = 0.01;
 
 // The fields of the tab's own ring and wire that a suggestion clears.
 constexpr CoreField kOwnRingAndWire[] = {CoreField::Part,
@@ -150,6 +159,9 @@ class CoreSearch {
     double fillLimit_ = worksheet::kDefaultFillLimit;
     double ambient_ = worksheet::kDefaultAmbient;  // °C
     double leastCurrent_ = 0;                      // A: the least mean current over the range
+    // Per wire kind and strand count, the index of the wire of least copper
+    // loss at the count wound last (where a scan of the next count starts).
+    mutable std::vector<std::optional<std::size_t>> leastWires_;
 };
 
 // The least square of the choke's RMS current (A²) over the points of the
@@ -270,14 +282,27 @@ std::optional<CoreSearch::Trial> CoreSearch::BestWire(int turns,
         const auto& losses = t.result.build ? t.result.build->losses : std::nullopt;
         return losses ? losses->Copper() : std::numeric_limits<double>::infinity();
     };
-    for (const std::vector<WireChoice>& kind : wires_) {
+    const auto strandCounts = static_cast<std::size_t>(options_.maxStrands);
+    if (leastWires_.size() != wires_.size() * strandCounts) {
+        leastWires_.assign(wires_.size() * strandCounts, std::nullopt);
+    }
+    for (std::size_t k = 0; k < wires_.size(); ++k) {
+        const std::vector<WireChoice>& kind = wires_[k];
         for (int strands = 1; strands <= options_.maxStrands; ++strands) {
-            // Within a kind, from the thickest wire that fits toward thinner
-            // ones while the copper loss falls (with AC loss a thinner wire
-            // can lose less).
-            std::optional<double> previous;
-            for (const WireChoice& choice : kind) {
+            std::optional<std::size_t>& least =
+                leastWires_[k * strandCounts + static_cast<std::size_t>(strands - 1)];
+            // Within a kind, toward thinner wires while the copper loss falls
+            // (with AC loss a thinner wire can lose less): from the thickest
+            // that fits, or from the wire of least loss at the count before
+            // (the least moves by a size or so from one count to the next),
+            // and then toward thicker ones while the loss falls.
+            const std::size_t from = least && *least < kind.size() ? *least : 0;
+            std::optional<double> previous, atFrom;
+            bool thinnerLost = false;  // a thinner wire than `from` lost less
+            least.reset();
+            for (std::size_t i = from; i < kind.size(); ++i) {
                 if (cancel) return best;
+                const WireChoice& choice = kind[i];
                 const magnetics::Winding w =
                     magnetics::Wind(core_.shape->ring, choice.wire->geometry, strands, turns);
                 if (!Fits(w)) continue;
@@ -291,7 +316,27 @@ std::optional<CoreSearch::Trial> CoreSearch::BestWire(int turns,
                 if (leastRmsSquared == 0) leastRmsSquared = LeastRmsSquared(trial.result);
                 const double loss = copper(trial);
                 if (previous && loss > *previous) break;
+                if (previous) thinnerLost = true;
+                if (!atFrom && i == from) atFrom = loss;
                 previous = loss;
+                least = i;
+                if (!best || loss < copper(*best)) best = std::move(trial);
+            }
+            if (!atFrom || thinnerLost) continue;
+            // From the count before's least: thicker ones while the loss falls;
+            // a thicker wire that does not fit is followed by none that does.
+            double thicker = *atFrom;
+            for (std::size_t i = from; i-- > 0;) {
+                if (cancel) return best;
+                const WireChoice& choice = kind[i];
+                const magnetics::Winding w =
+                    magnetics::Wind(core_.shape->ring, choice.wire->geometry, strands, turns);
+                if (!Fits(w)) break;
+                Trial trial = Wound(turns, *choice.wire, strands);
+                const double loss = copper(trial);
+                if (loss > thicker) break;
+                thicker = loss;
+                least = i;
                 if (!best || loss < copper(*best)) best = std::move(trial);
             }
         }
@@ -416,11 +461,18 @@ CoreOutcome CoreSearch::Run(const std::atomic<bool>& cancel) {
     // or not: past it, more turns only add loss, and heat and saturation).
     int sinceLeast = 0;
     double leastTotal = std::numeric_limits<double>::infinity();
-    for (int n = *fewest; n <= *fewest + kMostExtraTurns && !cancel; ++n, ++sinceLeast) {
+    std::vector<double> bestTotals;  // the best passing total after each count
+    for (int n = *fewest; n <= *fewest + kMostExtraTurns && !cancel;
+         n += 1 + (n - *fewest) / kDenseCounts, ++sinceLeast) {
         if (outcome.best && LeastCopperLoss(n) >= outcome.best->totalLoss) break;
         // The loss steps up where the best wire steps down a size, and may
         // fall again over the next counts: a few are tried past a rise.
         if (sinceLeast > kCountsPastTheLeast) break;
+        if (bestTotals.size() > kGainWindow) {
+            const double now = bestTotals.back();
+            const double before = bestTotals[bestTotals.size() - 1 - kGainWindow];
+            if (std::isfinite(before) && now > (1 - kLeastGain) * before) break;
+        }
         if (n > *fewest && JudgeTurns(n) != Turns::Pass) break;
         const auto trial = BestWire(n, cancel);
         if (!trial) {
@@ -455,6 +507,8 @@ CoreOutcome CoreSearch::Run(const std::atomic<bool>& cancel) {
             outcome.best = Describe(*trial, n);
             outcome.rejection.reset();
         }
+        bestTotals.push_back(outcome.best ? outcome.best->totalLoss
+                                          : std::numeric_limits<double>::infinity());
     }
     if (cancel) return {};
     if (!outcome.best && !outcome.rejection) outcome.rejection = Rejection::Window;

@@ -271,6 +271,14 @@ std::vector<std::string> QuotedTexts(const analysis::Result& result) {
     for (const magnetics::Material* m : {result.core->data, result.core->nearestMaterial}) {
         if (m) quoted.insert(quoted.end(), {m->name, m->maker, m->source, m->note});
     }
+    // As the lines quote them: a long name by its start.
+    const std::size_t whole = quoted.size();
+    for (std::size_t i = 0; i < whole; ++i) {
+        if (std::string start = files::Shortened(quoted[i], kQuotedNameLength);
+            start != quoted[i]) {
+            quoted.push_back(std::move(start));
+        }
+    }
     return quoted;
 }
 
@@ -284,7 +292,8 @@ std::vector<CoreLine> CoreInputLines(const CoreResult& core, Language language) 
     std::vector<CoreLine> lines;
     lines.push_back({std::string(Text(CoreFieldLabel(worksheet::CoreField::Material), language)),
                      core.data ? MaterialChoiceText(*core.data, language)
-                               : Fill(Text(TextId::CoreUnknownMaterial, language), {core.material}),
+                               : Fill(Text(TextId::CoreUnknownMaterial, language),
+                                      {files::Shortened(core.material, kQuotedNameLength)}),
                      std::nullopt});
     // As typed; a dash where nothing is given.
     const auto given = [&](worksheet::CoreField field, const Value& value) {
@@ -365,8 +374,11 @@ std::vector<CoreLine> TurnsChoiceLines(const CoreResult& core, Language language
 }
 
 std::vector<std::string> MaterialLines(const magnetics::Material& m, Language language) {
+    // A user's long name or maker by its start: a line wraps only at spaces.
+    std::string name = files::Shortened(m.name, kQuotedNameLength);
+    if (m.user) name += Text(TextId::CoreUserMaterial, language);
     return {Fill(Text(TextId::CoreMaterialLine, language),
-                 {MaterialChoiceText(m, language), m.maker, Plain(m.initialPermeability),
+                 {name, files::Shortened(m.maker, kQuotedNameLength), Plain(m.initialPermeability),
                   Figure(m.saturation * 1000, worksheet::Pattern::Whole)}),
             Fill(Text(TextId::CoreSource, language), {m.source}),
             Fill(Text(TextId::CoreNote, language), {m.note})};
@@ -428,7 +440,7 @@ std::vector<std::string> CoreAboutLines(const CoreResult& core, Language languag
         // A cell by its symbol, a field by its label, the material by its id.
         std::string what = InputText(*core.unavailable, language);
         if (*core.unavailable == worksheet::CoreFieldKey(worksheet::CoreField::Material)) {
-            what += " " + core.material;
+            what.append(" ").append(files::Shortened(core.material, kQuotedNameLength));
         }
         const TextId sentence = lossFit           ? TextId::CoreLossNoRange
                                 : core.outOfRange ? TextId::CoreOutOfRange
@@ -650,9 +662,10 @@ std::string CatalogueFileProblemText(const std::string& file,
     });
     static_assert(kProblems.size() == static_cast<std::size_t>(CatalogueProblem::Count));
     static_assert(worksheet::InEnumOrder(kProblems), "row i words problem i");
+    // An id the file repeats is quoted by its start.
     const std::string detail = problem->problem == CatalogueProblem::Unreadable
                                    ? SystemReasonText(problem->code, problem->detail, language)
-                                   : problem->detail;
+                                   : files::Shortened(problem->detail, kQuotedNameLength);
     return Fill(
         Text(TextId::CatalogueFileProblem, language),
         {file, Fill(Text(kProblems[static_cast<std::size_t>(problem->problem)].second, language),
@@ -681,7 +694,7 @@ std::string MaterialsFileProblemText(const magnetics::MaterialLibrary& library, 
     const magnetics::MaterialError& error = *library.userFileProblem;
     const std::string detail = error.problem == magnetics::MaterialProblem::Unreadable
                                    ? SystemReasonText(error.code, error.detail, language)
-                                   : error.detail;
+                                   : files::Shortened(error.detail, kQuotedNameLength);
     const std::string problem =
         Fill(Text(kProblems[static_cast<std::size_t>(error.problem)].second, language),
              {detail, std::to_string(magnetics::kMaxMaterialTextLength)});

@@ -66,4 +66,18 @@ if [[ $(id -u) -ne 0 ]]; then
 fi
 # Nothing there at all: nothing to say.
 [[ $("$chokecalc" down.material=ferrite-n87 2>&1 >/dev/null) == "" ]] || fail "a missing file is named"
+
+# The search reads all three files: each one it cannot use is named once,
+# the shipped data searched.
+printf '{"materials": [{"id": "x"}]}' > "$file"
+printf '{"shapes": [{"id": "a\\u0000b", "outerDiameter": 10, "innerDiameter": 5, "height": 3}], "parts": []}' \
+    > "$data/chokedesigner/cores.json"
+printf '{"wires": [{"id": "w", "id": "v", "kind": "round", "conductor": 1, "outer": 1.1}]}' \
+    > "$data/chokedesigner/wires.json"
+err=$("$chokecalc" --lang en --suggest down --top 1 2>&1 >/dev/null) || fail "a bad file stops the search"
+[[ $(printf '%s\n' "$err" | wc -l) -eq 3 ]] || fail "not one line per file: $err"
+[[ $err == *"materials.json"*"materials[0].name is missing"* ]] || fail "materials not named: $err"
+[[ $err == *"cores.json"*"shapes[0].id holds a control"* ]] || fail "cores not named: $err"
+[[ $err == *"wires.json"*"holds wires.id twice"* ]] || fail "wires not named: $err"
+rm -f "$file" "$data/chokedesigner/cores.json" "$data/chokedesigner/wires.json"
 echo "user materials: ok"

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -118,6 +119,55 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"LanguageTwice", {"--lang", "en", "--lang=cz"}, "'--lang'"},
         BadCase{"SaveTwice", {"--save", "a.choke", "--save", "b.choke"}, "'--save'"}),
     [](const auto& info) { return info.param.name; });
+
+// Figures at the ends of what can be typed: the outputs hold no figure that
+// is not finite (JSON has none; the texts no "nan" or "inf"), and nothing
+// overflows on the way (the sanitizer build runs these too).
+struct ExtremeCase {
+    const char* name;
+    std::vector<std::string> args;
+};
+void PrintTo(const ExtremeCase& c, std::ostream* os) { *os << c.name; }
+
+class ExtremeInputsTest : public ::testing::TestWithParam<ExtremeCase> {};
+
+TEST_P(ExtremeInputsTest, OutputsHoldOnlyFiniteFigures) {
+    for (const char* format : {"text", "json"}) {
+        std::vector<std::string> args = GetParam().args;
+        args.insert(args.begin(), {"--format", format});
+        const Result r = RunWith(args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        // "nan" or "inf" as a word of its own ("info" is a severity).
+        static const std::regex kNonFinite("(^|[^a-z])(nan|inf)([^a-z]|$)", std::regex::icase);
+        EXPECT_FALSE(std::regex_search(r.out, kNonFinite)) << format;
+    }
+}
+
+const std::string kHugeDiameter = "1" + std::string(300, '0');
+INSTANTIATE_TEST_SUITE_P(
+    Edges, ExtremeInputsTest,
+    ::testing::Values(ExtremeCase{"HugeTypedRing",
+                                  {"down.material=sendust-60", "down.od=" + kHugeDiameter,
+                                   "down.id=1", "down.height=1", "down.wire=Round 1.00 - Grade 1"}},
+                      ExtremeCase{"TinyTypedRing",
+                                  {"down.material=sendust-60", "down.od=0,000000000000000000001",
+                                   "down.id=0,0000000000000000000001", "down.height=1",
+                                   "down.wire=Round 1.00 - Grade 1"}},
+                      ExtremeCase{"HugeWire",
+                                  {"down.part=0077083A7", "down.conductor=" + kHugeDiameter,
+                                   "down.outer=" + kHugeDiameter}},
+                      ExtremeCase{"ManyTurns",
+                                  {"down.part=0077083A7", "down.wire=Round 1.00 - Grade 1",
+                                   "down.H15=1000000000000"}},
+                      ExtremeCase{"HotAndTolerant",
+                                  {"down.part=0077083A7", "down.wire=Round 1.00 - Grade 1",
+                                   "down.ambient=1000000", "down.alTolerance=1000",
+                                   "down.strands=1000000000"}},
+                      // The search's start from a vanishing frequency and ripple.
+                      ExtremeCase{"SearchAtVanishingFrequency",
+                                  {"down.C11=0,000000000000000001", "down.C8=0,000000000000001",
+                                   "--suggest", "down", "--top", "1"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // --suggest: the JSON document's parts and each suggestion's edits, which
 // put it into the tab; with nothing passing, an empty list, the counts and

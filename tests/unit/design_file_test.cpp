@@ -142,6 +142,10 @@ INSTANTIATE_TEST_SUITE_P(
                 Problem::TextTooLong, "up.core.area"},
         BadCase{"CoreInFormatOne", With("\"format\": 3", "\"format\": 1"), Problem::ExtraKey,
                 "up.core"},
+        // A format-2 file holding the choke as built's keys was not written
+        // by a program of that format: refused, not read as format 3.
+        BadCase{"FormatTwoWithNewerKeys", With("\"format\": 3", "\"format\": 2"), Problem::ExtraKey,
+                "up.core.al"},
         BadCase{"TooLarge", std::string(kMaxFileSize + 1, ' '), Problem::TooLarge, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 

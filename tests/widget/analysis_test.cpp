@@ -2,6 +2,7 @@
 
 #include "analysis/analysis.h"
 #include "app/session.h"
+#include "texts/catalogue.h"
 #include "ui/analysis/analysis_plots.h"
 #include "ui/analysis/analysis_window.h"
 #include "ui/analysis/check_list.h"
@@ -770,6 +771,77 @@ void AnalysisTest::suggestionSearchCancels() {
     QVERIFY2(clock.elapsed() < 150, qPrintable(QString::number(clock.elapsed())));
     auto* summary = Named<QLabel>(*dialog, QStringLiteral("suggestSummary"));
     QVERIFY(summary->text().contains(QStringLiteral("zrušeno")));
+}
+
+// The dialog searches the tab as it is when Search is pressed; an edit, another
+// design or another tab leaves the suggestions stale (named, Use disabled and
+// refused), and a language switch sets its texts.
+void AnalysisTest::suggestionsFollowTheDesign() {
+    auto session = Start("en");
+    ui::MainWindow& w = *session->MainWindow();
+    ui::SuggestDialog* dialog = OpenSuggestions(w);
+    QVERIFY(dialog);
+    auto* summary = Named<QLabel>(*dialog, QStringLiteral("suggestSummary"));
+    auto* use = Named<QPushButton>(*dialog, QStringLiteral("suggestUse"));
+    const auto search = [&] {
+        Named<QPushButton>(*dialog, QStringLiteral("suggestStart"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->Running(), 20000);
+    };
+    search();
+    QVERIFY(dialog->Fresh());
+    QVERIFY(summary->text().contains(QStringLiteral("Down tab of the unsaved design")));
+
+    // I_out edited in the main window after the search.
+    w.Cell(Tab::Down, Cell::C7)->setText(QStringLiteral("9"));
+    QVERIFY(!dialog->Fresh());
+    dialog->Table()->selectRow(0);
+    QVERIFY(!use->isEnabled());
+    QVERIFY(summary->text().contains(QStringLiteral("changed since this search")));
+    const worksheet::Workbook edited = w.Book();
+    dialog->UseChosen();
+    QCOMPARE(w.Book()[Tab::Down].core, edited[Tab::Down].core);
+
+    // Searched again: the suggestions of the edited design, as the search
+    // gives them for it.
+    search();
+    QVERIFY(dialog->Fresh());
+    const search::Options options;  // the dialog's defaults
+    search::Progress progress;
+    const search::Outcome expected =
+        search::Suggest(w.Book(), Tab::Down, w.Materials(), options, progress);
+    QCOMPARE(dialog->Table()->rowCount(), static_cast<int>(expected.suggestions.size()));
+    QVERIFY(!expected.suggestions.empty());
+    int rankColumn = 0, partColumn = -1;
+    for (int c = 0; c < dialog->Table()->columnCount(); ++c) {
+        if (dialog->Table()->horizontalHeaderItem(c)->text() == QStringLiteral("Part")) {
+            partColumn = c;
+        }
+    }
+    QVERIFY(partColumn > 0);
+    for (int r = 0; r < dialog->Table()->rowCount(); ++r) {
+        const int index = dialog->Table()->item(r, rankColumn)->data(Qt::UserRole + 1).toInt();
+        QCOMPARE(
+            dialog->Table()->item(r, partColumn)->text(),
+            QString::fromStdString(expected.suggestions[static_cast<std::size_t>(index)].part));
+    }
+
+    // Another design opened: Use refused, the design left as it was.
+    worksheet::Workbook other = worksheet::NewWorkbook();
+    other[Tab::Down].Core(worksheet::CoreField::Part) = "0077083A7";
+    w.SetBook(other);
+    w.Recalculate();
+    QVERIFY(!dialog->Fresh());
+    dialog->Table()->selectRow(0);
+    QVERIFY(!use->isEnabled());
+    const worksheet::Workbook opened = w.Book();
+    dialog->UseChosen();
+    QCOMPARE(w.Book()[Tab::Down].core, opened[Tab::Down].core);
+    QCOMPARE(w.Book()[Tab::Down].cells, opened[Tab::Down].cells);
+
+    // The language follows the window's.
+    w.LanguageItem(texts::Language::Czech)->trigger();
+    QCOMPARE(dialog->windowTitle(),
+             QString::fromUtf8(texts::Text(texts::TextId::SuggestTitle, texts::Language::Czech)));
 }
 
 // A saturated core's check offers "Suggest…", which opens the search.

@@ -22,6 +22,7 @@ class AnalysisTest : public UiTestFixture {
     void wheelOverTheMaterialListLeavesIt();
     void suggestionsSearchAndUseOne();
     void suggestionSearchCancels();
+    void suggestionsFollowTheDesign();
     void saturationCheckOffersSuggestions();
     void plotsStayInsideTheirArea_data();
     void plotsStayInsideTheirArea();

@@ -1,5 +1,7 @@
 #include "ui/analysis/catalogue_picker.h"
 
+#include "files/user_text.h"
+#include "texts/core_section_texts.h"
 #include "ui/common/utf8.h"
 
 #include <QAbstractItemView>
@@ -45,11 +47,13 @@ QVariant CatalogueModel::data(const QModelIndex& index, int role) const {
     const texts::CatalogueRow& row = (*rows_)[shown_[static_cast<std::size_t>(index.row())]];
     switch (role) {
         case Qt::DisplayRole:
-            return FromUtf8(row.id) + QStringLiteral("    ") + FromUtf8(row.details);
+            // A user's long id by its start: the row keeps its facts in view.
+            return FromUtf8(files::Shortened(row.id, texts::kQuotedNameLength)) +
+                   QStringLiteral("    ") + FromUtf8(row.details);
         case Qt::EditRole:  // what the field takes
             return FromUtf8(row.id);
         case Qt::ToolTipRole:
-            return FromUtf8(row.details);
+            return FromUtf8(row.id) + u'\n' + FromUtf8(row.details);
         default:
             return {};
     }

@@ -3,6 +3,7 @@
 #include "analysis/analysis.h"
 #include "files/safe_file.h"
 #include "texts/catalogue.h"
+#include "texts/core_section_texts.h"
 #include "texts/design_texts.h"
 #include "texts/suggestion_texts.h"
 #include "ui/analysis/analysis_window.h"
@@ -228,6 +229,15 @@ void SuggestDialog::ShowSummary() {
     text.replace(QStringLiteral("%2"), design);
     // The symbols with their subscripts (A_L).
     text += QStringLiteral("<br>") + RichSymbols(texts::SuggestionSummary(*outcome_, language_));
+    // A user's file the search could not use (read when the search started).
+    for (const std::string& problem :
+         {texts::MaterialsFileProblemText(materials_.Library(), language_),
+          texts::CatalogueFileProblemText(materials_.CoreFiles().userFile,
+                                          materials_.CoreFiles().userFileProblem, language_),
+          texts::CatalogueFileProblemText(materials_.WireFiles().userFile,
+                                          materials_.WireFiles().userFileProblem, language_)}) {
+        if (!problem.empty()) text += QStringLiteral("<br>") + FromUtf8(problem).toHtmlEscaped();
+    }
     const bool fresh = Fresh();
     if (!fresh) text += QStringLiteral("<br><b>%1</b>").arg(Tr(TextId::SuggestStale, language_));
     summary_->setText(text);

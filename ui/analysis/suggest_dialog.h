@@ -47,6 +47,8 @@ class SuggestDialog : public QDialog {
     bool Fresh() const;
     void Start();
     void Cancel();
+    // Emits `use` with the chosen suggestion, where it is fresh.
+    void UseChosen();
     bool Running() const { return running_.valid(); }
     QTableWidget* Table() const { return table_; }
 
@@ -64,7 +66,6 @@ class SuggestDialog : public QDialog {
     // design has changed since.
     void ShowSummary();
     void ShowPlot();
-    void UseChosen();
     // The tab's report as a PDF with the suggestions on a last page.
     void ExportReport();
 
