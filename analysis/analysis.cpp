@@ -412,7 +412,8 @@ Result AnalyseRange(const worksheet::Sheet& sheet, Tab tab) {
 
 }  // namespace
 
-Result Analyse(const worksheet::Sheet& sheet, Tab tab, const magnetics::MaterialSource& materials) {
+Result Analyse(const worksheet::Sheet& sheet, Tab tab, const magnetics::MaterialSource& materials,
+               magnetics::SpectrumCache* spectra) {
     Result result = AnalyseRange(sheet, tab);
     const bool regulates =
         std::none_of(result.checks.begin(), result.checks.end(),
@@ -422,7 +423,7 @@ Result Analyse(const worksheet::Sheet& sheet, Tab tab, const magnetics::Material
     if (!sheet.Core(worksheet::CoreField::Material).empty()) {
         AnalyseCore(sheet, result, materials.Library());
     }
-    result.build = BuildChoke(sheet, result, materials, result.buildProblem);
+    result.build = BuildChoke(sheet, result, materials, result.buildProblem, spectra);
     JudgeBuild(result);
     return result;
 }

@@ -180,8 +180,11 @@ struct Result {
 
 // The analysis of one tab after a Recalculate, with the core checks of the
 // material the tab names (from the materials given; read only then).
+// With `spectra`, the current's harmonics of a wave figured before are
+// reused (a search winding many wires on one core and turn count).
 Result Analyse(const worksheet::Sheet& sheet, worksheet::Tab tab,
-               const magnetics::MaterialSource& materials);
+               const magnetics::MaterialSource& materials,
+               magnetics::SpectrumCache* spectra = nullptr);
 
 // Where the ripple and the peak current are largest over the range with the
 // model's inductance, exactly; and (Up) where the current stops and starts

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <span>
 
 namespace analysis {
@@ -145,24 +146,25 @@ bool FindWire(const worksheet::Sheet& sheet, const magnetics::WireCatalogue& wir
 // The choke's current and flux at one input voltage, under load.
 struct PointWave {
     double input;
-    magnetics::Spectrum current;
+    std::shared_ptr<const magnetics::Spectrum> current;
     std::vector<magnetics::FluxSegment> flux;
     double swing;  // T
 };
 
-PointWave WaveAt(const Model& m, const ChokeUnderLoad& choke, double v) {
+PointWave WaveAt(const Model& m, const ChokeUnderLoad& choke, double v,
+                 magnetics::SpectrumCache& spectra) {
     Model loaded = m;
     loaded.inductance = choke.InductanceAt(m.Current(v));
     const double duty = loaded.Duty(v);
     const double fall = loaded.FallDuty(v);
     const double ripple = loaded.Ripple(v);
-    PointWave wave{v,
-                   magnetics::Spectrum(
-                       loaded.Continuous(v)
-                           ? magnetics::CurrentWaveform::Continuous(loaded.Current(v), ripple, duty)
-                           : magnetics::CurrentWaveform::Discontinuous(ripple, duty, fall)),
-                   {},
-                   0};
+    PointWave wave{
+        v,
+        spectra.Of(loaded.Continuous(v)
+                       ? magnetics::CurrentWaveform::Continuous(loaded.Current(v), ripple, duty)
+                       : magnetics::CurrentWaveform::Discontinuous(ripple, duty, fall)),
+        {},
+        0};
     const double share = choke.Share(choke.turns * loaded.Current(v) / choke.length);
     wave.swing = kMu0 * choke.permeability * choke.turns * share * ripple / choke.length;
     const double period = 1 / m.frequency;
@@ -457,7 +459,8 @@ bool FollowChoices(const worksheet::Sheet& before, worksheet::Sheet& after,
 
 std::optional<ChokeBuild> BuildChoke(const worksheet::Sheet& sheet, const Result& result,
                                      const magnetics::MaterialSource& source,
-                                     std::optional<BuildProblem>& problem) {
+                                     std::optional<BuildProblem>& problem,
+                                     magnetics::SpectrumCache* spectra) {
     problem.reset();
     const bool named = std::any_of(std::begin(kRingFields), std::end(kRingFields),
                                    [&](CoreField f) { return !sheet.Core(f).empty(); });
@@ -516,9 +519,10 @@ std::optional<ChokeBuild> BuildChoke(const worksheet::Sheet& sheet, const Result
     }
     if (!build.winding.fits || !ambientUsable) return build;
     std::vector<PointWave> waves;
+    magnetics::SpectrumCache ownSpectra;
     for (int i = 0; i < kRangePoints; ++i) {
         const double v = from == to ? from : from + (to - from) * i / (kRangePoints - 1);
-        waves.push_back(WaveAt(m, choke, v));
+        waves.push_back(WaveAt(m, choke, v, spectra ? *spectra : ownSpectra));
         if (from == to) break;
     }
     const magnetics::DowellWinding dowell =
@@ -537,7 +541,7 @@ std::optional<ChokeBuild> BuildChoke(const worksheet::Sheet& sheet, const Result
         const double rho = magnetics::CopperResistivity(t);
         const double hot = resistance20 * rho / magnetics::kCopperResistivity20;
         const magnetics::CopperLoss copper =
-            magnetics::CopperLossOf(wave.current, m.frequency, hot, rho, dowell, &factors);
+            magnetics::CopperLossOf(*wave.current, m.frequency, hot, rho, dowell, &factors);
         if (!std::isfinite(copper.Total() + density->first + density->second)) return std::nullopt;
         return ChokeBuild::Losses{wave.input,
                                   copper.dc,

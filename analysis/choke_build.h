@@ -1,5 +1,6 @@
 #pragma once
 
+#include "magnetics/copper_loss.h"
 #include "magnetics/materials.h"
 #include "magnetics/ring.h"
 #include "magnetics/winding.h"
@@ -134,7 +135,8 @@ inline constexpr double kStrandsRange[] = {1, 1000};
 // first such input and why (`problem`); none where nothing is named yet.
 std::optional<ChokeBuild> BuildChoke(const worksheet::Sheet& sheet, const Result& result,
                                      const magnetics::MaterialSource& source,
-                                     std::optional<BuildProblem>& problem);
+                                     std::optional<BuildProblem>& problem,
+                                     magnetics::SpectrumCache* spectra = nullptr);
 
 // The checks of the choke as built join the tab's: winding-fit (error: no
 // room in the bore; warning: above the fill limit), thermal-runaway,

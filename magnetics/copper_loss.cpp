@@ -158,6 +158,15 @@ double Spectrum::Square(int n) const {
     return squares_[static_cast<std::size_t>(n) - 1];
 }
 
+std::shared_ptr<const Spectrum> SpectrumCache::Of(CurrentWaveform wave) {
+    for (const auto& spectrum : spectra_) {
+        if (spectrum->Wave() == wave) return spectrum;
+    }
+    if (spectra_.size() == kKept) spectra_.pop_front();
+    spectra_.push_back(std::make_shared<const Spectrum>(std::move(wave)));
+    return spectra_.back();
+}
+
 CopperLoss CopperLossOf(const CurrentWaveform& current, double frequency, double resistance,
                         double resistivity, const DowellWinding& dowell) {
     return CopperLossOf(Spectrum(current), frequency, resistance, resistivity, dowell);

@@ -3,6 +3,8 @@
 #include "magnetics/ring.h"
 #include "magnetics/winding.h"
 
+#include <deque>
+#include <memory>
 #include <vector>
 
 namespace magnetics {
@@ -118,6 +120,18 @@ class DowellFactors {
 
 // With `factors`, Dowell's factors are taken from (and kept in) it: the same
 // figures, computed once for every wave at one temperature.
+// The spectra of waves figured before, for figuring many windings of one
+// core and turn count in turn (their waves are the same): a wave met again
+// reuses its harmonics. One thread's.
+class SpectrumCache {
+  public:
+    std::shared_ptr<const Spectrum> Of(CurrentWaveform wave);
+
+  private:
+    static constexpr std::size_t kKept = 64;
+    std::deque<std::shared_ptr<const Spectrum>> spectra_;
+};
+
 CopperLoss CopperLossOf(const Spectrum& spectrum, double frequency, double resistance,
                         double resistivity, const DowellWinding& dowell,
                         DowellFactors* factors = nullptr);

@@ -162,6 +162,8 @@ class CoreSearch {
     // Per wire kind and strand count, the index of the wire of least copper
     // loss at the count wound last (where a scan of the next count starts).
     mutable std::vector<std::optional<std::size_t>> leastWires_;
+    // The waves of the core's counts: every wire of a count has the same.
+    mutable magnetics::SpectrumCache spectra_;
 };
 
 // The least square of the choke's RMS current (A²) over the points of the
@@ -269,7 +271,7 @@ CoreSearch::Trial CoreSearch::Wound(int turns, const magnetics::Wire& wire, int 
         {"wire", wire.id}, {"strands", std::to_string(strands)}, {"H15", std::to_string(turns)}};
     worksheet::Workbook book = book_;
     for (const Edit& edit : trial.edits) Apply(book, tab_, edit, source_);
-    trial.result = analysis::Analyse(book[tab_], tab_, source_);
+    trial.result = analysis::Analyse(book[tab_], tab_, source_, &spectra_);
     return trial;
 }
 

@@ -169,6 +169,17 @@ INSTANTIATE_TEST_SUITE_P(
                                    "--suggest", "down", "--top", "1"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A size limit of 0 is no limit, as in the window's dialog; below 0, refused
+// (a row of BadArgumentsTest).
+TEST(ChokecalcTest, ZeroSizeLimitIsNoLimit) {
+    const Result r =
+        RunWith({"--format", "json", "--suggest", "down", "--top", "1", "--max-od", "0"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto json = nlohmann::json::parse(r.out);
+    EXPECT_TRUE(json["options"]["maxOuterDiameter"].is_null());
+    EXPECT_EQ(json["suggestions"].size(), 1u);
+}
+
 // --suggest: the JSON document's parts and each suggestion's edits, which
 // put it into the tab; with nothing passing, an empty list, the counts and
 // exit 0.

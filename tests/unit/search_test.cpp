@@ -164,6 +164,52 @@ TEST_P(BruteForceTest, MatchesTheBruteForceOverASmallCatalogue) {
 INSTANTIATE_TEST_SUITE_P(Loads, BruteForceTest, ::testing::Values("6,000"),
                          [](const auto&) { return std::string("FullLoad"); });
 
+// A tab holding its own ring and wire (typed dimensions, A_e, A_s, A_L and its
+// tolerance, a wire and a typed one): each suggestion's edits clear what it
+// does not set, so that put into that tab it gives its own figures, found
+// for that tab.
+TEST(SuggestTest, ASuggestionClearsTheTabsOwnRingAndWire) {
+    worksheet::Workbook typed = DefaultBook();
+    for (const auto& [field, text] : std::initializer_list<std::pair<CoreField, const char*>>{
+             {CoreField::OuterDiameter, "30"},
+             {CoreField::InnerDiameter, "20"},
+             {CoreField::Height, "10"},
+             {CoreField::Area, "48"},
+             {CoreField::Surface, "20"},
+             {CoreField::InductanceFactor, "50"},
+             {CoreField::InductanceTolerance, "3"},
+             {CoreField::Shape, "T 25/15/10"},
+             {CoreField::Wire, "Round 1.00 - Grade 1"},
+             {CoreField::Conductor, "0,5"},
+             {CoreField::WireOuter, "0,55"}}) {
+        typed[Tab::Down].Core(field) = text;
+    }
+    Progress progress;
+    Options options;
+    options.top = 3;
+    const Outcome outcome = Suggest(typed, Tab::Down, Shipped(), options, progress);
+    ASSERT_FALSE(outcome.suggestions.empty());
+    for (const Suggestion& s : outcome.suggestions) {
+        SCOPED_TRACE(s.part);
+        worksheet::Workbook book = typed;
+        ApplyEdits(book, Tab::Down, s.edits, Shipped());
+        const worksheet::Sheet& sheet = book[Tab::Down];
+        for (CoreField field :
+             {CoreField::OuterDiameter, CoreField::InnerDiameter, CoreField::Height,
+              CoreField::Surface, CoreField::InductanceTolerance, CoreField::Shape,
+              CoreField::Conductor, CoreField::WireOuter}) {
+            EXPECT_EQ(sheet.Core(field), "") << worksheet::CoreFieldKey(field);
+        }
+        EXPECT_EQ(sheet.Core(CoreField::Part), s.part);
+        EXPECT_EQ(sheet.Core(CoreField::Wire), s.wire);
+        const analysis::Result r = analysis::Analyse(sheet, Tab::Down, Shipped());
+        ASSERT_TRUE(Passes(r));
+        // The ring's own A_e, not the one typed for the tab's ring.
+        EXPECT_NE(sheet.Core(CoreField::Area), "48");
+        EXPECT_NEAR(s.totalLoss, r.build->losses->Total(), 1E-9 * s.totalLoss);
+    }
+}
+
 // Put into a fresh tab by its edits, each suggestion gives the tab its figures.
 TEST(SuggestTest, ASuggestionPutIntoTheTabReproducesItsFigures) {
     Progress progress;
