@@ -844,6 +844,31 @@ void AnalysisTest::suggestionsFollowTheDesign() {
              QString::fromUtf8(texts::Text(texts::TextId::SuggestTitle, texts::Language::Czech)));
 }
 
+// A choke as built that cannot be figured is named in the core section, with
+// the input and why, and the temperature rise waits for it.
+void AnalysisTest::buildProblemIsNamed() {
+    auto session = Start("en");
+    ui::MainWindow& w = *session->MainWindow();
+    w.TabRow()->setCurrentIndex(1);
+    for (const auto& [field, text] :
+         std::initializer_list<std::pair<worksheet::CoreField, const char*>>{
+             {worksheet::CoreField::Material, "sendust-60"},
+             {worksheet::CoreField::Part, "0077083A7"},
+             {worksheet::CoreField::Wire, "Round 1.00 - Grade 1"},
+             {worksheet::CoreField::Strands, "0"}}) {
+        w.SetCoreText(Tab::Down, field, text);
+    }
+    w.AnalysisItem()->trigger();
+    QWidget* window = Named(w, QStringLiteral("analysisWindow"));
+    auto* about = Named<QLabel>(*window, QStringLiteral("coreAbout"));
+    QVERIFY(about && about->isVisible());
+    QVERIFY2(about->text().contains(QStringLiteral("The choke as built cannot be figured")),
+             qPrintable(about->text()));
+    QVERIFY(about->text().contains(QStringLiteral("Parallel wires")));
+    // The material's lines stay beside it.
+    QVERIFY(about->text().contains(QStringLiteral("Sendust")));
+}
+
 // A saturated core's check offers "Suggest…", which opens the search.
 void AnalysisTest::saturationCheckOffersSuggestions() {
     auto session = Start("en");

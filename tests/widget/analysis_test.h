@@ -23,6 +23,7 @@ class AnalysisTest : public UiTestFixture {
     void suggestionsSearchAndUseOne();
     void suggestionSearchCancels();
     void suggestionsFollowTheDesign();
+    void buildProblemIsNamed();
     void saturationCheckOffersSuggestions();
     void plotsStayInsideTheirArea_data();
     void plotsStayInsideTheirArea();

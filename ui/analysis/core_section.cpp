@@ -372,7 +372,8 @@ void CoreSection::Show(const worksheet::Sheet& sheet, const analysis::Result& re
         about.push_back(std::move(problem));
     }
     if (chosen) {
-        about = texts::CoreAboutLines(*result.core, language);
+        const std::vector<std::string> core = texts::CoreAboutLines(*result.core, language);
+        about.insert(about.end(), core.begin(), core.end());
         about.emplace_back(texts::Text(TextId::CoreFitsNote, language));
         about.emplace_back(texts::Text(TextId::CoreNotes, language));
     }
