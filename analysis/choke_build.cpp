@@ -33,9 +33,10 @@ std::string Key(CoreField field) { return std::string(worksheet::CoreFieldKey(fi
 // The first problem found is the one named.
 void Note(std::optional<BuildProblem>* problem, std::string input, BuildFault fault,
           BuildEffect effect = BuildEffect::NoChoke, std::string other = {}, double low = 0,
-          double high = 0) {
+          double high = 0, std::string typed = {}) {
     if (problem && !*problem) {
-        *problem = BuildProblem{std::move(input), fault, effect, std::move(other), low, high};
+        *problem = BuildProblem{std::move(input), fault, effect, std::move(other), low, high,
+                                std::move(typed)};
     }
 }
 
@@ -70,12 +71,14 @@ bool FindRing(const worksheet::Sheet& sheet, const magnetics::CoreCatalogue& cor
     if (!partNumber.empty() || !shapeId.empty()) {
         const magnetics::Part* part = partNumber.empty() ? nullptr : cores.FindPart(partNumber);
         if (!partNumber.empty() && !part) {
-            Note(problem, Key(CoreField::Part), BuildFault::NotInCatalogue);
+            Note(problem, Key(CoreField::Part), BuildFault::NotInCatalogue, BuildEffect::NoChoke,
+                 {}, 0, 0, partNumber);
             return false;
         }
         const magnetics::Shape* shape = cores.FindShape(part ? part->shape : shapeId);
         if (!shape) {
-            Note(problem, Key(CoreField::Shape), BuildFault::NotInCatalogue);
+            Note(problem, Key(CoreField::Shape), BuildFault::NotInCatalogue, BuildEffect::NoChoke,
+                 {}, 0, 0, part ? part->shape : shapeId);
             return false;
         }
         build.part = part ? part->part : std::string();
@@ -111,7 +114,8 @@ bool FindWire(const worksheet::Sheet& sheet, const magnetics::WireCatalogue& wir
     if (!id.empty()) {
         const magnetics::Wire* wire = wires.Find(id);
         if (!wire) {
-            Note(problem, Key(CoreField::Wire), BuildFault::NotInCatalogue);
+            Note(problem, Key(CoreField::Wire), BuildFault::NotInCatalogue, BuildEffect::NoChoke,
+                 {}, 0, 0, id);
             return false;
         }
         build.wire = wire->id;
@@ -329,8 +333,11 @@ void JudgeBuild(Result& result) {
     // for a typed A_s.
     if (result.buildProblem && result.core &&
         result.buildProblem->effect != BuildEffect::DefaultUsed) {
+        const NotJudged why = result.buildProblem->effect == BuildEffect::NoChoke
+                                  ? NotJudged::RiseNoBuild
+                                  : NotJudged::RiseNoBuildLosses;
         for (NotJudged& n : result.core->notChecked) {
-            if (n == NotJudged::RiseNoSurface) n = NotJudged::RiseNoBuild;
+            if (n == NotJudged::RiseNoSurface) n = why;
         }
     }
     if (!result.build) return;
@@ -370,7 +377,8 @@ void JudgeBuild(Result& result) {
                           [](const Check& c) { return c.id == CheckId::TemperatureRise; });
             std::erase_if(core.notChecked, [](NotJudged n) {
                 return n == NotJudged::RiseNoLoss || n == NotJudged::RiseNoSurface ||
-                       n == NotJudged::RiseNoBuild || n == NotJudged::RiseNoCopperLoss;
+                       n == NotJudged::RiseNoBuild || n == NotJudged::RiseNoBuildLosses ||
+                       n == NotJudged::RiseNoCopperLoss;
             });
             if (core.notChecked.empty()) {
                 std::erase_if(result.checks,

@@ -98,6 +98,7 @@ struct BuildProblem {
     BuildEffect effect = BuildEffect::NoChoke;
     std::string other;         // NotBelow, Above: the input it is judged against
     double low = 0, high = 0;  // OutOfRange
+    std::string typed;         // NotInCatalogue: the name as typed
     bool operator==(const BuildProblem&) const = default;
 };
 std::string_view BuildFaultName(BuildFault fault);  // "notInCatalogue", "missing", ...

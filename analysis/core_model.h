@@ -46,13 +46,14 @@ struct TurnsChoice {
 
 // A core figure the checks could not judge, and why.
 enum class NotJudged {
-    Everything,        // an input is unusable (see unavailable)
-    LossNoArea,        // core loss: no A_e
-    LossNoRange,       // core loss: the loss fit has no range for C11
-    RiseNoLoss,        // temperature rise: no core loss
-    RiseNoSurface,     // temperature rise: no A_s
-    RiseNoCopperLoss,  // temperature rise: no copper loss (P_cu unusable)
-    RiseNoBuild,       // temperature rise: the choke as built named but not figured
+    Everything,         // an input is unusable (see unavailable)
+    LossNoArea,         // core loss: no A_e
+    LossNoRange,        // core loss: the loss fit has no range for C11
+    RiseNoLoss,         // temperature rise: no core loss
+    RiseNoSurface,      // temperature rise: no A_s
+    RiseNoCopperLoss,   // temperature rise: no copper loss (P_cu unusable)
+    RiseNoBuild,        // temperature rise: the choke as built named but not figured
+    RiseNoBuildLosses,  // temperature rise: the choke as built without its losses (the ambient)
     Count
 };
 

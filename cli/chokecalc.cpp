@@ -363,7 +363,7 @@ int Run(const std::vector<std::string_view>& args, std::ostream& out, std::ostre
     // the window and the reports name it.
     for (Tab tab : worksheet::kTabs) {
         const analysis::Result result = analysis::Analyse(book[tab], tab, materials);
-        const std::string problem = texts::BuildProblemText(result, book[tab], options.lang);
+        const std::string problem = texts::BuildProblemText(result, options.lang);
         if (!problem.empty()) {
             err << "chokecalc: " << worksheet::TabName(tab) << ": " << Printable(problem) << '\n';
         }

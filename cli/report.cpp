@@ -92,12 +92,10 @@ void WriteCoreSection(std::ostream& out, const analysis::Result& result, Languag
 
 // The choke as built: its rows, what keeps it (or a part of it) from being
 // figured, and what they assume.
-void WriteBuildSection(std::ostream& out, const analysis::Result& result, const Sheet& sheet,
-                       Language lang) {
+void WriteBuildSection(std::ostream& out, const analysis::Result& result, Language lang) {
     out << "  " << texts::Text(TextId::BuildHeading, lang) << '\n';
     if (result.build) WriteRows(out, texts::BuildLines(*result.build, lang));
-    if (const std::string problem = texts::BuildProblemText(result, sheet, lang);
-        !problem.empty()) {
+    if (const std::string problem = texts::BuildProblemText(result, lang); !problem.empty()) {
         out << "    " << Printable(problem) << '\n';
     }
     if (result.build) out << "    " << texts::Text(TextId::BuildNotes, lang) << '\n';
@@ -173,7 +171,7 @@ void WriteTextTab(std::ostream& out, const Sheet& sheet, Tab tab, Language lang,
     }
     // With a material chosen, the core after the analysis.
     if (result.core) WriteCoreSection(out, result, lang);
-    if (result.build || result.buildProblem) WriteBuildSection(out, result, sheet, lang);
+    if (result.build || result.buildProblem) WriteBuildSection(out, result, lang);
 }
 
 namespace {
@@ -295,7 +293,7 @@ nlohmann::ordered_json JsonTab(const Sheet& sheet, Tab tab, Language lang,
         const analysis::BuildProblem& p = *result.buildProblem;
         analysis["buildProblem"] = {{"input", p.input},
                                     {"problem", analysis::BuildFaultName(p.fault)},
-                                    {"text", Json(texts::BuildProblemText(result, sheet, lang))}};
+                                    {"text", Json(texts::BuildProblemText(result, lang))}};
     } else {
         analysis["buildProblem"] = nullptr;
     }

@@ -1,5 +1,6 @@
 #include "files/user_text.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace files {
@@ -32,6 +33,17 @@ std::pair<char32_t, std::size_t> Decode(std::string_view text, std::size_t at) {
     return {code, length};
 }
 
+UserTextFault FaultOf(char32_t code) {
+    if (code < 0x20 || (code >= 0x7F && code <= 0x9F) || code == 0x2028 || code == 0x2029) {
+        return UserTextFault::Control;
+    }
+    if ((code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069) ||
+        code == 0x061C || code == 0x200E || code == 0x200F) {
+        return UserTextFault::Bidi;
+    }
+    return UserTextFault::None;
+}
+
 }  // namespace
 
 UserTextFault CheckUserText(std::string_view text) {
@@ -39,14 +51,26 @@ UserTextFault CheckUserText(std::string_view text) {
     for (std::size_t at = 0; at < text.size();) {
         const auto [code, length] = Decode(text, at);
         if (length == 0) return UserTextFault::NotUtf8;
-        if (code < 0x20 || (code >= 0x7F && code <= 0x9F)) return UserTextFault::Control;
-        if ((code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069)) {
-            return UserTextFault::Bidi;
-        }
+        if (const UserTextFault fault = FaultOf(code); fault != UserTextFault::None) return fault;
         if (++characters > kMaxUserTextLength) return UserTextFault::TooLong;
         at += length;
     }
     return UserTextFault::None;
+}
+
+std::string Quoted(std::string_view text, std::size_t characters) {
+    std::string shown;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto [code, length] = Decode(text, at);
+        if (length == 0 || FaultOf(code) != UserTextFault::None) {
+            shown += "\uFFFD";
+            at += std::max<std::size_t>(length, 1);
+        } else {
+            shown.append(text.substr(at, length));
+            at += length;
+        }
+    }
+    return Shortened(shown, characters);
 }
 
 std::string Shortened(std::string_view text, std::size_t characters) {

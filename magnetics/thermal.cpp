@@ -25,14 +25,17 @@ std::optional<double> SteadyTemperature(double ambient, double surface,
     if (std::isnan(gLow)) return std::nullopt;
     if (gLow <= 0) return low;
     // Upward by fixed-point steps a little past where the rise at the last
-    // temperature puts the choke: while the loss rises with the temperature
-    // such a step ends at most that little past the lowest solution, and a
-    // step that ends where g < 0 brackets it. Near runaway the steps shrink:
-    // after many, 2 K steps as a plain scan would take.
+    // temperature puts the choke, 2 K at most: while the loss rises with the
+    // temperature such a step ends at most that little past the lowest
+    // solution, and one that ends where g < 0 brackets it; a loss that falls
+    // with the temperature cannot hide a second crossing in a step wider than
+    // a plain 2 K scan would take. Near runaway the steps shrink: after many,
+    // 2 K steps.
+    constexpr double kStep = 2;  // K
     double high = low, gHigh = gLow;
     for (int step = 0;; ++step) {
         if (low >= kRunawayTemperature) return std::nullopt;
-        const double reach = step < 64 ? gLow * 1.05 + kProbe : 2;
+        const double reach = step < 64 ? std::min(gLow * 1.05 + kProbe, kStep) : kStep;
         high = std::min(low + reach, kRunawayTemperature);
         gHigh = excess(high);
         if (std::isnan(gHigh)) return std::nullopt;
@@ -63,7 +66,9 @@ std::optional<double> SteadyTemperature(double ambient, double surface,
             (g > 0 ? gLow : gHigh) = g;
         }
     }
-    return (low + high) / 2;
+    // Where g crosses zero within the bracket, by false position: a rise far
+    // below the bracket's width is not shown as half of it.
+    return std::clamp(low + gLow * (high - low) / (gLow - gHigh), low, high);
 }
 
 }  // namespace magnetics

@@ -324,10 +324,12 @@ std::optional<CoreSearch::Trial> CoreSearch::BestWire(int turns,
                 least = i;
                 if (!best || loss < copper(*best)) best = std::move(trial);
             }
-            if (!atFrom || thinnerLost) continue;
-            // From the count before's least: thicker ones while the loss falls;
-            // a thicker wire that does not fit is followed by none that does.
-            double thicker = *atFrom;
+            if (thinnerLost) continue;
+            // From the count before's least: thicker ones while the loss falls
+            // (also where the floor stopped the scan at it: a thicker wire's
+            // floor is lower); a thicker wire that does not fit is followed by
+            // none that does.
+            double thicker = atFrom.value_or(std::numeric_limits<double>::infinity());
             for (std::size_t i = from; i-- > 0;) {
                 if (cancel) return best;
                 const WireChoice& choice = kind[i];
@@ -403,7 +405,9 @@ CoreOutcome CoreSearch::Run(const std::atomic<bool>& cancel) {
     coreEdits_ = CoreEdits();
     for (const Edit& edit : coreEdits_) Apply(book_, tab_, edit, source_);
     const worksheet::Sheet& sheet = book_[tab_];
-    if (const auto limit = worksheet::ReadDouble(sheet.Core(CoreField::FillLimit))) {
+    // As the choke as built reads it: beyond its range, the default holds.
+    if (const auto limit = worksheet::ReadDouble(sheet.Core(CoreField::FillLimit));
+        limit && *limit >= analysis::kFillLimitRange[0] && *limit <= analysis::kFillLimitRange[1]) {
         fillLimit_ = *limit;
     }
     // The fewest turns: from below those that give the inductance needed at

@@ -942,9 +942,11 @@ constexpr auto kTexts = std::to_array<TextRow>({
     {SuggestSearchedFor, {"Návrhy pro list %1 (%2).",
         "Suggestions for the %1 tab of %2."}},
     {SuggestUnsavedDesign, {"neuložený návrh", "the unsaved design"}},
-    {SuggestStale, {"Návrh se od hledání změnil: pro použití návrhu hledejte znovu.",
+    {SuggestStale, {"Zadání se od hledání změnilo: chcete-li návrh použít, hledejte znovu.",
         "The design has changed since this search: search again to use a suggestion."}},
     {SuggestProgress, {"Hledání: %1 z %2 jader", "Searching: %1 of %2 cores"}},
+    {NotJudgedRiseNoBuildLosses, {"oteplení (ztráty zadané tlumivky nelze spočítat, viz níže)",
+        "temperature rise (the losses of the choke as built cannot be figured, see below)"}},
 });
 // clang-format on
 

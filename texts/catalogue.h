@@ -578,6 +578,7 @@ enum class TextId : std::size_t {
     SuggestUnsavedDesign,
     SuggestStale,
     SuggestProgress,  // %1 cores done, %2 of all
+    NotJudgedRiseNoBuildLosses,
     Count
 };
 

@@ -266,6 +266,10 @@ std::vector<std::string> QuotedTexts(const analysis::Result& result) {
             if (!name->empty()) quoted.push_back(*name);
         }
     }
+    // A name the catalogues do not hold, as the line quotes it.
+    if (result.buildProblem && !result.buildProblem->typed.empty()) {
+        quoted.push_back(files::Quoted(result.buildProblem->typed, kQuotedNameLength));
+    }
     if (!result.core) return quoted;
     quoted.push_back(result.core->material);
     for (const magnetics::Material* m : {result.core->data, result.core->nearestMaterial}) {
@@ -274,8 +278,7 @@ std::vector<std::string> QuotedTexts(const analysis::Result& result) {
     // As the lines quote them: a long name by its start.
     const std::size_t whole = quoted.size();
     for (std::size_t i = 0; i < whole; ++i) {
-        if (std::string start = files::Shortened(quoted[i], kQuotedNameLength);
-            start != quoted[i]) {
+        if (std::string start = files::Quoted(quoted[i], kQuotedNameLength); start != quoted[i]) {
             quoted.push_back(std::move(start));
         }
     }
@@ -293,7 +296,7 @@ std::vector<CoreLine> CoreInputLines(const CoreResult& core, Language language) 
     lines.push_back({std::string(Text(CoreFieldLabel(worksheet::CoreField::Material), language)),
                      core.data ? MaterialChoiceText(*core.data, language)
                                : Fill(Text(TextId::CoreUnknownMaterial, language),
-                                      {files::Shortened(core.material, kQuotedNameLength)}),
+                                      {files::Quoted(core.material, kQuotedNameLength)}),
                      std::nullopt});
     // As typed; a dash where nothing is given.
     const auto given = [&](worksheet::CoreField field, const Value& value) {
@@ -392,8 +395,7 @@ std::string InputText(std::string_view input, Language language) {
     return std::string(input);
 }
 
-std::string BuildProblemText(const analysis::Result& result, const worksheet::Sheet& sheet,
-                             Language language) {
+std::string BuildProblemText(const analysis::Result& result, Language language) {
     if (!result.buildProblem) return {};
     const analysis::BuildProblem& p = *result.buildProblem;
     constexpr auto kFaults = std::to_array<std::pair<analysis::BuildFault, TextId>>({
@@ -415,12 +417,9 @@ std::string BuildProblemText(const analysis::Result& result, const worksheet::Sh
     static_assert(kEffects.size() == static_cast<std::size_t>(analysis::BuildEffect::Count));
     static_assert(worksheet::InEnumOrder(kEffects), "row i words effect i");
     // A catalogue name not found, as typed; a name of any length by its start.
-    std::string second = InputText(p.other, language);
-    if (p.fault == analysis::BuildFault::NotInCatalogue) {
-        if (const auto field = worksheet::CoreFieldByKey(p.input)) {
-            second = files::Shortened(sheet.Core(*field), kQuotedNameLength);
-        }
-    }
+    const std::string second = p.fault == analysis::BuildFault::NotInCatalogue
+                                   ? files::Quoted(p.typed, kQuotedNameLength)
+                                   : InputText(p.other, language);
     const std::string_view pattern =
         Text(kFaults[static_cast<std::size_t>(p.fault)].second, language);
     const std::string input = InputText(p.input, language);
@@ -440,7 +439,7 @@ std::vector<std::string> CoreAboutLines(const CoreResult& core, Language languag
         // A cell by its symbol, a field by its label, the material by its id.
         std::string what = InputText(*core.unavailable, language);
         if (*core.unavailable == worksheet::CoreFieldKey(worksheet::CoreField::Material)) {
-            what.append(" ").append(files::Shortened(core.material, kQuotedNameLength));
+            what.append(" ").append(files::Quoted(core.material, kQuotedNameLength));
         }
         const TextId sentence = lossFit           ? TextId::CoreLossNoRange
                                 : core.outOfRange ? TextId::CoreOutOfRange
@@ -459,6 +458,7 @@ std::string NotCheckedText(const CoreResult& c, Language language) {
         {analysis::NotJudged::RiseNoSurface, TextId::NotJudgedRiseNoSurface},
         {analysis::NotJudged::RiseNoCopperLoss, TextId::NotJudgedRiseNoCopperLoss},
         {analysis::NotJudged::RiseNoBuild, TextId::NotJudgedRiseNoBuild},
+        {analysis::NotJudged::RiseNoBuildLosses, TextId::NotJudgedRiseNoBuildLosses},
     });
     static_assert(kReasons.size() == static_cast<std::size_t>(analysis::NotJudged::Count));
     static_assert(worksheet::InEnumOrder(kReasons), "row i words reason i");

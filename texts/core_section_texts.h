@@ -77,8 +77,7 @@ inline constexpr std::size_t kQuotedNameLength = 60;
 
 // Why the choke as built (or its losses) cannot be figured, naming the input
 // and what is wrong with it; empty where nothing keeps it.
-std::string BuildProblemText(const analysis::Result& result, const worksheet::Sheet& sheet,
-                             Language language);
+std::string BuildProblemText(const analysis::Result& result, Language language);
 
 // Why a user's catalogue file (cores.json, wires.json) is not used, or empty.
 std::string CatalogueFileProblemText(const std::string& file,

@@ -126,6 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct ExtremeCase {
     const char* name;
     std::vector<std::string> args;
+    const char* problem;  // the input JSON's buildProblem names, or empty for none
 };
 void PrintTo(const ExtremeCase& c, std::ostream* os) { *os << c.name; }
 
@@ -140,6 +141,21 @@ TEST_P(ExtremeInputsTest, OutputsHoldOnlyFiniteFigures) {
         // "nan" or "inf" as a word of its own ("info" is a severity).
         static const std::regex kNonFinite("(^|[^a-z])(nan|inf)([^a-z]|$)", std::regex::icase);
         EXPECT_FALSE(std::regex_search(r.out, kNonFinite)) << format;
+        if (std::string_view(format) != "json" || args.back() == "1") continue;
+        // The input that keeps the choke as built from being figured, named.
+        const auto json = nlohmann::json::parse(r.out);
+        const auto& problem = json["down"]["analysis"]["buildProblem"];
+        if (*GetParam().problem == 0) {
+            EXPECT_TRUE(problem.is_null()) << problem;
+        } else {
+            ASSERT_FALSE(problem.is_null());
+            EXPECT_EQ(problem["input"], GetParam().problem);
+        }
+        // Every cell a choice wrote (l_e, R_DC) is a number as typed.
+        for (const char* cell : {"H16", "H17"}) {
+            const std::string text = json["down"]["cells"][cell];
+            EXPECT_TRUE(std::regex_match(text, std::regex("[0-9]+(,[0-9]+)?"))) << cell << text;
+        }
     }
 }
 
@@ -148,25 +164,38 @@ INSTANTIATE_TEST_SUITE_P(
     Edges, ExtremeInputsTest,
     ::testing::Values(ExtremeCase{"HugeTypedRing",
                                   {"down.material=sendust-60", "down.od=" + kHugeDiameter,
-                                   "down.id=1", "down.height=1", "down.wire=Round 1.00 - Grade 1"}},
+                                   "down.id=1", "down.height=1", "down.wire=Round 1.00 - Grade 1"},
+                                  "od"},
                       ExtremeCase{"TinyTypedRing",
                                   {"down.material=sendust-60", "down.od=0,000000000000000000001",
                                    "down.id=0,0000000000000000000001", "down.height=1",
-                                   "down.wire=Round 1.00 - Grade 1"}},
+                                   "down.wire=Round 1.00 - Grade 1"},
+                                  "od"},
                       ExtremeCase{"HugeWire",
                                   {"down.part=0077083A7", "down.conductor=" + kHugeDiameter,
-                                   "down.outer=" + kHugeDiameter}},
+                                   "down.outer=" + kHugeDiameter},
+                                  "conductor"},
                       ExtremeCase{"ManyTurns",
                                   {"down.part=0077083A7", "down.wire=Round 1.00 - Grade 1",
-                                   "down.H15=1000000000000"}},
-                      ExtremeCase{"HotAndTolerant",
+                                   "down.H15=1000000000000"},
+                                  "H15"},
+                      ExtremeCase{"BillionStrands",
                                   {"down.part=0077083A7", "down.wire=Round 1.00 - Grade 1",
-                                   "down.ambient=1000000", "down.alTolerance=1000",
-                                   "down.strands=1000000000"}},
+                                   "down.strands=1000000000"},
+                                  "strands"},
+                      ExtremeCase{"HotAmbient",
+                                  {"down.material=sendust-60", "down.part=0077083A7",
+                                   "down.wire=Round 1.00 - Grade 1", "down.ambient=1000000"},
+                                  "ambient"},
+                      ExtremeCase{"HugeTolerance",
+                                  {"down.material=sendust-60", "down.part=0077083A7",
+                                   "down.wire=Round 1.00 - Grade 1", "down.alTolerance=1000"},
+                                  "alTolerance"},
                       // The search's start from a vanishing frequency and ripple.
                       ExtremeCase{"SearchAtVanishingFrequency",
                                   {"down.C11=0,000000000000000001", "down.C8=0,000000000000001",
-                                   "--suggest", "down", "--top", "1"}}),
+                                   "--suggest", "down", "--top", "1"},
+                                  ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A size limit of 0 is no limit, as in the window's dialog; below 0, refused

@@ -237,6 +237,28 @@ TEST(IgseTest, IronPowderSplitsHysteresisAndEddy) {
     EXPECT_NEAR(IronPowderDensity(fit, swing, triangle, f) / expected, 1, 1E-12);
 }
 
+// The loss (W) on `surface` (mm²) that the rule turns into `rise` (K).
+double LossForRise(double rise, double surface) {
+    return std::pow(rise, 1 / 0.833) * (surface / 100) / 1000;
+}
+
+// Where the solution lies in closed form: a tiny rise is found as it is (not
+// as half of the bracket); a rise that falls with the temperature and jumps
+// back up further on (g turning positive again past 45 °C) still gives the
+// lowest solution, 40 + 10 − 2·(T − 40) = T at T = 130/3 °C.
+TEST(ThermalTest, LowestSolutionInClosedForm) {
+    const double surface = 1600;
+    const auto tiny =
+        SteadyTemperature(40, surface, [&](double) { return LossForRise(0.001, surface); });
+    ASSERT_TRUE(tiny);
+    EXPECT_NEAR(*tiny, 40.001, 1E-6);
+    const auto twoCrossings = SteadyTemperature(40, surface, [&](double t) {
+        return LossForRise(t < 45 ? 10 - 2 * (t - 40) : 30, surface);
+    });
+    ASSERT_TRUE(twoCrossings);
+    EXPECT_NEAR(*twoCrossings, 130.0 / 3, 0.01);
+}
+
 // The steady temperature satisfies its equation to 0,01 K; a loss that grows
 // too fast has none below 200 °C.
 TEST(ThermalTest, FixedPointAndRunaway) {
@@ -357,7 +379,7 @@ INSTANTIATE_TEST_SUITE_P(
             CatalogueProblem::OutOfRange, "shapes[0].innerDiameter"},
         BadRow{"WireHuge", R"({"wires":[{"id":"w","kind":"round","conductor":1,"outer":1e300}]})",
                CatalogueProblem::OutOfRange, "wires[0].outer"},
-        // A million strands of 0,1 mm within 0,2 mm: their copper alone is wider.
+        // Ten thousand strands of 0,1 mm within 0,2 mm: their copper alone is wider.
         BadRow{
             "WireLitzThatCannotFit",
             R"({"wires":[{"id":"w","kind":"litz","strands":10000,"strandConductor":0.1,"outer":0.2}]})",

@@ -1,4 +1,5 @@
 #include "files/safe_file.h"
+#include "files/user_text.h"
 
 #include <gtest/gtest.h>
 
@@ -243,4 +244,46 @@ TEST_F(SafeFileTest, ReadRefusesAFifoWithoutWaiting) {
 }
 
 }  // namespace
+
+// A name from a user's file: refused for what would garble or reverse the
+// lines, lists and commands that show it; quoted with such characters shown
+// as U+FFFD and cut to a length.
+struct UserTextCase {
+    const char* name;
+    std::string text;
+    files::UserTextFault fault;
+};
+
+class UserTextTest : public ::testing::TestWithParam<UserTextCase> {};
+
+TEST_P(UserTextTest, RefusesWhatALineCannotShow) {
+    EXPECT_EQ(files::CheckUserText(GetParam().text), GetParam().fault);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, UserTextTest,
+    ::testing::Values(
+        UserTextCase{"Plain", "Kool M\u00b5 60 \u2013 T 41/23/15", files::UserTextFault::None},
+        UserTextCase{"TwoHundredCharacters", std::string(200, 'w'), files::UserTextFault::None},
+        UserTextCase{"TwoHundredOne", std::string(201, 'w'), files::UserTextFault::TooLong},
+        UserTextCase{"Nul", std::string("a\0b", 3), files::UserTextFault::Control},
+        UserTextCase{"Escape", "a\x1b[31mb", files::UserTextFault::Control},
+        UserTextCase{"C1", "a\u0085b", files::UserTextFault::Control},
+        UserTextCase{"LineSeparator", "a\u2028b", files::UserTextFault::Control},
+        UserTextCase{"RightToLeftOverride", "a\u202eb", files::UserTextFault::Bidi},
+        UserTextCase{"FirstStrongIsolate", "a\u2068b", files::UserTextFault::Bidi},
+        UserTextCase{"RightToLeftMark", "a\u200fb", files::UserTextFault::Bidi},
+        UserTextCase{"ArabicLetterMark", "a\u061cb", files::UserTextFault::Bidi},
+        UserTextCase{"BrokenUtf8", "a\xc3", files::UserTextFault::NotUtf8},
+        UserTextCase{"Overlong", "\xc0\xaf", files::UserTextFault::NotUtf8}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(UserTextTest, QuotedShowsRefusedCharactersAndCuts) {
+    EXPECT_EQ(files::Quoted("ab\u202ecd\x1b", 60), "ab\ufffdcd\ufffd");
+    EXPECT_EQ(files::Quoted("\xff", 60), "\ufffd");
+    EXPECT_EQ(files::Quoted(std::string(70, 'x'), 60), std::string(60, 'x') + "\u2026");
+    // Whole characters only: a cut never splits a UTF-8 sequence.
+    EXPECT_EQ(files::Shortened("\u00b5\u00b5\u00b5", 2), "\u00b5\u00b5\u2026");
+}
+
 }  // namespace files

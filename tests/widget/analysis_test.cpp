@@ -825,6 +825,12 @@ void AnalysisTest::suggestionsFollowTheDesign() {
             QString::fromStdString(expected.suggestions[static_cast<std::size_t>(index)].part));
     }
 
+    // The same inputs saved under another name: another design.
+    w.SetDocument(QStringLiteral("other.choke"), false);
+    QVERIFY(!dialog->Fresh());
+    w.SetDocument(QString(), false);
+    QVERIFY(dialog->Fresh());
+
     // Another design opened: Use refused, the design left as it was.
     worksheet::Workbook other = worksheet::NewWorkbook();
     other[Tab::Down].Core(worksheet::CoreField::Part) = "0077083A7";

@@ -24,6 +24,8 @@ AnalysisController::AnalysisController(const LanguageState& language, MainWindow
     connect(&mainWindow, &MainWindow::analysisRequested, this, &AnalysisController::Open);
     connect(&mainWindow, &MainWindow::recalculated, this, &AnalysisController::Refresh);
     connect(&mainWindow, &MainWindow::languageApplied, this, &AnalysisController::Refresh);
+    connect(&mainWindow, &MainWindow::documentChanged, this,
+            &AnalysisController::RefreshSuggestions);
     connect(mainWindow.TabRow(), &QTabBar::currentChanged, this, &AnalysisController::Refresh);
     connect(&mainWindow, &MainWindow::unloaded, this, [this] { delete window_.data(); });
 }

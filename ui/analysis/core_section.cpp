@@ -368,7 +368,7 @@ void CoreSection::Show(const worksheet::Sheet& sheet, const analysis::Result& re
 
     std::vector<std::string> about;
     // What keeps the choke as built (or a part of it) from being figured.
-    if (std::string problem = texts::BuildProblemText(result, sheet, language); !problem.empty()) {
+    if (std::string problem = texts::BuildProblemText(result, language); !problem.empty()) {
         about.push_back(std::move(problem));
     }
     if (chosen) {

@@ -213,7 +213,8 @@ bool SuggestDialog::Fresh() const {
     // The search reads the tab's inputs and the texts beside them.
     const worksheet::Sheet& now = book_[tab_];
     const worksheet::Sheet& then = searched_[searchedTab_];
-    return outcome_ && tab_ == searchedTab_ && now.cells == then.cells && now.core == then.core;
+    return outcome_ && tab_ == searchedTab_ && designName_ == searchedDesign_ &&
+           now.cells == then.cells && now.core == then.core;
 }
 
 void SuggestDialog::ShowSummary() {
@@ -264,7 +265,8 @@ void SuggestDialog::ApplyLanguage(texts::Language language) {
     use_->setText(Tr(TextId::SuggestUse, language));
     close_->setText(Tr(TextId::SuggestClose, language));
     export_->setText(Tr(TextId::SuggestExport, language));
-    if (outcome_) ShowOutcome();
+    // The outcome shown (not one a running search will bring) in the language.
+    if (outcome_ && !Running()) ShowOutcome();
 }
 
 search::Options SuggestDialog::ReadOptions() const {

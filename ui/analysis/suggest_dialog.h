@@ -43,7 +43,8 @@ class SuggestDialog : public QDialog {
     // cannot be used.
     void SetTab(const worksheet::Workbook& book, worksheet::Tab tab, const QString& sizeLine,
                 texts::Language language, const QString& designName = {});
-    // Whether the suggestions shown were found for the tab as it is now.
+    // Whether the suggestions shown were found for the tab as it is now: the
+    // same tab of the same design file, its inputs and core texts unchanged.
     bool Fresh() const;
     void Start();
     void Cancel();

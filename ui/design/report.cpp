@@ -406,8 +406,7 @@ void PaintBuildSheet(QPainter& painter, const QRectF& page, const analysis::Resu
     painter.setFont(ReportFont(painter, 8.5, false));
     y = PaintRows(painter, area, y, lines, texts::QuotedTexts(result)) + 8;
     // What keeps the choke (or a part of it) from being figured.
-    if (const std::string problem = texts::BuildProblemText(result, sheet, language);
-        !problem.empty()) {
+    if (const std::string problem = texts::BuildProblemText(result, language); !problem.empty()) {
         painter.setFont(ReportFont(painter, 8, false));
         y += DrawRichWrapped(painter, QRectF(area.left(), y, area.width(), 80),
                              RichSymbols(problem, texts::QuotedTexts(result))) +

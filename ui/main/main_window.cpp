@@ -521,9 +521,11 @@ void MainWindow::SetCaption(const QString& caption) {
 }
 
 void MainWindow::SetDocument(const QString& fileName, bool unsaved) {
+    const bool renamed = fileName != documentName_;
     documentName_ = fileName;
     documentUnsaved_ = unsaved;
     ShowTitle();
+    if (renamed) emit documentChanged();
 }
 
 void MainWindow::ShowTitle() {

@@ -124,6 +124,8 @@ class MainWindow : public QMainWindow {
     void analysisRequested();
     // The language texts have been applied.
     void languageApplied();
+    // The design's file name changed (opened, saved under another name, new).
+    void documentChanged();
     // A design file was dropped on the window.
     void designDropped(const QByteArray& path);  // the system's name of the file
     // The load sequence asks for the language texts here.
