@@ -58,10 +58,7 @@ std::optional<double> Figure(const worksheet::Sheet& sheet, CoreField field,
     return value;
 }
 
-constexpr double kRingRange[] = {magnetics::kRingDimensionRange[0],
-                                 magnetics::kRingDimensionRange[1]};
-constexpr double kWireRange[] = {magnetics::kWireDiameterRange[0],
-                                 magnetics::kWireDiameterRange[1]};
+constexpr double kAmbientRange[] = {kLeastAmbient, kMostAmbient};
 
 // The ring: a part's shape, a shape, or typed dimensions.
 bool FindRing(const worksheet::Sheet& sheet, const magnetics::CoreCatalogue& cores,
@@ -95,7 +92,8 @@ bool FindRing(const worksheet::Sheet& sheet, const magnetics::CoreCatalogue& cor
             Note(problem, Key(fields[i]), BuildFault::Missing);
             return false;
         }
-        dimensions[i] = Figure(sheet, fields[i], kRingRange, BuildEffect::NoChoke, problem);
+        dimensions[i] =
+            Figure(sheet, fields[i], magnetics::kRingDimensionRange, BuildEffect::NoChoke, problem);
         if (!dimensions[i]) return false;
     }
     build.ring = {*dimensions[0], *dimensions[1], *dimensions[2]};
@@ -133,10 +131,10 @@ bool FindWire(const worksheet::Sheet& sheet, const magnetics::WireCatalogue& wir
             return false;
         }
     }
-    const auto conductor =
-        Figure(sheet, CoreField::Conductor, kWireRange, BuildEffect::NoChoke, problem);
-    const auto outer =
-        Figure(sheet, CoreField::WireOuter, kWireRange, BuildEffect::NoChoke, problem);
+    const auto conductor = Figure(sheet, CoreField::Conductor, magnetics::kWireDiameterRange,
+                                  BuildEffect::NoChoke, problem);
+    const auto outer = Figure(sheet, CoreField::WireOuter, magnetics::kWireDiameterRange,
+                              BuildEffect::NoChoke, problem);
     if (!conductor || !outer) return false;
     geometry = {*conductor, *outer};
     if (!geometry.Valid()) {
@@ -483,7 +481,6 @@ std::optional<ChokeBuild> BuildChoke(const worksheet::Sheet& sheet, const Result
     build.strands = turnsAndStrands->second;
     // Copper's linear resistivity and the rule hold around room and equipment
     // temperatures; beyond them no losses are figured.
-    constexpr double kAmbientRange[] = {kLeastAmbient, kMostAmbient};
     const bool ambientTyped = !sheet.Core(CoreField::Ambient).empty();
     const auto ambient =
         Figure(sheet, CoreField::Ambient, kAmbientRange, BuildEffect::NoLosses, &problem);
@@ -605,9 +602,15 @@ std::optional<ChokeBuild> BuildChoke(const worksheet::Sheet& sheet, const Result
     return build;
 }
 
-}  // namespace analysis
+double AmbientOf(const worksheet::Sheet& sheet) {
+    return Figure(sheet, CoreField::Ambient, kAmbientRange, BuildEffect::NoLosses, nullptr)
+        .value_or(worksheet::kDefaultAmbient);
+}
 
-namespace analysis {
+double FillLimitOf(const worksheet::Sheet& sheet) {
+    return Figure(sheet, CoreField::FillLimit, kFillLimitRange, BuildEffect::DefaultUsed, nullptr)
+        .value_or(worksheet::kDefaultFillLimit);
+}
 
 std::string_view BuildFaultName(BuildFault fault) {
     constexpr auto kNames = std::to_array<std::pair<BuildFault, std::string_view>>({

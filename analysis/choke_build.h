@@ -130,6 +130,12 @@ inline constexpr double kFillLimitRange[] = {1, 100};
 inline constexpr double kTurnsRange[] = {1, 1E6};
 inline constexpr double kStrandsRange[] = {1, 1000};
 
+// The ambient (°C) and the fill limit (%) the choke as built is figured
+// with, and the search takes: as typed within their ranges, else the
+// defaults.
+double AmbientOf(const worksheet::Sheet& sheet);
+double FillLimitOf(const worksheet::Sheet& sheet);
+
 // The tab's choke as built, where a ring, a wire and H15 are known (the
 // catalogues from the source); null otherwise. Where the tab names a ring
 // and an input keeps the choke (or a part of it) from being figured, the

@@ -280,18 +280,17 @@ int Run(const std::vector<std::string_view>& args, std::ostream& out, std::ostre
         WriteMaterials(out, materials.Library(), options);
         return Finish(out, err);
     }
-    const auto warnCatalogue = [&](const std::string& file,
-                                   const std::optional<magnetics::CatalogueError>& problem) {
-        bool& named = &problem == &materials.CoreFiles().userFileProblem ? coresNamed : wiresNamed;
+    const auto warnCatalogue = [&](const auto& library, bool& named) {
         if (std::exchange(named, true)) return;
-        const std::string text = texts::CatalogueFileProblemText(file, problem, options.lang);
+        const std::string text = texts::CatalogueFileProblemText(
+            library.userFile, library.userFileProblem, options.lang);
         if (!text.empty()) err << "chokecalc: " << Printable(text) << '\n';
     };
     if (options.catalogue) {
         if (*options.catalogue == Catalogue::Wires) {
-            warnCatalogue(materials.WireFiles().userFile, materials.WireFiles().userFileProblem);
+            warnCatalogue(materials.WireFiles(), wiresNamed);
         } else {
-            warnCatalogue(materials.CoreFiles().userFile, materials.CoreFiles().userFileProblem);
+            warnCatalogue(materials.CoreFiles(), coresNamed);
         }
         WriteCatalogue(out, *options.catalogue, options.catalogueFilter,
                        options.format == Format::Json, materials.Cores(), materials.Wires());
@@ -345,10 +344,10 @@ int Run(const std::vector<std::string_view>& args, std::ostream& out, std::ostre
         return false;
     };
     if (named({worksheet::CoreField::Shape, worksheet::CoreField::Part})) {
-        warnCatalogue(materials.CoreFiles().userFile, materials.CoreFiles().userFileProblem);
+        warnCatalogue(materials.CoreFiles(), coresNamed);
     }
     if (named({worksheet::CoreField::Wire})) {
-        warnCatalogue(materials.WireFiles().userFile, materials.WireFiles().userFileProblem);
+        warnCatalogue(materials.WireFiles(), wiresNamed);
     }
     // Figures the inputs could not give are still printed (the window shows
     // them too), but not without a word.
@@ -383,8 +382,8 @@ int Run(const std::vector<std::string_view>& args, std::ostream& out, std::ostre
     if (options.suggest) {
         // The search reads every file: each that cannot be used is named.
         warnMaterialsFile();
-        warnCatalogue(materials.CoreFiles().userFile, materials.CoreFiles().userFileProblem);
-        warnCatalogue(materials.WireFiles().userFile, materials.WireFiles().userFileProblem);
+        warnCatalogue(materials.CoreFiles(), coresNamed);
+        warnCatalogue(materials.WireFiles(), wiresNamed);
         search::Progress progress;
         const search::Outcome outcome = SearchShowingProgress(
             [&] {

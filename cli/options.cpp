@@ -207,12 +207,12 @@ std::variant<std::array<bool, N>, std::string> NameList(std::string_view list,
     return chosen;
 }
 
-// A positive number as typed: digits with a decimal comma or point.
-std::optional<double> PositiveNumber(std::string_view text) {
+// A number at least zero as typed: digits with a decimal comma or point.
+std::optional<double> NotNegativeNumber(std::string_view text) {
     std::string typed(text);
     std::replace(typed.begin(), typed.end(), '.', ',');
     const auto value = worksheet::ReadDouble(typed);
-    if (!value || !std::isfinite(*value) || !(*value > 0)) return std::nullopt;
+    if (!value || !std::isfinite(*value) || !(*value >= 0)) return std::nullopt;
     return value;
 }
 
@@ -409,15 +409,14 @@ std::variant<Options, UsageError> ParseArguments(const std::vector<std::string_v
             const bool outer = isOption("--max-od");
             const std::string_view name = outer ? "--max-od" : "--max-height";
             const auto value = optionValue(name);
-            // 0 is no limit, as in the window's dialog.
-            const bool none = value && (*value == "0" || *value == "0,0" || *value == "0.0");
-            const auto mm = value ? PositiveNumber(*value) : std::nullopt;
-            if (!mm && !none) {
+            const auto mm = value ? NotNegativeNumber(*value) : std::nullopt;
+            if (!mm) {
                 return UsageError{"option '" + std::string(name) +
                                   "' needs a size in mm (0: no limit)"};
             }
+            // 0 is no limit, as in the window's dialog.
             auto& limit = outer ? suggestOptions.search.maxOuter : suggestOptions.search.maxHeight;
-            if (mm) limit = *mm;
+            if (*mm > 0) limit = *mm;
             suggestOptions.given = true;
         } else if (isOption("--strands")) {
             const auto value = optionValue("--strands");

@@ -187,6 +187,8 @@ double DowellFactors::At(int n, double delta1, double layers) {
 
 CopperLoss CopperLossOf(const Spectrum& spectrum, double frequency, double resistance,
                         double resistivity, const DowellWinding& dowell, DowellFactors* factors) {
+    DowellFactors own;
+    DowellFactors& dowellFactors = factors ? *factors : own;
     CopperLoss loss;
     loss.dc = resistance * spectrum.Mean() * spectrum.Mean();
     const double bound = spectrum.Bound();
@@ -196,9 +198,7 @@ CopperLoss CopperLossOf(const Spectrum& spectrum, double frequency, double resis
     constexpr int kMostHarmonics = 100000;
     for (int n = 1; n <= kMostHarmonics; ++n) {
         const double square = spectrum.Square(n);
-        const double factor =
-            factors ? factors->At(n, delta1, dowell.layers)
-                    : DowellFactor(delta1 * std::sqrt(static_cast<double>(n)), dowell.layers);
+        const double factor = dowellFactors.At(n, delta1, dowell.layers);
         loss.ripple += resistance * square;
         loss.eddy += resistance * square * (factor - 1);
         loss.harmonics = n;

@@ -118,8 +118,6 @@ class DowellFactors {
     std::vector<double> factors_;
 };
 
-// With `factors`, Dowell's factors are taken from (and kept in) it: the same
-// figures, computed once for every wave at one temperature.
 // The spectra of waves figured before, for figuring many windings of one
 // core and turn count in turn (their waves are the same): a wave met again
 // reuses its harmonics. One thread's.
@@ -132,6 +130,8 @@ class SpectrumCache {
     std::deque<std::shared_ptr<const Spectrum>> spectra_;
 };
 
+// With `factors`, Dowell's factors are taken from (and kept in) it: the same
+// figures, computed once for every wave at one temperature.
 CopperLoss CopperLossOf(const Spectrum& spectrum, double frequency, double resistance,
                         double resistivity, const DowellWinding& dowell,
                         DowellFactors* factors = nullptr);

@@ -134,7 +134,7 @@ class CoreSearch {
         std::vector<Edit> edits;
         analysis::Result result;
     };
-    Trial Wound(int turns, const magnetics::Wire& wire, int strands) const;
+    Trial Wound(int turns, const magnetics::Wire& wire, int strands);
     // Whether a winding fits the bore within the fill limit and the wound size.
     bool Fits(const magnetics::Winding& w) const;
     // A floor under a winding's copper loss: its R_DC at the ambient
@@ -146,7 +146,7 @@ class CoreSearch {
     // The least floor of the wires that fit N turns.
     double LeastCopperLoss(int turns) const;
     // The wire of least copper loss at temperature for N turns; null when none fits.
-    std::optional<Trial> BestWire(int turns, const std::atomic<bool>& cancel) const;
+    std::optional<Trial> BestWire(int turns, const std::atomic<bool>& cancel);
     Suggestion Describe(const Trial& trial, int turns) const;
 
     worksheet::Tab tab_;
@@ -161,9 +161,9 @@ class CoreSearch {
     double leastCurrent_ = 0;                      // A: the least mean current over the range
     // Per wire kind and strand count, the index of the wire of least copper
     // loss at the count wound last (where a scan of the next count starts).
-    mutable std::vector<std::optional<std::size_t>> leastWires_;
+    std::vector<std::optional<std::size_t>> leastWires_;
     // The waves of the core's counts: every wire of a count has the same.
-    mutable magnetics::SpectrumCache spectra_;
+    magnetics::SpectrumCache spectra_;
 };
 
 // The least square of the choke's RMS current (A²) over the points of the
@@ -265,7 +265,7 @@ double CoreSearch::CopperFloor(const magnetics::Winding& w, double currentSquare
            magnetics::kCopperResistivity20 * currentSquared;
 }
 
-CoreSearch::Trial CoreSearch::Wound(int turns, const magnetics::Wire& wire, int strands) const {
+CoreSearch::Trial CoreSearch::Wound(int turns, const magnetics::Wire& wire, int strands) {
     Trial trial;
     trial.edits = {
         {"wire", wire.id}, {"strands", std::to_string(strands)}, {"H15", std::to_string(turns)}};
@@ -275,8 +275,7 @@ CoreSearch::Trial CoreSearch::Wound(int turns, const magnetics::Wire& wire, int 
     return trial;
 }
 
-std::optional<CoreSearch::Trial> CoreSearch::BestWire(int turns,
-                                                      const std::atomic<bool>& cancel) const {
+std::optional<CoreSearch::Trial> CoreSearch::BestWire(int turns, const std::atomic<bool>& cancel) {
     std::optional<Trial> best;
     // The least RMS current's square of this count, known once a wire is wound.
     double leastRmsSquared = 0;
@@ -405,11 +404,7 @@ CoreOutcome CoreSearch::Run(const std::atomic<bool>& cancel) {
     coreEdits_ = CoreEdits();
     for (const Edit& edit : coreEdits_) Apply(book_, tab_, edit, source_);
     const worksheet::Sheet& sheet = book_[tab_];
-    // As the choke as built reads it: beyond its range, the default holds.
-    if (const auto limit = worksheet::ReadDouble(sheet.Core(CoreField::FillLimit));
-        limit && *limit >= analysis::kFillLimitRange[0] && *limit <= analysis::kFillLimitRange[1]) {
-        fillLimit_ = *limit;
-    }
+    fillLimit_ = analysis::FillLimitOf(sheet);
     // The fewest turns: from below those that give the inductance needed at
     // no load with A_L at its nominal figure (the tolerance and the roll-off
     // only ask for more), upward.
@@ -460,8 +455,7 @@ CoreOutcome CoreSearch::Run(const std::atomic<bool>& cancel) {
     // found ends the search (the copper's floor only rises with the turns).
     const analysis::Model& m = *bare.model;
     leastCurrent_ = std::min(m.Current(m.low), m.Current(m.high));
-    ambient_ =
-        worksheet::ReadDouble(sheet.Core(CoreField::Ambient)).value_or(worksheet::kDefaultAmbient);
+    ambient_ = analysis::AmbientOf(sheet);
     CoreOutcome outcome{std::nullopt, std::nullopt};
     // Counts tried since the least total loss of any count so far (passing
     // or not: past it, more turns only add loss, and heat and saturation).

@@ -285,8 +285,9 @@ std::vector<std::string> QuotedTexts(const analysis::Result& result) {
     return quoted;
 }
 
-std::string MaterialChoiceText(const magnetics::Material& material, Language language) {
-    std::string text = material.name;
+std::string MaterialChoiceText(const magnetics::Material& material, Language language,
+                               std::size_t nameLength) {
+    std::string text = files::Shortened(material.name, nameLength);
     if (material.user) text += Text(TextId::CoreUserMaterial, language);
     return text;
 }
@@ -378,10 +379,9 @@ std::vector<CoreLine> TurnsChoiceLines(const CoreResult& core, Language language
 
 std::vector<std::string> MaterialLines(const magnetics::Material& m, Language language) {
     // A user's long name or maker by its start: a line wraps only at spaces.
-    std::string name = files::Shortened(m.name, kQuotedNameLength);
-    if (m.user) name += Text(TextId::CoreUserMaterial, language);
     return {Fill(Text(TextId::CoreMaterialLine, language),
-                 {name, files::Shortened(m.maker, kQuotedNameLength), Plain(m.initialPermeability),
+                 {MaterialChoiceText(m, language, kQuotedNameLength),
+                  files::Shortened(m.maker, kQuotedNameLength), Plain(m.initialPermeability),
                   Figure(m.saturation * 1000, worksheet::Pattern::Whole)}),
             Fill(Text(TextId::CoreSource, language), {m.source}),
             Fill(Text(TextId::CoreNote, language), {m.note})};

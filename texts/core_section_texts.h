@@ -57,7 +57,9 @@ TextId CoreFieldLabel(worksheet::CoreField field);
 std::vector<std::string> MaterialLines(const magnetics::Material& material, Language language);
 
 // How a material is named in a list: its name, and that it is the user's.
-std::string MaterialChoiceText(const magnetics::Material& material, Language language);
+// A line quotes the name by its first `nameLength` characters.
+std::string MaterialChoiceText(const magnetics::Material& material, Language language,
+                               std::size_t nameLength = std::string::npos);
 
 // The sentence of a core check with its figures, then what would mend it.
 std::string CoreCheckText(const analysis::CoreResult& core, double enteredRipple,

@@ -112,9 +112,8 @@ void AnalysisController::Place() {
 void AnalysisController::OpenSuggestions() {
     if (suggestions_.isNull()) {
         suggestions_ = new SuggestDialog(mainWindow_.Materials(), window_);
-        // "Use": the suggestion's edits as one change of the design.
-        // Applied to the design as it is now, which may have been edited
-        // since the search.
+        // "Use": the suggestion's edits as one change of the design, only
+        // where they were found for the design as it is now.
         connect(suggestions_, &SuggestDialog::use, this,
                 [this](int tab, const std::vector<search::Edit>& edits) {
                     // Only suggestions found for the design as it is now.
