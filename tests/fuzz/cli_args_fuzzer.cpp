@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -42,24 +43,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int status = chokecalc::Run(views, out, err);
     FUZZ_CHECK(status == 0 || status == 2);
     const std::string message = err.str();
-    // At most one line, ending in a line end, valid UTF-8 and no raw control character.
-    const auto oneLine = [&message] {
+    // Each line names the program, ends in a line end, is valid UTF-8 and
+    // holds no raw control character.
+    const auto lines = [&message] {
         FUZZ_CHECK(!message.empty() && message.back() == '\n');
-        FUZZ_CHECK(message.rfind("chokecalc: ", 0) == 0);
-        for (std::size_t i = 0; i + 1 < message.size(); ++i) {
-            const auto c = static_cast<unsigned char>(message[i]);
-            FUZZ_CHECK(c >= 0x20 && c != 0x7F);
-        }
         FUZZ_CHECK(chokecalc::ValidUtf8(message) == message);
+        std::vector<std::string_view> found;
+        for (std::size_t start = 0; start < message.size();) {
+            const std::size_t end = message.find('\n', start);
+            const std::string_view line(message.data() + start, end - start);
+            FUZZ_CHECK(line.rfind("chokecalc: ", 0) == 0);
+            for (const char c : line) {
+                FUZZ_CHECK(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F);
+            }
+            found.push_back(line);
+            start = end + 1;
+        }
+        return found;
     };
     if (status == 2) {
         FUZZ_CHECK(out.str().empty());
         FUZZ_CHECK(message.find("--help") != std::string::npos);
-        oneLine();
+        FUZZ_CHECK(lines().size() == 1);
     } else {
+        // Figures kept from earlier, or a tab's choke as built that cannot be
+        // figured: a line each.
         if (!message.empty()) {
-            oneLine();
-            FUZZ_CHECK(message.find(" keep earlier values") != std::string::npos);
+            for (const std::string_view line : lines()) {
+                FUZZ_CHECK(line.find(" keep earlier values") != std::string_view::npos ||
+                           line.rfind("chokecalc: up: ", 0) == 0 ||
+                           line.rfind("chokecalc: down: ", 0) == 0);
+            }
         }
         // Output, but for a catalogue listing whose filter no row holds.
         const auto* options = std::get_if<chokecalc::Options>(&parsed);

@@ -141,6 +141,9 @@ TEST_P(ExtremeInputsTest, OutputsHoldOnlyFiniteFigures) {
         // "nan" or "inf" as a word of its own ("info" is a severity).
         static const std::regex kNonFinite("(^|[^a-z])(nan|inf)([^a-z]|$)", std::regex::icase);
         EXPECT_FALSE(std::regex_search(r.out, kNonFinite)) << format;
+        // One line on stderr for the tab whose choke cannot be figured.
+        EXPECT_EQ(r.err.find("chokecalc: down: ") != std::string::npos, *GetParam().problem != 0)
+            << r.err;
         if (std::string_view(format) != "json" || args.back() == "1") continue;
         // The input that keeps the choke as built from being figured, named.
         const auto json = nlohmann::json::parse(r.out);
