@@ -3,7 +3,7 @@
 // their order (material, A_e, ..., the fill limit). Each is entered as an edit
 // is (the choices write what they own), then the tab is analysed and
 // reported. Every figure written to a cell is finite, and no report shows a
-// figure that is not (texts that read "nan" or "inf" themselves are left out).
+// figure that is not (texts holding "nan" or "inf" themselves are left out).
 #include "analysis/analysis.h"
 #include "analysis/choke_build.h"
 #include "cli/report.h"
@@ -47,6 +47,13 @@ bool ShowsNonFinite(std::string text) {
     return false;
 }
 
+// "nan" or "inf" in any case anywhere in a typed text.
+bool HoldsNonFiniteLetters(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text.find("nan") != std::string::npos || text.find("inf") != std::string::npos;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -58,8 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::size_t end = std::min(bytes.find('\n', start), bytes.size());
         std::string text(bytes.substr(start, end - start));
         start = end + 1;
-        // A text that itself reads "nan" or "inf" is shown as typed: not a figure.
-        if (ShowsNonFinite(text)) text = "x";
+        // A text holding "nan" or "inf" is shown as typed, and a long one cut
+        // short ("inferred" may end as "inf…"): not a figure.
+        if (HoldsNonFiniteLetters(text)) text = "x";
         const worksheet::Sheet before = book[Tab::Down];
         if (i == 0) {
             book[Tab::Down][Cell::H15] = text;
