@@ -97,10 +97,20 @@ Winding Wind(const RingDimensions& ring, const WireGeometry& wire, int parallel,
 
     // The outside needs as many layers as the same turns take around the
     // outer rim.
-    const auto outside = Layers(
-        places, parallel, r, [&](int k) { return ro + (2 * k - 1) * r; }, kManyLayers);
-    w.innerBuild = w.Layers() * wire.outer;
-    w.outerBuild = static_cast<double>(outside.size()) * wire.outer;
+    const auto outsideCentre = [&](int k) { return ro + (2 * k - 1) * r; };
+    const auto outside = Layers(places, parallel, r, outsideCentre, kManyLayers);
+    // A layer begun adds its share of the build: the wound size, its surface
+    // and so its temperature grow with each turn rather than by a whole layer
+    // at the first turn of a new one.
+    const auto build = [&](const std::vector<int>& layers, auto centre) {
+        if (layers.empty()) return 0.0;
+        const int k = static_cast<int>(layers.size());
+        const int room = LayerCapacity(centre(k), r) / parallel;
+        const double share = room > 0 ? std::min(1.0, double(layers.back()) / room) : 1.0;
+        return (k - 1 + share) * wire.outer;
+    };
+    w.innerBuild = build(w.turnsPerLayer, [&](int k) { return ri - (2 * k - 1) * r; });
+    w.outerBuild = build(outside, outsideCentre);
     w.woundOuter = ring.outer + 2 * w.outerBuild;
     w.woundInner = std::max(0.0, ring.inner - 2 * w.innerBuild);
     w.woundHeight = ring.height + 2 * w.innerBuild;

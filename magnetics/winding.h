@@ -55,13 +55,15 @@ struct Winding {
     double meanTurnLength = 0;       // mm, over the turns placed
     double wireLength = 0;           // one conductor, turns × mean turn, mm
     double resistance20 = 0;         // Ω, the parallel wires together, at 20 °C
-    double innerBuild = 0;           // layers × d_o, mm
-    double outerBuild = 0;           // the outside's layers × d_o, mm
-    double woundOuter = 0;           // OD + 2·outer build
-    double woundInner = 0;           // ID − 2·inner build (0 at the least)
-    double woundHeight = 0;          // h + 2·inner build
-    double surface = 0;              // π/2·(OD_w² − ID_w²) + π·h_w·(OD_w + ID_w), mm²
-    double volume = 0;               // π/4·OD_w²·h_w, mm³
+    // The build in the bore and outside, mm: the full layers and the share of
+    // the last one wound (its turns over its room), times d_o.
+    double innerBuild = 0;
+    double outerBuild = 0;
+    double woundOuter = 0;   // OD + 2·outer build
+    double woundInner = 0;   // ID − 2·inner build (0 at the least)
+    double woundHeight = 0;  // h + 2·inner build
+    double surface = 0;      // π/2·(OD_w² − ID_w²) + π·h_w·(OD_w + ID_w), mm²
+    double volume = 0;       // π/4·OD_w²·h_w, mm³
 
     int Layers() const { return static_cast<int>(turnsPerLayer.size()); }
 };

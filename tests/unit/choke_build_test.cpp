@@ -50,6 +50,60 @@ const CoreEdits kSendustRing{{CoreField::Material, "sendust-60"},
                              {CoreField::Wire, "Round 1.00 - Grade 1"}};
 const CellEdits kSixtyTurns{{Cell::H14, "60"}, {Cell::H16, "98,4"}, {Cell::H15, "30"}};
 
+// With the same wire, a choke that loses more is never cooler: each turn
+// adds its share of a layer to the wound surface, so the temperature follows
+// the loss across a new layer's first turn (High Flux 125 ring T 21/12/7,1,
+// 1 mm copper, 10 A), over the frequency and over the load.
+struct SweepRow {
+    const char* name;
+    Cell cell;
+    std::vector<double> values;
+};
+void PrintTo(const SweepRow& row, std::ostream* out) { *out << row.name; }
+
+class TemperatureFollowsTheLossTest : public testing::TestWithParam<SweepRow> {};
+
+TEST_P(TemperatureFollowsTheLossTest, NeverCoolerWhileLosingMore) {
+    const SweepRow& row = GetParam();
+    const CoreEdits ring{{CoreField::Part, "C058206A2"}, {CoreField::Wire, "Round 1.00 - Grade 1"}};
+    // The last point's loss and temperature; a negative loss: none figured.
+    double lastLoss = -1, lastTemperature = 0;
+    int figured = 0;
+    for (double value : row.values) {
+        CellEdits cells{{Cell::C7, "10"}, {Cell::H15, "24"}};
+        const std::string text = OwnedText(value);
+        cells.push_back({row.cell, text.c_str()});
+        CoreEdits edits = ring;
+        edits.push_back({CoreField::Material, "high-flux-125"});
+        const Result r = Analysed(cells, edits);
+        if (!r.build || !r.build->losses || !r.build->losses->temperature) {
+            lastLoss = -1;
+            continue;
+        }
+        ++figured;
+        const double loss = r.build->losses->Total();
+        const double temperature = *r.build->losses->temperature;
+        if (lastLoss >= 0 && loss > lastLoss) {
+            EXPECT_GE(temperature, lastTemperature - 0.02) << row.name << " at " << text;
+        }
+        lastLoss = loss;
+        lastTemperature = temperature;
+    }
+    EXPECT_GT(figured, static_cast<int>(row.values.size()) / 2) << row.name;
+}
+
+std::vector<double> Steps(double from, double to, double step) {
+    std::vector<double> values;
+    for (double v = from; v <= to + 1E-9; v += step) values.push_back(v);
+    return values;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sweeps, TemperatureFollowsTheLossTest,
+                         testing::Values(SweepRow{"Turns", Cell::H15, Steps(10, 60, 1)},
+                                         SweepRow{"Frequency", Cell::C11, Steps(20, 400, 20)},
+                                         SweepRow{"Load", Cell::C7, Steps(1, 12, 0.5)}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // One layer: the resistance is the turns times one turn's length
 // ((OD − ID) + 2h + 2π·d_o/2) of 1 mm copper, so it follows N.
 TEST(ChokeBuildTest, ResistanceFollowsTheTurns) {

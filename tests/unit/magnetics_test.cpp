@@ -89,9 +89,13 @@ TEST(WindingTest, OneLayerByHand) {
     EXPECT_NEAR(w.wireLength, 10 * turn, 1E-9);
     EXPECT_NEAR(w.resistance20, 0.017241 * (10 * turn / 1000) / (pi * 0.25 / 4), 1E-12);
     EXPECT_NEAR(w.fill, 10 * 0.25 / 225, 1E-12);  // N·d_c²/ID²
-    EXPECT_NEAR(w.innerBuild, 0.55, 1E-12);
-    EXPECT_NEAR(w.outerBuild, 0.55, 1E-12);
-    const double od = 26.1, id = 13.9, h = 11.1;
+    // The layer holds 82 turns in the bore (π / asin(0,275 / 7,225) = 82,5)
+    // and 145 around the rim (π / asin(0,275 / 12,775) = 145,9): ten turns
+    // build that share of d_o.
+    const double inner = 10.0 / 82 * 0.55, outer = 10.0 / 145 * 0.55;
+    EXPECT_NEAR(w.innerBuild, inner, 1E-12);
+    EXPECT_NEAR(w.outerBuild, outer, 1E-12);
+    const double od = 25 + 2 * outer, id = 15 - 2 * inner, h = 10 + 2 * inner;
     EXPECT_NEAR(w.surface, pi / 2 * (od * od - id * id) + pi * h * (od + id), 1E-9);
     EXPECT_NEAR(w.volume, pi / 4 * od * od * h, 1E-9);
 }
