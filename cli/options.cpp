@@ -37,7 +37,8 @@ std::optional<FixedDecimal> ParseDecimal(std::string_view text) {
     int digits = 0;
     bool comma = false;
     for (char c : text) {
-        if (c == ',' && !comma) {
+        // A decimal point reads as the cells read it: as the comma.
+        if ((c == ',' || c == '.') && !comma) {
             comma = true;
         } else if (c >= '0' && c <= '9') {
             if (++digits > kMaxDigits) return std::nullopt;
@@ -147,7 +148,7 @@ std::variant<std::vector<std::string>, UsageError> SweepValues(std::string_view 
     if (!from || !to || !step) {
         return UsageError{"FROM, TO and STEP must be numbers of at most " +
                           std::to_string(kMaxDigits) + " digits with at most " +
-                          std::to_string(kMaxFractionDigits) + " after the decimal comma"};
+                          std::to_string(kMaxFractionDigits) + " after the decimal comma or point"};
     }
     const int scale = std::max({from->scale, to->scale, step->scale});
     const __int128 first = Rescale(*from, scale);

@@ -244,7 +244,8 @@ nlohmann::ordered_json JsonTab(const Sheet& sheet, Tab tab, Language lang,
             c.turnsAtLoadReason ? Json(analysis::TurnsReasonName(*c.turnsAtLoadReason)) : nullptr;
         nlohmann::ordered_json choices = nlohmann::ordered_json::array();
         for (const analysis::TurnsChoice& choice : c.turnsChoices) {
-            choices.push_back({{"turns", number(choice.turns)},
+            // A whole count, written as one (40, not 40.0).
+            choices.push_back({{"turns", std::llround(choice.turns)},
                                {"inductanceAtLoad", number(choice.inductanceAtLoad)},
                                {"rippleMaxAtLoad", number(choice.rippleMaxAtLoad)},
                                {"meets", choice.meets},

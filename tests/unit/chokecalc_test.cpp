@@ -572,6 +572,7 @@ TEST(ChokecalcTest, CoreFiguresWithAMaterial) {
     EXPECT_NEAR(core["inductanceAtLoadBest"].get<double>(), 47.6493, 1E-4);
     ASSERT_EQ(core["turnsChoices"].size(), 4u);
     EXPECT_EQ(core["turnsChoices"][0]["turns"], 40);
+    EXPECT_TRUE(core["turnsChoices"][0]["turns"].is_number_integer());  // 40, not 40.0
     EXPECT_NEAR(core["turnsChoices"][0]["inductanceAtLoad"].get<double>(), 32.7807, 1E-4);
     EXPECT_NEAR(core["rippleMaxAtLoadInput"].get<double>(), 24, 1E-9);
     // The field at the peak: N·I_peak/l_e = 88·6,328/0,0514 A/m; the loss density
@@ -843,6 +844,10 @@ TEST(ChokecalcTest, SweepValuesAreExactInDecimal) {
     ASSERT_EQ(tenths.size(), 11u);
     EXPECT_EQ(tenths[3], "0,3");
     EXPECT_EQ(tenths[10], "1");
+    // A decimal point reads as the comma, as in the cells; two separators do not.
+    const auto points = std::get<std::vector<std::string>>(SweepValues("2.5", "3", "0.25"));
+    EXPECT_EQ(points, (std::vector<std::string>{"2,5", "2,75", "3"}));
+    EXPECT_TRUE(std::holds_alternative<UsageError>(SweepValues("2.5,1", "3", "1")));
 }
 
 TEST(ChokecalcTest, TextReportInCzech) {
