@@ -556,6 +556,7 @@ std::optional<ChokeBuild> BuildChoke(const worksheet::Sheet& sheet, const Result
                                   density->second * volume,
                                   hot,
                                   std::nullopt,
+                                  std::nullopt,
                                   0,
                                   false,
                                   copper.harmonics};
@@ -584,15 +585,20 @@ std::optional<ChokeBuild> BuildChoke(const worksheet::Sheet& sheet, const Result
         const double input = worst->input;
         const auto wave = std::find_if(waves.begin(), waves.end(),
                                        [&](const PointWave& w) { return w.input == input; });
-        const auto temperature =
-            magnetics::SteadyTemperature(build.ambient, surface, [&](double t) {
-                const auto at = lossesAt(*wave, t);
-                return at ? at->Total() : std::numeric_limits<double>::quiet_NaN();
-            });
+        const auto lossAt = [&](double t) {
+            const auto at = lossesAt(*wave, t);
+            return at ? at->Total() : std::numeric_limits<double>::quiet_NaN();
+        };
+        const auto temperature = magnetics::SteadyTemperature(build.ambient, surface, lossAt);
         losses = lossesAt(*wave, temperature.value_or(magnetics::kRunawayTemperature));
         if (!losses) return build;
         losses->temperature = temperature;
-        if (!temperature) break;
+        if (!temperature) {
+            // Too hot either way; but settling above the limit is not running away.
+            losses->steadyAbove = magnetics::SteadyTemperature(build.ambient, surface, lossAt,
+                                                               magnetics::kHottestSteady);
+            break;
+        }
         worst = worstAt(*temperature);
         if (!worst || worst->input == input) break;
     }

@@ -65,7 +65,10 @@ struct ChokeBuild {
         double coreFirstOrder;  // W: the makers' figure at half the swing, same temperature
         double resistanceHot;   // Ω at the temperature
         std::optional<double> temperature;  // °C; null: no steady state below 200 °C
-        double surface;                     // mm²: the one the rise is taken on
+        // Without one below 200 °C: the steady temperature up to 400 °C, where
+        // there is one (null: the choke runs away).
+        std::optional<double> steadyAbove;
+        double surface;  // mm²: the one the rise is taken on
         bool surfaceTyped;
         int harmonics;
         double Copper() const { return copperDc + copperRipple + copperEddy; }

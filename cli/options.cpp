@@ -256,10 +256,14 @@ std::optional<UsageError> ReadAssignment(std::string_view arg, Options& options)
     if (field && worksheet::TabByName(name.substr(0, dot))) {
         std::string fieldText(text);
         if (worksheet::IsNumberField(*field)) {
-            auto typed = worksheet::TypedText(text);
+            const worksheet::Sign sign = worksheet::SignOf(*field);
+            auto typed = worksheet::TypedText(text, sign);
             if (!typed) {
                 return UsageError{"a number field cannot be typed to hold the text of " +
-                                  Quoted(arg) + " (digits and the decimal comma only)"};
+                                  Quoted(arg) +
+                                  (sign == worksheet::Sign::Minus
+                                       ? " (digits, the decimal comma and the minus sign only)"
+                                       : " (digits and the decimal comma only)")};
             }
             fieldText = std::move(*typed);
         }

@@ -311,7 +311,8 @@ nlohmann::ordered_json JsonTab(const Sheet& sheet, Tab tab, Language lang,
                               {"coreFirstOrder", number(l.coreFirstOrder)},
                               {"total", number(l.Total())},
                               {"temperature", number(l.temperature)},
-                              {"temperatureRise", number(rise)}};
+                              {"temperatureRise", number(rise)},
+                              {"steadyAboveLimit", number(l.steadyAbove)}};
     } else {
         analysis["losses"] = nullptr;
     }

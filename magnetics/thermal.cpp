@@ -13,7 +13,8 @@ double RiseByTheRule(double loss, double surface) {
 }
 
 std::optional<double> SteadyTemperature(double ambient, double surface,
-                                        const std::function<double(double)>& lossAt) {
+                                        const std::function<double(double)>& lossAt,
+                                        double ceiling) {
     // g(T) = ambient + ΔT(T) − T is at least 0 at the ambient; the lowest
     // solution is where it first turns negative.
     const auto excess = [&](double t) { return ambient + RiseByTheRule(lossAt(t), surface) - t; };
@@ -34,9 +35,9 @@ std::optional<double> SteadyTemperature(double ambient, double surface,
     constexpr double kStep = 2;  // K
     double high = low, gHigh = gLow;
     for (int step = 0;; ++step) {
-        if (low >= kRunawayTemperature) return std::nullopt;
+        if (low >= ceiling) return std::nullopt;
         const double reach = step < 64 ? std::min(gLow * 1.05 + kProbe, kStep) : kStep;
-        high = std::min(low + reach, kRunawayTemperature);
+        high = std::min(low + reach, ceiling);
         gHigh = excess(high);
         if (std::isnan(gHigh)) return std::nullopt;
         if (gHigh <= 0) break;

@@ -131,11 +131,12 @@ std::vector<CoreLine> BuildLines(const analysis::ChokeBuild& b, Language languag
     row(TextId::BuildCore, Watts(l.core, language) + ", " + Watts(l.coreFirstOrder, language));
     lines.push_back({Fill(Text(TextId::BuildTotal, language), {Sig(l.input)}),
                      Watts(l.Total(), language), std::nullopt});
-    row(TextId::BuildTemperature, l.temperature
-                                      ? Fill(Text(TextId::BuildTemperatureValue, language),
-                                             {Sig(*l.temperature), Sig(*l.temperature - b.ambient),
-                                              Sig(b.ambient), Sig(l.surface / 100)})
-                                      : std::string(Text(TextId::BuildRunaway, language)));
+    row(TextId::BuildTemperature,
+        l.temperature   ? Fill(Text(TextId::BuildTemperatureValue, language),
+                               {Sig(*l.temperature), Sig(*l.temperature - b.ambient), Sig(b.ambient),
+                                Sig(l.surface / 100)})
+        : l.steadyAbove ? Fill(Text(TextId::BuildSteadyAbove, language), {Sig(*l.steadyAbove)})
+                        : std::string(Text(TextId::BuildRunaway, language)));
     return lines;
 }
 
@@ -156,6 +157,11 @@ std::string BuildCheckText(const analysis::Result& result, analysis::CheckId id,
                         {Sig(w.wires / b.strands), std::to_string(b.strands),
                          std::to_string(placed), std::to_string(w.Layers())});
         case CheckId::ThermalRunaway:
+            if (b.losses->steadyAbove) {
+                return Fill(Text(TextId::CheckThermalSteadyAbove, language),
+                            {Watts(b.losses->Total(), language), Sig(b.losses->input),
+                             Sig(b.losses->surface / 100), Sig(*b.losses->steadyAbove)});
+            }
             return Fill(Text(TextId::CheckThermalRunaway, language),
                         {Watts(b.losses->Total(), language), Sig(b.losses->input),
                          Sig(b.losses->surface / 100)});

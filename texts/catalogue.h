@@ -470,10 +470,12 @@ enum class TextId : std::size_t {
     BuildTemperature,
     BuildTemperatureValue,
     BuildRunaway,
+    BuildSteadyAbove,  // %1 °C
     BuildNotes,
     CheckWindingFit,
     CheckWindingFill,
     CheckThermalRunaway,
+    CheckThermalSteadyAbove,  // %1 loss, %2 V, %3 cm², %4 °C
     CheckAcLoss,
     CheckCoatedEstimate,
     CheckAgeing,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "worksheet/table_order.h"
+#include "worksheet/typing.h"
 
 #include <array>
 #include <cstddef>
@@ -108,6 +109,12 @@ constexpr int CoreFieldSince(CoreField field) {
 constexpr bool IsNumberField(CoreField field) {
     return field != CoreField::Material && field != CoreField::Shape && field != CoreField::Part &&
            field != CoreField::Wire;
+}
+
+// The number fields whose figure may be below zero: the ambient (down to
+// −60 °C); the others are sizes, shares and counts.
+constexpr Sign SignOf(CoreField field) {
+    return field == CoreField::Ambient ? Sign::Minus : Sign::None;
 }
 
 }  // namespace worksheet

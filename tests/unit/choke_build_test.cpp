@@ -104,6 +104,41 @@ INSTANTIATE_TEST_SUITE_P(Sweeps, TemperatureFollowsTheLossTest,
                                          SweepRow{"Load", Cell::C7, Steps(1, 12, 0.5)}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Too hot is told apart from running away: the default ring at 20 A settles
+// near 203 °C, beyond the 200 °C the figures hold to; at 30 A the loss grows
+// faster than the surface sheds it up to 400 °C. Either way the temperature
+// is not given as a figure, and the runaway check fires.
+struct HotRow {
+    const char* name;
+    const char* current;
+    bool settles;  // a steady state between 200 and 400 °C
+};
+void PrintTo(const HotRow& row, std::ostream* out) { *out << row.name; }
+
+class TooHotTest : public testing::TestWithParam<HotRow> {};
+
+TEST_P(TooHotTest, SteadyAboveTheLimitOrNone) {
+    const HotRow& row = GetParam();
+    CellEdits cells = kSixtyTurns;
+    cells.push_back({Cell::C7, row.current});
+    const Result r = Analysed(cells, kSendustRing);
+    ASSERT_TRUE(r.build && r.build->losses);
+    const ChokeBuild::Losses& l = *r.build->losses;
+    EXPECT_FALSE(l.temperature);
+    EXPECT_EQ(l.steadyAbove.has_value(), row.settles);
+    if (l.steadyAbove) {
+        EXPECT_GT(*l.steadyAbove, magnetics::kRunawayTemperature);
+        EXPECT_LT(*l.steadyAbove, magnetics::kHottestSteady);
+    }
+    EXPECT_TRUE(std::any_of(r.checks.begin(), r.checks.end(),
+                            [](const Check& c) { return c.id == CheckId::ThermalRunaway; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Loads, TooHotTest,
+                         testing::Values(HotRow{"SettlesAbove200", "20", true},
+                                         HotRow{"RunsAway", "30", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // One layer: the resistance is the turns times one turn's length
 // ((OD − ID) + 2h + 2π·d_o/2) of 1 mm copper, so it follows N.
 TEST(ChokeBuildTest, ResistanceFollowsTheTurns) {

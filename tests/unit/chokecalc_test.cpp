@@ -850,6 +850,65 @@ TEST(ChokecalcTest, SweepValuesAreExactInDecimal) {
     EXPECT_TRUE(std::holds_alternative<UsageError>(SweepValues("2.5,1", "3", "1")));
 }
 
+// A choke that settles above 200 °C is told from one that runs away, in the
+// check and in the build's temperature line, in both languages; the JSON
+// gives the steady temperature beside a null temperature.
+// The ambient takes a minus sign down to −60 °C; below, it is named; a cell
+// or another core field still refuses the sign.
+TEST(ChokecalcTest, AmbientBelowZero) {
+    const std::vector<std::string> ring{"down.part=0077083A7", "down.wire=Round 1.00 - Grade 1",
+                                        "down.H15=30", "--format", "json"};
+    std::vector<std::string> args = ring;
+    args.push_back("down.ambient=-40");
+    Result r = RunWith(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto down = nlohmann::json::parse(r.out)["down"]["analysis"];
+    EXPECT_NEAR(down["losses"]["temperature"].get<double>() -
+                    down["losses"]["temperatureRise"].get<double>(),
+                -40, 1E-9);
+    args = ring;
+    args.push_back("down.ambient=-61");
+    r = RunWith(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(nlohmann::json::parse(r.out)["down"]["analysis"]["buildProblem"]["input"], "ambient");
+    for (const char* refused : {"down.C7=-1", "down.height=-3"}) {
+        EXPECT_EQ(RunWith({refused}).status, 2) << refused;
+    }
+}
+
+TEST(ChokecalcTest, TooHotIsToldFromRunningAway) {
+    const std::vector<std::string> ring{"down.material=sendust-60",
+                                        "down.part=0077083A7",
+                                        "down.wire=Round 1.00 - Grade 1",
+                                        "down.H14=60",
+                                        "down.H16=98,4",
+                                        "down.H15=30"};
+    struct Row {
+        const char* current;
+        const char* lang;
+        std::vector<const char*> says;
+    };
+    for (const Row& row : {Row{"20", "en", {"settles only at 20", "steady at 20"}},
+                           Row{"20", "cz", {"se ustálí až při 20", "ustálí se při 20"}},
+                           Row{"30", "en", {"no steady state up to 400 °C"}},
+                           Row{"30", "cz", {"nemají ustálený stav do 400 °C"}}}) {
+        std::vector<std::string> args = ring;
+        args.push_back(std::string("down.C7=") + row.current);
+        args.insert(args.begin(), {"--lang", row.lang});
+        const Result r = RunWith(args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        for (const char* said : row.says) {
+            EXPECT_NE(r.out.find(said), std::string::npos) << row.current << " A: " << said;
+        }
+    }
+    std::vector<std::string> args = ring;
+    args.insert(args.end(), {"down.C7=20", "--format", "json"});
+    const Result r = RunWith(args);
+    const auto losses = nlohmann::json::parse(r.out)["down"]["analysis"]["losses"];
+    EXPECT_TRUE(losses["temperature"].is_null());
+    EXPECT_GT(losses["steadyAboveLimit"].get<double>(), 200);
+}
+
 TEST(ChokecalcTest, TextReportInCzech) {
     const Result r = RunWith({"--lang", "cz"});
     ASSERT_EQ(r.status, 0) << r.err;

@@ -275,6 +275,14 @@ TEST(ThermalTest, FixedPointAndRunaway) {
     EXPECT_DOUBLE_EQ(*SteadyTemperature(40, surface, [](double) { return 0.0; }), 40);
     // A loss that cannot be figured is no cool choke.
     EXPECT_FALSE(SteadyTemperature(40, surface, [](double) { return std::nan(""); }));
+    // A rise of 210 K settles at 250 °C: none below 200 °C, found below a
+    // higher ceiling; a loss that keeps growing has none below either.
+    const auto hot = [&](double) { return LossForRise(210, surface); };
+    EXPECT_FALSE(SteadyTemperature(40, surface, hot));
+    ASSERT_TRUE(SteadyTemperature(40, surface, hot, kHottestSteady));
+    EXPECT_NEAR(*SteadyTemperature(40, surface, hot, kHottestSteady), 250, 0.01);
+    EXPECT_FALSE(SteadyTemperature(
+        40, surface, [](double t) { return 0.05 * std::exp(t / 20); }, kHottestSteady));
 }
 
 TEST(CatalogueTest, ShippedCataloguesParse) {

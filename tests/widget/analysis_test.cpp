@@ -568,6 +568,15 @@ void AnalysisTest::choiceFieldsBuildTheChokeAndDrawIt() {
         }
     }
     QVERIFY(copper);
+    // The ambient takes a minus sign (a choke outdoors in winter); a size does not.
+    auto* ambient = Named<QLineEdit>(*window, QStringLiteral("coreAmbient"));
+    auto* height = Named<QLineEdit>(*window, QStringLiteral("coreHeight"));
+    QVERIFY(ambient && height);
+    QTest::keyClicks(ambient, QStringLiteral("-20.5"));
+    QCOMPARE(ambient->text(), QStringLiteral("-20,5"));
+    QCOMPARE(w.Book()[Tab::Down].Core(worksheet::CoreField::Ambient), "-20,5");
+    QTest::keyClicks(height, QStringLiteral("-3"));
+    QCOMPARE(height->text(), QStringLiteral("3"));
 }
 
 // The pickers: typing shows only the rows whose names hold the text (a

@@ -90,8 +90,9 @@ CoreSection::CoreSection(const magnetics::MaterialSource& materials, QWidget* pa
             });
             input = material_;
         } else {
-            numbers_[i] =
-                worksheet::IsNumberField(field) ? new InputCell(this) : new QLineEdit(this);
+            numbers_[i] = worksheet::IsNumberField(field)
+                              ? new InputCell(this, worksheet::SignOf(field))
+                              : new QLineEdit(this);
             numbers_[i]->setMaxLength(static_cast<int>(worksheet::kMaxInputLength));
             connect(numbers_[i], &QLineEdit::textEdited, this, [this, field](const QString& text) {
                 emit coreTextEdited(static_cast<int>(tab_), static_cast<int>(field), text);

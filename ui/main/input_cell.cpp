@@ -17,24 +17,26 @@ namespace ui {
 namespace {
 
 // What typing c enters, as the worksheet's filter says; a null character for nothing.
-QChar TypedChar(QChar c) { return QChar(static_cast<char16_t>(worksheet::Typed(c.unicode()))); }
+QChar TypedChar(QChar c, worksheet::Sign sign) {
+    return QChar(static_cast<char16_t>(worksheet::Typed(c.unicode(), sign)));
+}
 
 }  // namespace
 
-QString InputCell::Filtered(const QString& text) {
+QString InputCell::Filtered(const QString& text, worksheet::Sign sign) {
     QString kept;
     for (const QChar c : text) {
-        if (const QChar typed = TypedChar(c); !typed.isNull()) kept += typed;
+        if (const QChar typed = TypedChar(c, sign); !typed.isNull()) kept += typed;
     }
     return kept;
 }
 
 void InputCell::InsertFiltered(const QString& text) {
     if (isReadOnly()) return;
-    insert(Filtered(text));
+    insert(Filtered(text, sign_));
 }
 
-InputCell::InputCell(QWidget* parent) : QLineEdit(parent) {
+InputCell::InputCell(QWidget* parent, worksheet::Sign sign) : QLineEdit(parent), sign_(sign) {
     setAlignment(Qt::AlignCenter);
     // Design files and chokecalc refuse longer texts, so all three agree.
     setMaxLength(static_cast<int>(worksheet::kMaxInputLength));
@@ -80,14 +82,17 @@ void InputCell::keyPressEvent(QKeyEvent* event) {
     const bool chord =
         event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const QChar c = text.at(0);
-    if (!chord && (event->key() == Qt::Key_Backspace || TypedChar(c) == c)) {
+    if (!chord && (event->key() == Qt::Key_Backspace || TypedChar(c, sign_) == c)) {
         QLineEdit::keyPressEvent(event);
         return;
     }
-    if (!chord && TypedChar(c) == u',') {
-        QKeyEvent comma(QEvent::KeyPress, Qt::Key_Comma, event->modifiers(), QStringLiteral(","),
-                        event->isAutoRepeat(), static_cast<quint16>(event->count()));
-        QLineEdit::keyPressEvent(&comma);
+    if (!chord && TypedChar(c, sign_) != c && !TypedChar(c, sign_).isNull()) {
+        // A point enters the comma, a typographic minus the minus sign.
+        const QChar typed = TypedChar(c, sign_);
+        QKeyEvent replaced(QEvent::KeyPress, typed == u',' ? Qt::Key_Comma : Qt::Key_Minus,
+                           event->modifiers(), QString(typed), event->isAutoRepeat(),
+                           static_cast<quint16>(event->count()));
+        QLineEdit::keyPressEvent(&replaced);
         event->accept();
         return;
     }
@@ -97,7 +102,7 @@ void InputCell::keyPressEvent(QKeyEvent* event) {
 void InputCell::inputMethodEvent(QInputMethodEvent* event) {
     // Dead keys and compose sequences (´ then e gives é) arrive here as
     // committed text, never as key presses: each character is judged as if typed.
-    const QString committed = Filtered(event->commitString());
+    const QString committed = Filtered(event->commitString(), sign_);
     if (committed == event->commitString()) {
         QLineEdit::inputMethodEvent(event);
         return;
@@ -152,12 +157,12 @@ void InputCell::mouseReleaseEvent(QMouseEvent* event) {
 void InputCell::dropEvent(QDropEvent* event) {
     // Text dropped on the cell enters what typing it would enter.
     const QMimeData* dropped = event->mimeData();
-    if (!dropped || !dropped->hasText() || Filtered(dropped->text()) == dropped->text()) {
+    if (!dropped || !dropped->hasText() || Filtered(dropped->text(), sign_) == dropped->text()) {
         QLineEdit::dropEvent(event);
         return;
     }
     QMimeData filtered;
-    filtered.setText(Filtered(dropped->text()));
+    filtered.setText(Filtered(dropped->text(), sign_));
     QDropEvent kept(event->position(), event->possibleActions(), &filtered, event->buttons(),
                     event->modifiers(), event->type());
     kept.setDropAction(event->dropAction());
