@@ -194,6 +194,87 @@ std::optional<std::pair<double, double>> CoreDensity(const magnetics::Material& 
                      magnetics::FirstOrderDensity(fit, wave.swing, frequency)};
 }
 
+// Where a choke of the range loses most is sought at these inputs: points
+// across the range (its ends among them), where the loaded choke's ripple,
+// peak current and flux swing are largest, and where its current starts to
+// stop each period (found by bisection between points of either mode).
+std::vector<double> LossInputs(const Model& m, const CoreResult& core, double from, double to) {
+    std::vector<double> inputs;
+    for (int i = 0; i < kRangePoints; ++i) {
+        inputs.push_back(from == to ? from : from + (to - from) * i / (kRangePoints - 1));
+        if (from == to) return inputs;
+    }
+    for (const auto& named :
+         {core.rippleInputAtLoad, core.peakInputAtLoad, core.swingInputAtLoad}) {
+        if (named && *named > from && *named < to) inputs.push_back(*named);
+    }
+    if (core.choke) {
+        const ChokeUnderLoad& choke = *core.choke;
+        const auto continuous = [&](double v) {
+            Model loaded = m;
+            loaded.inductance = choke.InductanceAt(m.Current(v));
+            return loaded.Continuous(v);
+        };
+        for (int i = 0; i + 1 < kRangePoints; ++i) {
+            double a = inputs[i], b = inputs[i + 1];
+            const bool modeA = continuous(a);
+            if (modeA == continuous(b)) continue;
+            for (int step = 0; step < 40 && b - a > 1E-9 * std::fabs(b); ++step) {
+                const double middle = (a + b) / 2;
+                (continuous(middle) == modeA ? a : b) = middle;
+            }
+            inputs.push_back((a + b) / 2);
+        }
+    }
+    std::sort(inputs.begin(), inputs.end());
+    inputs.erase(std::unique(inputs.begin(), inputs.end()), inputs.end());
+    return inputs;
+}
+
+// Near the largest of a sampled f (the point m, its neighbours a and b, a
+// bracket where m is inside), the argument of a larger value where there is
+// one: the vertex of the parabola through the three, a few times, the bracket
+// kept around the largest so far (a golden-section step where the vertex
+// falls outside it or on its point). At an end of the samples (m equal to a
+// or b) the middle towards the neighbour is tried first.
+template <typename F>
+double RefinedMaximum(F f, double a, double m, double b, double fa, double fm, double fb) {
+    constexpr double kGolden = 0.381966;
+    if (m == a || m == b) {
+        const double other = m == a ? b : a;
+        const double fOther = m == a ? fb : fa;
+        const double middle = (m + other) / 2;
+        const double fMiddle = f(middle);
+        if (!(fMiddle > fm)) return m;
+        a = std::min(m, other);
+        b = std::max(m, other);
+        fa = a == m ? fm : fOther;
+        fb = b == m ? fm : fOther;
+        m = middle;
+        fm = fMiddle;
+    }
+    for (int step = 0; step < 5 && b - a > 1E-9 * std::fabs(m); ++step) {
+        const double p = (m - a) * (m - a) * (fm - fb) - (m - b) * (m - b) * (fm - fa);
+        const double q = (m - a) * (fm - fb) - (m - b) * (fm - fa);
+        double x = q != 0 ? m - p / (2 * q) : m;
+        const double least = 1E-6 * (b - a);
+        if (!(x > a + least && x < b - least) || std::fabs(x - m) < least) {
+            x = m - a > b - m ? m - kGolden * (m - a) : m + kGolden * (b - m);
+        }
+        const double fx = f(x);
+        if (fx > fm) {
+            (x < m ? b : a) = m;
+            (x < m ? fb : fa) = fm;
+            m = x;
+            fm = fx;
+        } else {
+            (x < m ? a : b) = x;
+            (x < m ? fa : fb) = fx;
+        }
+    }
+    return m;
+}
+
 constexpr CoreField kRingFields[] = {CoreField::Shape, CoreField::Part, CoreField::OuterDiameter,
                                      CoreField::InnerDiameter, CoreField::Height};
 constexpr CoreField kWireFields[] = {CoreField::Wire, CoreField::Conductor, CoreField::WireOuter,
@@ -523,12 +604,11 @@ std::optional<ChokeBuild> BuildChoke(const worksheet::Sheet& sheet, const Result
         build.fluxWorstInput = cases->fluxInput;
     }
     if (!build.winding.fits || !ambientUsable) return build;
-    std::vector<PointWave> waves;
     magnetics::SpectrumCache ownSpectra;
-    for (int i = 0; i < kRangePoints; ++i) {
-        const double v = from == to ? from : from + (to - from) * i / (kRangePoints - 1);
-        waves.push_back(WaveAt(m, choke, v, spectra ? *spectra : ownSpectra));
-        if (from == to) break;
+    magnetics::SpectrumCache& cache = spectra ? *spectra : ownSpectra;
+    std::vector<PointWave> waves;
+    for (const double v : LossInputs(m, *result.core, from, to)) {
+        waves.push_back(WaveAt(m, choke, v, cache));
     }
     const magnetics::DowellWinding dowell =
         magnetics::DowellOf(build.ring, geometry, build.winding);
@@ -577,6 +657,32 @@ std::optional<ChokeBuild> BuildChoke(const worksheet::Sheet& sheet, const Result
     };
     std::optional<ChokeBuild::Losses> worst = worstAt(build.ambient);
     if (!worst) return build;
+    // Between its neighbours the largest loss may lie off every named input:
+    // sought there.
+    if (waves.size() > 1) {
+        std::vector<double> inputs;
+        for (const PointWave& w : waves) inputs.push_back(w.input);
+        std::sort(inputs.begin(), inputs.end());
+        const auto at = std::find(inputs.begin(), inputs.end(), worst->input);
+        const double a = at == inputs.begin() ? *at : *(at - 1);
+        const double b = at + 1 == inputs.end() ? *at : *(at + 1);
+        const auto totalAt = [&](double v) {
+            const auto l = lossesAt(WaveAt(m, choke, v, cache), build.ambient);
+            return l ? l->Total() : -1.0;
+        };
+        const auto totalOf = [&](double v) {
+            const auto wave = std::find_if(waves.begin(), waves.end(),
+                                           [&](const PointWave& w) { return w.input == v; });
+            const auto l = lossesAt(*wave, build.ambient);
+            return l ? l->Total() : -1.0;
+        };
+        const double best =
+            RefinedMaximum(totalAt, a, worst->input, b, totalOf(a), worst->Total(), totalOf(b));
+        if (best != worst->input) {
+            waves.push_back(WaveAt(m, choke, best, cache));
+            worst = lossesAt(waves.back(), build.ambient);
+        }
+    }
     // The steady temperature of the worst point; should another point be the
     // worst at that temperature, its own steady temperature, a few times at
     // most. The figures are always one point's at its own temperature.
@@ -595,8 +701,7 @@ std::optional<ChokeBuild> BuildChoke(const worksheet::Sheet& sheet, const Result
         losses->temperature = temperature;
         if (!temperature) {
             // Too hot either way; but settling above the limit is not running away.
-            losses->steadyAbove = magnetics::SteadyTemperature(build.ambient, surface, lossAt,
-                                                               magnetics::kHottestSteady);
+            losses->steadyAbove = magnetics::SteadyTemperatureAbove(build.ambient, surface, lossAt);
             break;
         }
         worst = worstAt(*temperature);

@@ -12,31 +12,34 @@ double RiseByTheRule(double loss, double surface) {
     return density > 0 ? std::pow(density, 0.833) : 0;
 }
 
-std::optional<double> SteadyTemperature(double ambient, double surface,
-                                        const std::function<double(double)>& lossAt,
-                                        double ceiling) {
+namespace {
+
+// The lowest solution from `start` (where g ≥ 0 is not known to fail) up to
+// `ceiling`, stepping at most `widest` kelvin at a time.
+std::optional<double> Steady(double ambient, double surface,
+                             const std::function<double(double)>& lossAt, double start,
+                             double ceiling, double widest) {
     // g(T) = ambient + ΔT(T) − T is at least 0 at the ambient; the lowest
     // solution is where it first turns negative.
     const auto excess = [&](double t) { return ambient + RiseByTheRule(lossAt(t), surface) - t; };
     constexpr double kWidth = 0.01;  // K: the bracket the solution is narrowed to
     constexpr double kProbe = kWidth / 2;
-    double low = ambient;
+    double low = start;
     double gLow = excess(low);
     // A loss that cannot be figured (NaN) has no steady state to report.
     if (std::isnan(gLow)) return std::nullopt;
     if (gLow <= 0) return low;
     // Upward by fixed-point steps a little past where the rise at the last
-    // temperature puts the choke, 2 K at most: while the loss rises with the
-    // temperature such a step ends at most that little past the lowest
+    // temperature puts the choke, `widest` at most: while the loss rises with
+    // the temperature such a step ends at most that little past the lowest
     // solution, and one that ends where g < 0 brackets it; a loss that falls
     // with the temperature cannot hide a second crossing in a step wider than
-    // a plain 2 K scan would take. Near runaway the steps shrink: after many,
-    // 2 K steps.
-    constexpr double kStep = 2;  // K
+    // a plain scan at that width would take. Near runaway the steps shrink:
+    // after many, full steps.
     double high = low, gHigh = gLow;
     for (int step = 0;; ++step) {
         if (low >= ceiling) return std::nullopt;
-        const double reach = step < 64 ? std::min(gLow * 1.05 + kProbe, kStep) : kStep;
+        const double reach = step < 64 ? std::min(gLow * 1.05 + kProbe, widest) : widest;
         high = std::min(low + reach, ceiling);
         gHigh = excess(high);
         if (std::isnan(gHigh)) return std::nullopt;
@@ -70,6 +73,20 @@ std::optional<double> SteadyTemperature(double ambient, double surface,
     // Where g crosses zero within the bracket, by false position: a rise far
     // below the bracket's width is not shown as half of it.
     return std::clamp(low + gLow * (high - low) / (gLow - gHigh), low, high);
+}
+
+}  // namespace
+
+std::optional<double> SteadyTemperature(double ambient, double surface,
+                                        const std::function<double(double)>& lossAt) {
+    return Steady(ambient, surface, lossAt, ambient, kRunawayTemperature, 2);
+}
+
+std::optional<double> SteadyTemperatureAbove(double ambient, double surface,
+                                             const std::function<double(double)>& lossAt) {
+    // Only telling too hot from running away: coarser steps serve.
+    return Steady(ambient, surface, lossAt, std::max(ambient, kRunawayTemperature), kHottestSteady,
+                  10);
 }
 
 }  // namespace magnetics

@@ -16,10 +16,15 @@ inline constexpr double kHottestSteady = 400;
 
 // The lowest steady temperature T (°C) with T = ambient + ΔT(loss(T)), the
 // loss (W) taken at T (hot copper, a ferrite's temperature term), found in a
-// bracket and narrowed to 0,01 K; nullopt where none lies below `ceiling`
-// or where the loss cannot be figured (not finite).
+// bracket and narrowed to 0,01 K; nullopt where none lies below
+// kRunawayTemperature or where the loss cannot be figured (not finite).
 std::optional<double> SteadyTemperature(double ambient, double surface,
-                                        const std::function<double(double)>& lossAt,
-                                        double ceiling = kRunawayTemperature);
+                                        const std::function<double(double)>& lossAt);
+
+// Where SteadyTemperature found none: the lowest steady temperature from
+// kRunawayTemperature up to kHottestSteady, sought in steps of 10 K and
+// narrowed as there; nullopt where none lies below kHottestSteady.
+std::optional<double> SteadyTemperatureAbove(double ambient, double surface,
+                                             const std::function<double(double)>& lossAt);
 
 }  // namespace magnetics

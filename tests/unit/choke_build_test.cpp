@@ -139,6 +139,53 @@ INSTANTIATE_TEST_SUITE_P(Loads, TooHotTest,
                                          HotRow{"RunsAway", "30", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The largest loss over the range is found where it lies, not only at the
+// evenly spread points: for a light-load boost (5–12 V → 15 V, 0,05 A,
+// 200 kHz, iron powder 26 on a 12,7 mm ring) a scan of single inputs 10 mV
+// apart, each its own range, gives the largest loss the range reports.
+TEST(ChokeBuildTest, LargestLossOverTheRange) {
+    const auto analysed = [](const char* low, const char* high) {
+        worksheet::Workbook book = worksheet::NewWorkbook();
+        worksheet::Recalculate(book);
+        worksheet::Sheet& up = book[Tab::Up];
+        for (const auto& [cell, text] : CellEdits{{Cell::C4, low},
+                                                  {Cell::C5, high},
+                                                  {Cell::C6, "15"},
+                                                  {Cell::C7, "0,05"},
+                                                  {Cell::C8, "0,5"},
+                                                  {Cell::C11, "200"},
+                                                  {Cell::H15, "40"}}) {
+            up[cell] = text;
+        }
+        const worksheet::Sheet before = up;
+        for (const auto& [field, text] : CoreEdits{{CoreField::Material, "iron-powder-26"},
+                                                   {CoreField::OuterDiameter, "12,7"},
+                                                   {CoreField::InnerDiameter, "7,7"},
+                                                   {CoreField::Height, "4,83"},
+                                                   {CoreField::Wire, "Round 0.5 - Grade 1"}}) {
+            up.Core(field) = text;
+        }
+        FollowChoices(before, up, Shipped());
+        worksheet::Recalculate(book);
+        return Analyse(book[Tab::Up], Tab::Up, Shipped());
+    };
+    const Result range = analysed("5", "12");
+    ASSERT_TRUE(range.build && range.build->losses);
+    double largest = 0, where = 0;
+    for (int mv = 5000; mv <= 12000; mv += 10) {
+        const std::string v = OwnedText(mv / 1000.0);
+        const Result one = analysed(v.c_str(), v.c_str());
+        ASSERT_TRUE(one.build && one.build->losses) << v;
+        if (one.build->losses->Total() > largest) {
+            largest = one.build->losses->Total();
+            where = mv / 1000.0;
+        }
+    }
+    const ChokeBuild::Losses& l = *range.build->losses;
+    EXPECT_NEAR(l.Total(), largest, 1E-3 * largest) << "the scan's largest at " << where << " V";
+    EXPECT_NEAR(l.input, where, 0.05);
+}
+
 // One layer: the resistance is the turns times one turn's length
 // ((OD − ID) + 2h + 2π·d_o/2) of 1 mm copper, so it follows N.
 TEST(ChokeBuildTest, ResistanceFollowsTheTurns) {

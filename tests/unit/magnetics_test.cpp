@@ -279,10 +279,10 @@ TEST(ThermalTest, FixedPointAndRunaway) {
     // higher ceiling; a loss that keeps growing has none below either.
     const auto hot = [&](double) { return LossForRise(210, surface); };
     EXPECT_FALSE(SteadyTemperature(40, surface, hot));
-    ASSERT_TRUE(SteadyTemperature(40, surface, hot, kHottestSteady));
-    EXPECT_NEAR(*SteadyTemperature(40, surface, hot, kHottestSteady), 250, 0.01);
-    EXPECT_FALSE(SteadyTemperature(
-        40, surface, [](double t) { return 0.05 * std::exp(t / 20); }, kHottestSteady));
+    ASSERT_TRUE(SteadyTemperatureAbove(40, surface, hot));
+    EXPECT_NEAR(*SteadyTemperatureAbove(40, surface, hot), 250, 0.01);
+    EXPECT_FALSE(
+        SteadyTemperatureAbove(40, surface, [](double t) { return 0.05 * std::exp(t / 20); }));
 }
 
 TEST(CatalogueTest, ShippedCataloguesParse) {
