@@ -62,7 +62,8 @@ constexpr double kAmbientRange[] = {kLeastAmbient, kMostAmbient};
 
 // The ring: a part's shape, a shape, or typed dimensions.
 bool FindRing(const worksheet::Sheet& sheet, const magnetics::CoreCatalogue& cores,
-              ChokeBuild& build, std::optional<BuildProblem>* problem = nullptr) {
+              const magnetics::MaterialLibrary& library, ChokeBuild& build,
+              std::optional<BuildProblem>* problem = nullptr) {
     const std::string& partNumber = sheet.Core(CoreField::Part);
     const std::string& shapeId = sheet.Core(CoreField::Shape);
     if (!partNumber.empty() || !shapeId.empty()) {
@@ -79,6 +80,9 @@ bool FindRing(const worksheet::Sheet& sheet, const magnetics::CoreCatalogue& cor
             return false;
         }
         build.part = part ? part->part : std::string();
+        if (part && (part->materialId.empty() || !library.Find(part->materialId))) {
+            build.partMaterialNotInTable = part->material;
+        }
         build.shape = shape->id;
         build.ring = shape->ring;
         build.coatedRing = build.coatedEstimate = cores.Coated(shape->id);
@@ -320,7 +324,8 @@ std::optional<double> OwnedResistance(const worksheet::Sheet& sheet,
                                       const magnetics::MaterialSource& source) {
     ChokeBuild build;
     magnetics::WireGeometry wire;
-    if (!FindRing(sheet, source.Cores(), build) || !FindWire(sheet, source.Wires(), build, wire)) {
+    if (!FindRing(sheet, source.Cores(), source.Library(), build) ||
+        !FindWire(sheet, source.Wires(), build, wire)) {
         return std::nullopt;
     }
     const auto winding = TurnsAndStrands(sheet);
@@ -499,23 +504,59 @@ std::string OwnedText(double value) {
     return text;
 }
 
+namespace {
+
+// Where A_L came from follows its edits: an A_L typed over the estimate is
+// the person's; a new ring takes the estimate made for the old one away.
+void FollowFactorSource(const worksheet::Sheet& before, worksheet::Sheet& after, bool ringChanged) {
+    std::string& source = after.Core(CoreField::InductanceFactorSource);
+    if (source.empty() || source != before.Core(CoreField::InductanceFactorSource)) return;
+    if (before.Core(CoreField::InductanceFactor) != after.Core(CoreField::InductanceFactor)) {
+        source.clear();
+    } else if (ringChanged && source == worksheet::kCoatedEstimate) {
+        after.Core(CoreField::InductanceFactor).clear();
+        source.clear();
+    }
+}
+
+// A new material moves H14 along where it held the old material's µi; a µ
+// typed otherwise stays. True where H14 changed.
+bool FollowMaterial(const worksheet::Sheet& before, worksheet::Sheet& after,
+                    const magnetics::MaterialLibrary& library) {
+    const std::string& was = before.Core(CoreField::Material);
+    const std::string& is = after.Core(CoreField::Material);
+    if (was == is) return false;
+    const magnetics::Material* old = library.Find(was);
+    const magnetics::Material* chosen = library.Find(is);
+    if (!old || !chosen) return false;
+    const auto h14 = worksheet::ReadDouble(before[worksheet::Cell::H14]);
+    if (!h14 || OwnedText(*h14) != OwnedText(old->initialPermeability)) return false;
+    std::string text = OwnedText(chosen->initialPermeability);
+    if (text.empty() || after[worksheet::Cell::H14] == text) return false;
+    after[worksheet::Cell::H14] = std::move(text);
+    return true;
+}
+
+}  // namespace
+
 bool FollowChoices(const worksheet::Sheet& before, worksheet::Sheet& after,
                    const magnetics::MaterialSource& source) {
     const bool ringChanged = Differ(before, after, kRingFields);
     const bool wireChanged = Differ(before, after, kWireFields);
     const bool turnsChanged = before[worksheet::Cell::H15] != after[worksheet::Cell::H15];
-    if (!ringChanged && !wireChanged && !turnsChanged) return false;
+    FollowFactorSource(before, after, ringChanged);
+    bool cells = FollowMaterial(before, after, source.Library());
+    if (!ringChanged && !wireChanged && !turnsChanged) return cells;
     const bool chosen = std::any_of(std::begin(kRingFields), std::end(kRingFields),
                                     [&](CoreField f) { return !after.Core(f).empty(); });
-    if (!chosen) return false;
-    bool cells = false;
+    if (!chosen) return cells;
     const auto write = [&](worksheet::Cell cell, std::string text) {
         if (text.empty() || after[cell] == text) return;
         after[cell] = std::move(text);
         cells = true;
     };
     ChokeBuild ring;
-    if (ringChanged && FindRing(after, source.Cores(), ring)) {
+    if (ringChanged && FindRing(after, source.Cores(), source.Library(), ring)) {
         const magnetics::RingParameters p = magnetics::RingEffective(ring.ring);
         write(worksheet::Cell::H16, OwnedText(p.pathLength));
         if (std::string area = OwnedText(p.area); !area.empty()) {
@@ -523,11 +564,13 @@ bool FollowChoices(const worksheet::Sheet& before, worksheet::Sheet& after,
         }
         const magnetics::Part* part =
             ring.part.empty() ? nullptr : source.Cores().FindPart(ring.part);
-        if (part && !part->materialId.empty()) {
-            if (const magnetics::Material* m = source.Library().Find(part->materialId)) {
-                after.Core(CoreField::Material) = m->id;
-                write(worksheet::Cell::H14, OwnedText(m->initialPermeability));
-            }
+        if (part) {
+            // The part's material, or none where the table does not hold it:
+            // the material chosen before is not this part's.
+            const magnetics::Material* m =
+                part->materialId.empty() ? nullptr : source.Library().Find(part->materialId);
+            after.Core(CoreField::Material) = m ? m->id : std::string();
+            if (m) write(worksheet::Cell::H14, OwnedText(m->initialPermeability));
         }
     }
     const auto resistance = OwnedResistance(after, source);
@@ -553,7 +596,7 @@ std::optional<ChokeBuild> BuildChoke(const worksheet::Sheet& sheet, const Result
                                    [&](CoreField f) { return !sheet.Core(f).empty(); });
     if (!named) return std::nullopt;
     ChokeBuild build;
-    if (!FindRing(sheet, source.Cores(), build, &problem)) return std::nullopt;
+    if (!FindRing(sheet, source.Cores(), source.Library(), build, &problem)) return std::nullopt;
     magnetics::WireGeometry geometry;
     if (!FindWire(sheet, source.Wires(), build, geometry, &problem)) return std::nullopt;
     build.wireGeometry = geometry;
@@ -576,9 +619,22 @@ std::optional<ChokeBuild> BuildChoke(const worksheet::Sheet& sheet, const Result
     build.winding = magnetics::Wind(build.ring, geometry, build.strands, turnsAndStrands->first);
     const auto typedFactor = Number(sheet, CoreField::InductanceFactor);
     build.inductanceFactorTyped = typedFactor && *typedFactor > 0 && std::isfinite(*typedFactor);
+    // The figures' A_e and l_e: A_e beside the sheet and H16, as the core
+    // figures take them, else the ring's.
+    build.figuresArea =
+        result.core && result.core->area ? *result.core->area : build.parameters.area;
+    build.figuresPathLength = result.core && result.core->choke ? result.core->choke->length * 1E3
+                                                                : build.parameters.pathLength;
+    // A coated ring's geometry gives A_e (so ΔB and the core loss) above the
+    // maker's until the datasheet's A_e is typed; an A_L typed alone fixes L.
+    const std::string& areaText = sheet.Core(CoreField::Area);
+    const bool areaTyped = !areaText.empty() && areaText != OwnedText(build.parameters.area);
+    build.coatedEstimate = build.coatedRing && !areaTyped;
+    build.inductanceFactorEstimated =
+        build.inductanceFactorTyped &&
+        sheet.Core(CoreField::InductanceFactorSource) == worksheet::kCoatedEstimate;
     if (build.inductanceFactorTyped) {
         build.inductanceFactor = *typedFactor;
-        build.coatedEstimate = false;
         build.impliedPermeability =
             result.core && result.core->permeabilityFromFactor
                 ? result.core->permeability

@@ -34,12 +34,21 @@ struct ChokeBuild {
     // With A_L typed: the permeability it implies, A_L·l_e/(µ0·A_e), which the
     // core figures take in place of H14.
     std::optional<double> impliedPermeability;
+    // A typed A_L a suggestion estimated from a coated ring's geometry
+    // (where it came from kept beside it), not the datasheet's.
+    bool inductanceFactorEstimated = false;
     // The ring carries after-coating limits (a powder maker's): its
     // geometry's A_e and A_L run 13–28 % above the maker's tables.
     bool coatedRing = false;
-    // Such a ring with a powder material and no A_L typed: L, B and the core
-    // loss are estimates.
+    // Such a ring without the datasheet's A_e typed (A_e beside the sheet is
+    // the geometry's, as the ring wrote it): ΔB and the core loss are
+    // estimates, and L too unless A_L is typed (judged with a powder material).
     bool coatedEstimate = false;
+    // The A_e (mm²) and l_e (mm) the figures take: A_e beside the sheet and
+    // H16 where the core figures have them, else the ring's.
+    double figuresArea = 0, figuresPathLength = 0;
+    // A part whose material the table does not hold: the maker's name for it.
+    std::string partMaterialNotInTable;
     int strands = 1;
     magnetics::Winding winding;
     // A_L's tolerance (%: typed, else the family's: 8 alloy powders, 10 iron

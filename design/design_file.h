@@ -15,15 +15,17 @@ namespace design {
 // with the texts typed beside the worksheet for the core checks. The texts
 // are data: reading never interprets them beyond being text.
 //
-//   {"format": 3, "program": "chokedesigner 1.0.15",
+//   {"format": 4, "program": "chokedesigner 1.0.15",
 //    "up": {"C3": "12", ..., "H17": "0,29",
-//           "core": {"material": "", "area": "", ..., "shape": "", ..., "fillLimit": ""}},
+//           "core": {"material": "", "area": "", ..., "shape": "", ..., "fillLimit": "",
+//                    "alSource": ""}},
 //    "down": {...}}
 //
 // Every field of worksheet::kCoreFieldKeys is in "core". Older files still
 // open: format 1 (without "core") with the core texts empty, format 2 with
-// the fields of the choke as built (shape to fill limit) empty.
-inline constexpr int kFormat = 3;
+// the fields of the choke as built (shape to fill limit) empty, format 3
+// without where A_L came from (a typed A_L counts as the datasheet's).
+inline constexpr int kFormat = 4;
 // Larger files are refused before they are read.
 inline constexpr std::size_t kMaxFileSize = 1 << 20;
 

@@ -54,6 +54,7 @@ constexpr CoreField kOwnRingAndWire[] = {CoreField::Part,
                                          CoreField::Height,
                                          CoreField::InductanceFactor,
                                          CoreField::InductanceTolerance,
+                                         CoreField::InductanceFactorSource,
                                          CoreField::Area,
                                          CoreField::Surface,
                                          CoreField::Wire,
@@ -217,6 +218,8 @@ std::vector<Edit> CoreSearch::CoreEdits() const {
         const double factor = magnetics::InductanceFactor(
             magnetics::RingEffective(core_.shape->ring), core_.material->initialPermeability);
         edits.push_back({"al", Typed(factor * (1 - kCoatedReduction))});
+        edits.push_back({std::string(worksheet::CoreFieldKey(CoreField::InductanceFactorSource)),
+                         std::string(worksheet::kCoatedEstimate)});
     }
     // H14 the permeability the choke has: the material's µi, or on a coated
     // ring the one its reduced A_L implies, so that the sheet's own figures

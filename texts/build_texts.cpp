@@ -69,19 +69,29 @@ std::vector<CoreLine> BuildLines(const analysis::ChokeBuild& b, Language languag
     const auto row = [&](TextId label, std::string value) {
         lines.push_back({std::string(Text(label, language)), std::move(value), std::nullopt});
     };
-    const std::string ring =
+    std::string ring =
         b.shape.empty()  ? Fill(Text(TextId::BuildRingTyped, language),
                                 {Sig(b.ring.outer), Sig(b.ring.inner), Sig(b.ring.height)})
         : b.part.empty() ? b.shape
                          : Fill(Text(TextId::BuildPartOn, language), {b.part, b.shape});
+    if (!b.partMaterialNotInTable.empty()) {
+        ring = Fill(Text(TextId::BuildPartMaterialNotInTable, language),
+                    {ring, b.partMaterialNotInTable});
+    }
     row(TextId::BuildRing, ring);
+    // The l_e and A_e the figures take; the ring's beside them where typed
+    // ones differ.
+    const std::string length = Sig(b.figuresPathLength), area = Sig(b.figuresArea);
+    const bool asTyped = length != Sig(b.parameters.pathLength) || area != Sig(b.parameters.area);
     row(TextId::BuildEffective,
-        Fill(Text(TextId::BuildEffectiveValue, language),
-             {Sig(b.parameters.pathLength), Sig(b.parameters.area), Sig(b.parameters.volume)}));
+        Fill(Text(asTyped ? TextId::BuildEffectiveTyped : TextId::BuildEffectiveValue, language),
+             {length, area, Sig(b.figuresPathLength * b.figuresArea), Sig(b.parameters.pathLength),
+              Sig(b.parameters.area)}));
     if (b.inductanceFactor > 0) {
-        const TextId how = b.inductanceFactorTyped ? TextId::BuildFactorTyped
-                           : b.coatedEstimate      ? TextId::BuildFactorCoated
-                                                   : TextId::BuildFactorGeometry;
+        const TextId how = b.inductanceFactorEstimated ? TextId::BuildFactorEstimated
+                           : b.inductanceFactorTyped   ? TextId::BuildFactorTyped
+                           : b.coatedEstimate          ? TextId::BuildFactorCoated
+                                                       : TextId::BuildFactorGeometry;
         row(TextId::BuildInductanceFactor,
             Fill(Text(how, language),
                  {Sig(b.inductanceFactor),
@@ -169,9 +179,18 @@ std::string BuildCheckText(const analysis::Result& result, analysis::CheckId id,
             return Fill(Text(TextId::CheckAcLoss, language),
                         {Watts(b.losses->copperEddy, language),
                          Sig(b.losses->copperEddy / b.losses->Copper() * 100)});
-        case CheckId::CoatedEstimate:
-            return Fill(Text(TextId::CheckCoatedEstimate, language),
-                        {b.part.empty() ? b.shape : b.part});
+        case CheckId::CoatedEstimate: {
+            const std::string ring = b.part.empty() ? b.shape : b.part;
+            if (b.inductanceFactorEstimated) {
+                return Fill(Text(TextId::CheckCoatedEstimateFactorEstimated, language),
+                            {ring, Sig(b.inductanceFactor)});
+            }
+            if (b.inductanceFactorTyped) {
+                return Fill(Text(TextId::CheckCoatedEstimateFactorTyped, language),
+                            {ring, Sig(b.figuresArea)});
+            }
+            return Fill(Text(TextId::CheckCoatedEstimate, language), {ring});
+        }
         case CheckId::Ageing:
             return Fill(Text(TextId::CheckAgeing, language), {Sig(*b.losses->temperature)});
         case CheckId::TemperatureRise: {

@@ -164,6 +164,9 @@ enum class TextId : std::size_t {
     ToolTipCoreAmbient,
     CoreFillLimit,
     ToolTipCoreFillLimit,
+    CoreInductanceFactorSource,
+    ToolTipCoreInductanceFactorSource,
+    CoreInductanceFactorEstimate,  // the A_L field's label when a suggestion typed it
     ToolTipMoreRatedInput,
     ToolTipMoreLowLimit,
     ToolTipMoreHighLimit,
@@ -442,11 +445,14 @@ enum class TextId : std::size_t {
     BuildHeading,
     BuildRing,
     BuildPartOn,
+    BuildPartMaterialNotInTable,  // %1 the ring, %2 the maker's material
     BuildRingTyped,
     BuildEffective,
     BuildEffectiveValue,
+    BuildEffectiveTyped,  // %1–%3 the figures' l_e, A_e, V_e; %4, %5 the ring's l_e, A_e
     BuildInductanceFactor,
     BuildFactorTyped,
+    BuildFactorEstimated,  // %1 A_L, %2 µ
     BuildFactorGeometry,
     BuildFactorCoated,
     BuildWire,
@@ -478,6 +484,8 @@ enum class TextId : std::size_t {
     CheckThermalSteadyAbove,  // %1 loss, %2 V, %3 cm², %4 °C
     CheckAcLoss,
     CheckCoatedEstimate,
+    CheckCoatedEstimateFactorTyped,      // %1 part, %2 A_e
+    CheckCoatedEstimateFactorEstimated,  // %1 part, %2 A_L
     CheckAgeing,
     CheckTemperatureRiseBuilt,
     CheckRollOffTolerance,

@@ -27,7 +27,7 @@ std::string Figure(double value) {
 
 CatalogueRow ShapeRow(const magnetics::Shape& s) {
     const magnetics::RingParameters p = magnetics::RingEffective(s.ring);
-    CatalogueRow row{s.id, {s.id}, {}};
+    CatalogueRow row{s.id, {s.id}, {}, {s.ring.outer, s.ring.inner, s.ring.height}, true};
     std::string aliases;
     for (const std::string& alias : s.aliases) {
         row.names.push_back(alias);
@@ -40,8 +40,13 @@ CatalogueRow ShapeRow(const magnetics::Shape& s) {
     return row;
 }
 
-CatalogueRow PartRow(const magnetics::Part& p) {
-    CatalogueRow row{p.part, {p.part, p.maker, p.material, p.materialId, p.shape}, {}};
+CatalogueRow PartRow(const magnetics::Part& p, const magnetics::CoreCatalogue& cores,
+                     const magnetics::MaterialLibrary* library) {
+    CatalogueRow row{p.part, {p.part, p.maker, p.material, p.materialId, p.shape}, {}, {}, true};
+    if (const magnetics::Shape* shape = cores.FindShape(p.shape)) {
+        row.size = {shape->ring.outer, shape->ring.inner, shape->ring.height};
+    }
+    if (library) row.materialKnown = !p.materialId.empty() && library->Find(p.materialId);
     row.details = p.maker + ", " + p.material;
     if (!p.materialId.empty()) row.details += " (" + p.materialId + ")";
     row.details += ", " + p.shape;
@@ -50,7 +55,7 @@ CatalogueRow PartRow(const magnetics::Part& p) {
 
 CatalogueRow WireRow(const magnetics::Wire& w) {
     const magnetics::WireGeometry& g = w.geometry;
-    CatalogueRow row{w.id, {w.id, w.grade, w.standard}, {}};
+    CatalogueRow row{w.id, {w.id, w.grade, w.standard}, {}, {}, true};
     row.details = g.Litz()
                       ? std::to_string(g.litzStrands) + " × " + Figure(g.strandConductor) + " mm"
                       : "d_c " + Figure(g.conductor) + " mm";
@@ -61,7 +66,8 @@ CatalogueRow WireRow(const magnetics::Wire& w) {
 }  // namespace
 
 std::vector<CatalogueRow> CatalogueRows(CatalogueList list, const magnetics::CoreCatalogue& cores,
-                                        const magnetics::WireCatalogue& wires) {
+                                        const magnetics::WireCatalogue& wires,
+                                        const magnetics::MaterialLibrary* library) {
     std::vector<CatalogueRow> rows;
     switch (list) {
         case CatalogueList::Shapes:
@@ -70,7 +76,9 @@ std::vector<CatalogueRow> CatalogueRows(CatalogueList list, const magnetics::Cor
             break;
         case CatalogueList::Parts:
             rows.reserve(cores.parts.size());
-            for (const magnetics::Part& p : cores.parts) rows.push_back(PartRow(p));
+            for (const magnetics::Part& p : cores.parts) {
+                rows.push_back(PartRow(p, cores, library));
+            }
             break;
         case CatalogueList::Wires:
             rows.reserve(wires.wires.size());
@@ -78,6 +86,13 @@ std::vector<CatalogueRow> CatalogueRows(CatalogueList list, const magnetics::Cor
             break;
     }
     return rows;
+}
+
+void SortForPicking(std::vector<CatalogueRow>& rows) {
+    std::stable_sort(rows.begin(), rows.end(), [](const CatalogueRow& a, const CatalogueRow& b) {
+        if (a.materialKnown != b.materialKnown) return a.materialKnown;
+        return a.size < b.size;
+    });
 }
 
 bool Holds(const CatalogueRow& row, std::string_view filter) {

@@ -237,6 +237,8 @@ constexpr auto kFieldTexts = std::to_array<FieldTexts>({
     {worksheet::CoreField::Strands, TextId::CoreStrands, TextId::ToolTipCoreStrands},
     {worksheet::CoreField::Ambient, TextId::CoreAmbient, TextId::ToolTipCoreAmbient},
     {worksheet::CoreField::FillLimit, TextId::CoreFillLimit, TextId::ToolTipCoreFillLimit},
+    {worksheet::CoreField::InductanceFactorSource, TextId::CoreInductanceFactorSource,
+     TextId::ToolTipCoreInductanceFactorSource},
 });
 static_assert(kFieldTexts.size() == worksheet::kCoreFieldCount, "one row per field");
 constexpr bool FieldTextsInOrder() {

@@ -37,8 +37,13 @@ enum class CoreField : std::size_t {
     Strands,              // wires wound side by side per turn (empty: 1)
     Ambient,              // °C around the choke (empty: kDefaultAmbient)
     FillLimit,            // copper over the window area allowed, % (empty: kDefaultFillLimit)
+    // Where A_L came from: empty where a person typed it, kCoatedEstimate
+    // where a suggestion typed the coated ring's reduced geometric A_L. Not
+    // typed: the A_L field's edits clear it.
+    InductanceFactorSource,
     Count
 };
+inline constexpr std::string_view kCoatedEstimate = "coated-estimate";
 inline constexpr std::size_t kCoreFieldCount = static_cast<std::size_t>(CoreField::Count);
 inline constexpr double kDefaultRiseLimit = 40;
 inline constexpr double kDefaultAmbient = 40;    // inside equipment
@@ -70,6 +75,7 @@ inline constexpr auto kCoreFieldKeys = std::to_array<CoreFieldKeyRow>({
     {CoreField::Strands, "strands", 3},
     {CoreField::Ambient, "ambient", 3},
     {CoreField::FillLimit, "fillLimit", 3},
+    {CoreField::InductanceFactorSource, "alSource", 4},
 });
 static_assert(kCoreFieldKeys.size() == kCoreFieldCount, "one key per field");
 constexpr bool CoreFieldKeysInOrder() {
@@ -108,8 +114,12 @@ constexpr int CoreFieldSince(CoreField field) {
 // others name a row of a table (material, shape, part, wire).
 constexpr bool IsNumberField(CoreField field) {
     return field != CoreField::Material && field != CoreField::Shape && field != CoreField::Part &&
-           field != CoreField::Wire;
+           field != CoreField::Wire && field != CoreField::InductanceFactorSource;
 }
+
+// The fields a person types (the window shows a field for each); the others
+// the program keeps beside them.
+constexpr bool IsTypedField(CoreField field) { return field != CoreField::InductanceFactorSource; }
 
 // The number fields whose figure may be below zero: the ambient (down to
 // −60 °C); the others are sizes, shares and counts.

@@ -232,11 +232,95 @@ TEST(ChokeBuildTest, LossesAndTheirTemperature) {
         EXPECT_NE(c.id, CheckId::NotChecked);
         EXPECT_NE(c.id, CheckId::TemperatureRise);
     }
-    // A powder part's geometry is an estimate until A_L is typed.
-    EXPECT_TRUE(r.build->coatedEstimate);
-    CoreEdits typed = kSendustRing;
-    typed.push_back({CoreField::InductanceFactor, "81"});
-    EXPECT_FALSE(Analysed(kSixtyTurns, typed).build->coatedEstimate);
+    // The maker's A_e (107 mm², the geometry's 131) is typed: no estimate.
+    EXPECT_FALSE(r.build->coatedEstimate);
+}
+
+// A coated powder ring's geometry is an estimate until the datasheet's A_e
+// is typed: the part writes the geometry's A_e (and l_e) as a choice does; an
+// A_L typed alone fixes L but not ΔB; the maker's A_e and l_e end the
+// estimate, and ΔB then follows A_e: with L fixed by A_L, ΔB = L·ΔI/(N·A_e)
+// rises by the ratio of the two A_e. An A_L a suggestion typed stays an
+// estimate whatever else is typed.
+struct CoatedRow {
+    const char* name;
+    CoreEdits edits;
+    bool estimate;
+    bool factorEstimated;
+};
+void PrintTo(const CoatedRow& row, std::ostream* out) { *out << row.name; }
+
+Result WithChoices(const CellEdits& cells, const CoreEdits& core) {
+    worksheet::Workbook book = worksheet::NewWorkbook();
+    for (const auto& [cell, text] : cells) book[Tab::Down][cell] = text;
+    worksheet::Recalculate(book);
+    for (const auto& [field, text] : core) {
+        const worksheet::Sheet before = book[Tab::Down];
+        book[Tab::Down].Core(field) = text;
+        FollowChoices(before, book[Tab::Down], Shipped());
+        worksheet::Recalculate(book);
+    }
+    return Analyse(book[Tab::Down], Tab::Down, Shipped());
+}
+
+const CoreEdits kCoatedPart{{CoreField::Part, "0077894A7"},
+                            {CoreField::Wire, "Round 1.00 - Grade 1"}};
+CoreEdits CoatedWith(CoreEdits more) {
+    CoreEdits edits = kCoatedPart;
+    edits.insert(edits.end(), more.begin(), more.end());
+    return edits;
+}
+
+class CoatedEstimateTest : public testing::TestWithParam<CoatedRow> {};
+
+TEST_P(CoatedEstimateTest, UntilTheDatasheetAreaIsTyped) {
+    const CoatedRow& row = GetParam();
+    const CellEdits turns{{Cell::H15, "30"}};
+    const Result r = WithChoices(turns, row.edits);
+    ASSERT_TRUE(r.build && r.core) << row.name;
+    EXPECT_EQ(r.core->material, "sendust-60");  // the part's material
+    EXPECT_EQ(r.build->coatedEstimate, row.estimate);
+    EXPECT_EQ(r.build->inductanceFactorEstimated, row.factorEstimated);
+    const bool checked = std::any_of(r.checks.begin(), r.checks.end(), [](const Check& c) {
+        return c.id == CheckId::CoatedEstimate;
+    });
+    EXPECT_EQ(checked, row.estimate);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CoatedEstimateTest,
+    testing::Values(
+        CoatedRow{"GeometryAlone", kCoatedPart, true, false},
+        CoatedRow{"FactorTyped", CoatedWith({{CoreField::InductanceFactor, "75"}}), true, false},
+        CoatedRow{"MakersAreaTyped",
+                  CoatedWith({{CoreField::InductanceFactor, "75"}, {CoreField::Area, "65,4"}}),
+                  false, false},
+        CoatedRow{"SuggestionsFactor",
+                  CoatedWith({{CoreField::InductanceFactor, "80"},
+                              {CoreField::InductanceFactorSource, "coated-estimate"}}),
+                  true, true},
+        // Typed over the suggestion's: the person's.
+        CoatedRow{"FactorTypedOverTheEstimate",
+                  CoatedWith({{CoreField::InductanceFactor, "80"},
+                              {CoreField::InductanceFactorSource, "coated-estimate"},
+                              {CoreField::InductanceFactor, "75"}}),
+                  true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CoatedEstimateTest, TypedAreaTakesTheFluxSwing) {
+    const CellEdits turns{{Cell::H15, "30"}};
+    const Result geometry = WithChoices(turns, CoatedWith({{CoreField::InductanceFactor, "75"}}));
+    const Result maker = WithChoices(
+        turns, CoatedWith({{CoreField::InductanceFactor, "75"}, {CoreField::Area, "65,4"}}));
+    ASSERT_TRUE(geometry.build && maker.build && geometry.core && maker.core);
+    ASSERT_TRUE(geometry.core->fluxSwingMaxAtLoad && maker.core->fluxSwingMaxAtLoad);
+    EXPECT_NEAR(*maker.core->inductanceAtLoad, *geometry.core->inductanceAtLoad,
+                1E-9 * *maker.core->inductanceAtLoad);
+    const double area = geometry.build->figuresArea;
+    EXPECT_NEAR(maker.build->figuresArea, 65.4, 1E-9);
+    EXPECT_GT(area, 65.4 * 1.13);  // the geometry's, 13–28 % above the maker's
+    EXPECT_NEAR(*maker.core->fluxSwingMaxAtLoad / *geometry.core->fluxSwingMaxAtLoad, area / 65.4,
+                1E-6);
 }
 
 // At a duty of about 5 % (48 → 2 V) the narrow on-time's fast flux change
@@ -342,6 +426,49 @@ TEST(FollowChoicesTest, ChoicesWriteWhatTheyOwn) {
     }
     EXPECT_EQ(sheet.Core(CoreField::Area), "131,1");
     EXPECT_EQ(sheet.Core(CoreField::Material), "sendust-60");
+}
+
+// A material moves H14 along while it holds the previous material's µi; a µ
+// typed otherwise stays. A part whose material the table lacks takes the
+// material chosen before away (a 3C94 ring is no Sendust ring), and a new
+// ring takes away an A_L a suggestion estimated for the old one.
+TEST(FollowChoicesTest, MaterialAndPartFollow) {
+    struct MaterialStep {
+        CoreField field;
+        const char* text;
+        const char* h14;
+        const char* material;
+        const char* factor;
+    };
+    const MaterialStep steps[] = {
+        {CoreField::Material, "mpp-60", "75", "mpp-60", ""},  // 75 is no material's µi
+        {CoreField::Part, "0077894A7", "60", "sendust-60", ""},
+        {CoreField::Material, "mpp-125", "125", "mpp-125", ""},
+        {CoreField::Material, "high-flux-60", "60", "high-flux-60", ""},
+        {CoreField::InductanceFactor, "80", "60", "high-flux-60", "80"},
+        {CoreField::InductanceFactorSource, "coated-estimate", "60", "high-flux-60", "80"},
+        {CoreField::Part, "T63/38/25-3C94", "60", "", ""},
+    };
+    worksheet::Workbook book = worksheet::NewWorkbook();
+    worksheet::Recalculate(book);
+    worksheet::Sheet& sheet = book[Tab::Down];
+    for (const MaterialStep& step : steps) {
+        const worksheet::Sheet before = sheet;
+        sheet.Core(step.field) = step.text;
+        FollowChoices(before, sheet, Shipped());
+        worksheet::Recalculate(book);
+        EXPECT_EQ(sheet[Cell::H14], step.h14) << step.text;
+        EXPECT_EQ(sheet.Core(CoreField::Material), step.material) << step.text;
+        EXPECT_EQ(sheet.Core(CoreField::InductanceFactor), step.factor) << step.text;
+    }
+    EXPECT_EQ(sheet.Core(CoreField::InductanceFactorSource), "");
+    // The part's material named where the table does not hold it.
+    const Result r = Analyse(sheet, Tab::Down, Shipped());
+    EXPECT_FALSE(r.build);  // no wire yet
+    sheet.Core(CoreField::Wire) = "Round 1.00 - Grade 1";
+    const Result built = Analyse(sheet, Tab::Down, Shipped());
+    ASSERT_TRUE(built.build);
+    EXPECT_EQ(built.build->partMaterialNotInTable, "3C94");
 }
 
 // A datasheet A_L gives L at no load = A_L·N² (81 nH × 30² = 72,9 µH) through

@@ -4,6 +4,7 @@
 #include "cli/safe_text.h"
 #include "design/design_file.h"
 #include "project_version.h"
+#include "texts/catalogue_rows.h"
 #include "texts/check_texts.h"
 #include "texts/figures.h"
 #include "texts/language.h"
@@ -909,6 +910,37 @@ TEST(ChokecalcTest, TooHotIsToldFromRunningAway) {
     EXPECT_GT(losses["steadyAboveLimit"].get<double>(), 200);
 }
 
+// The part picker lists the parts whose material the table holds first, each
+// group by size as numbers (a 9,65 mm ring before a 102 mm one, which a text
+// order puts first).
+TEST(CataloguePickingTest, KnownMaterialsFirstThenBySize) {
+    const magnetics::MaterialSource source;
+    auto rows = texts::CatalogueRows(texts::CatalogueList::Parts, source.Cores(), source.Wires(),
+                                     &source.Library());
+    texts::SortForPicking(rows);
+    ASSERT_FALSE(rows.empty());
+    const auto firstUnknown = std::find_if(
+        rows.begin(), rows.end(), [](const texts::CatalogueRow& r) { return !r.materialKnown; });
+    ASSERT_NE(firstUnknown, rows.end());  // the shipped catalogue holds 3C90 rings
+    ASSERT_NE(firstUnknown, rows.begin());
+    EXPECT_TRUE(std::none_of(firstUnknown, rows.end(),
+                             [](const texts::CatalogueRow& r) { return r.materialKnown; }));
+    for (auto group :
+         {std::pair{rows.begin(), firstUnknown}, std::pair{firstUnknown, rows.end()}}) {
+        EXPECT_TRUE(std::is_sorted(group.first, group.second,
+                                   [](const texts::CatalogueRow& a, const texts::CatalogueRow& b) {
+                                       return a.size < b.size;
+                                   }));
+    }
+    // The 3C94 ring is among the unknown, with its size.
+    const auto ring = std::find_if(rows.begin(), rows.end(), [](const texts::CatalogueRow& r) {
+        return r.id == "T63/38/25-3C94";
+    });
+    ASSERT_NE(ring, rows.end());
+    EXPECT_FALSE(ring->materialKnown);
+    EXPECT_DOUBLE_EQ(ring->size[0], 63);
+}
+
 TEST(ChokecalcTest, TextReportInCzech) {
     const Result r = RunWith({"--lang", "cz"});
     ASSERT_EQ(r.status, 0) << r.err;
@@ -1052,7 +1084,7 @@ TEST_F(DesignFileTest, SavedDesignOpensToTheSameResults) {
 
 TEST_F(DesignFileTest, BadFilesExitTwoWithOneLineNamingTheFile) {
     WriteText("text.choke", "choke");
-    WriteText("newer.choke", "{\"format\": 4}");
+    WriteText("newer.choke", "{\"format\": 5}");
     WriteText("big.choke", std::string(design::kMaxFileSize + 1, ' '));
     std::filesystem::create_directory(Path("folder.choke"));
     const struct {
@@ -1061,7 +1093,7 @@ TEST_F(DesignFileTest, BadFilesExitTwoWithOneLineNamingTheFile) {
     } cases[] = {
         {"text.choke", "is not a design file."},
         {"newer.choke",
-         "was written by a newer version of the program (format 4 is newer than 3)."},
+         "was written by a newer version of the program (format 5 is newer than 4)."},
         {"big.choke", "is larger than 1 MiB."},
         {"folder.choke", "is not a regular file."},
         {"missing.choke", "cannot be read: no such file or folder"},

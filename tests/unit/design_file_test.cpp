@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, RoundTripTest,
 
 TEST(DesignFileTest, WrittenFileNamesItsFormatAndProgram) {
     const std::string file = Write(Defaults(), "chokedesigner 1.0.15");
-    EXPECT_EQ(file.rfind("{\n  \"format\": 3,\n  \"program\": \"chokedesigner 1.0.15\",\n", 0), 0u)
+    EXPECT_EQ(file.rfind("{\n  \"format\": 4,\n  \"program\": \"chokedesigner 1.0.15\",\n", 0), 0u)
         << file;
     EXPECT_NE(
         file.find("\"core\": {\n      \"material\": \"\",\n      \"area\": \"\",\n"
@@ -93,25 +93,25 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"NotJson", "choke", Problem::NotJson, ""},
         BadCase{"Array", "[1, 2]", Problem::NotJson, ""},
         BadCase{"CutShort", Write(Defaults(), "x").substr(0, 40), Problem::NotJson, ""},
-        BadCase{"NewerFormat", With("\"format\": 3", "\"format\": 4"), Problem::NewerFormat, "4"},
-        BadCase{"NewestFormat", With("\"format\": 3", "\"format\": 18446744073709551615"),
+        BadCase{"NewerFormat", With("\"format\": 4", "\"format\": 5"), Problem::NewerFormat, "5"},
+        BadCase{"NewestFormat", With("\"format\": 4", "\"format\": 18446744073709551615"),
                 Problem::NewerFormat, "18446744073709551615"},
         // Too large for the reader's integers: still a newer format.
         BadCase{"FormatBeyondIntegers",
-                With("\"format\": 3", "\"format\": 99999999999999999999999"), Problem::NewerFormat,
+                With("\"format\": 4", "\"format\": 99999999999999999999999"), Problem::NewerFormat,
                 "1e+23"},
         BadCase{"NulInACell", With("\"C7\": \"0,600\"", "\"C7\": \"0,6\\u00000\""),
                 Problem::NulCharacter, "up.C7"},
         BadCase{"NulInACoreText", With("\"area\": \"\"", "\"area\": \"\\u0000\""),
                 Problem::NulCharacter, "up.core.area"},
-        BadCase{"FormatAsText", With("\"format\": 3", "\"format\": \"1\""), Problem::FormatNotWhole,
+        BadCase{"FormatAsText", With("\"format\": 4", "\"format\": \"1\""), Problem::FormatNotWhole,
                 ""},
-        BadCase{"FormatWithFraction", With("\"format\": 3", "\"format\": 1.5"),
+        BadCase{"FormatWithFraction", With("\"format\": 4", "\"format\": 1.5"),
                 Problem::FormatNotWhole, ""},
-        BadCase{"FormatZero", With("\"format\": 3", "\"format\": 0"), Problem::FormatTooSmall, "0"},
-        BadCase{"FormatNegative", With("\"format\": 3", "\"format\": -1"), Problem::FormatTooSmall,
+        BadCase{"FormatZero", With("\"format\": 4", "\"format\": 0"), Problem::FormatTooSmall, "0"},
+        BadCase{"FormatNegative", With("\"format\": 4", "\"format\": -1"), Problem::FormatTooSmall,
                 "-1"},
-        BadCase{"DuplicateTopKey", With("\"format\": 3,", "\"format\": 3, \"format\": 3,"),
+        BadCase{"DuplicateTopKey", With("\"format\": 4,", "\"format\": 4, \"format\": 4,"),
                 Problem::DuplicateKey, "format"},
         BadCase{"DuplicateCell", With("\"C7\": \"0,600\",", "\"C7\": \"0,600\", \"C7\": \"1\","),
                 Problem::DuplicateKey, "up.C7"},
@@ -126,8 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
                 Problem::ExtraKey, "up.c7"},
         BadCase{"NumberForText", With("\"C7\": \"0,600\"", "\"C7\": 0.6"), Problem::NotText,
                 "up.C7"},
-        BadCase{"NewerFormatWithOtherKeys", "{\"format\": 4, \"cells\": []}", Problem::NewerFormat,
-                "4"},
+        BadCase{"NewerFormatWithOtherKeys", "{\"format\": 5, \"cells\": []}", Problem::NewerFormat,
+                "5"},
         BadCase{"CoreMisspelt", With("\"core\":", "\"cores\":"), Problem::ExtraKey, "up.cores"},
         BadCase{"CoreAsText", WithCore("\"core\": \"iron-powder-26\""), Problem::NotText,
                 "up.core"},
@@ -140,11 +140,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"CoreTextLongerThanACell",
                 With("\"area\": \"\"", "\"area\": \"" + std::string(32768, '1') + "\""),
                 Problem::TextTooLong, "up.core.area"},
-        BadCase{"CoreInFormatOne", With("\"format\": 3", "\"format\": 1"), Problem::ExtraKey,
+        BadCase{"CoreInFormatOne", With("\"format\": 4", "\"format\": 1"), Problem::ExtraKey,
                 "up.core"},
         // A format-2 file holding the choke as built's keys was not written
         // by a program of that format: refused, not read as format 3.
-        BadCase{"FormatTwoWithNewerKeys", With("\"format\": 3", "\"format\": 2"), Problem::ExtraKey,
+        BadCase{"FormatTwoWithNewerKeys", With("\"format\": 4", "\"format\": 2"), Problem::ExtraKey,
                 "up.core.al"},
         BadCase{"TooLarge", std::string(kMaxFileSize + 1, ' '), Problem::TooLarge, ""}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -205,10 +205,39 @@ TEST(DesignFileTest, FormatTwoOpensWithTheChokeEmpty) {
     ASSERT_TRUE(std::holds_alternative<Error>(refused));
     EXPECT_EQ(std::get<Error>(refused).problem, Problem::MissingKey);
     EXPECT_EQ(std::get<Error>(refused).detail, "up.core.shape");
-    file.replace(file.find("\"format\": 3"), 11, "\"format\": 2");
+    file.replace(file.find("\"format\": 4"), 11, "\"format\": 2");
     const auto read = Read(file);
     ASSERT_TRUE(std::holds_alternative<Design>(read));
     EXPECT_EQ(std::get<Design>(read).core[1], worksheet::CoreTexts{});
+}
+
+// A format-3 file has no "alSource": it opens with A_L as a person's; one
+// that holds it was not written by a program of that format.
+TEST(DesignFileTest, FormatThreeOpensWithoutWhereALCameFrom) {
+    Design design = Defaults();
+    design.core[0][static_cast<std::size_t>(worksheet::CoreField::InductanceFactor)] = "62,4";
+    design.core[0][static_cast<std::size_t>(worksheet::CoreField::InductanceFactorSource)] =
+        std::string(worksheet::kCoatedEstimate);
+    std::string file = Write(design, "chokedesigner 1.0.15");
+    const auto saved = Read(file);
+    ASSERT_TRUE(std::holds_alternative<Design>(saved));
+    EXPECT_EQ(std::get<Design>(saved).core, design.core);  // the estimate survives saving
+    file.replace(file.find("\"format\": 4"), 11, "\"format\": 3");
+    const auto refused = Read(file);
+    ASSERT_TRUE(std::holds_alternative<Error>(refused));
+    EXPECT_EQ(std::get<Error>(refused).problem, Problem::ExtraKey);
+    EXPECT_EQ(std::get<Error>(refused).detail, "up.core.alSource");
+    for (std::size_t at; (at = file.find(",\n      \"alSource\"")) != std::string::npos;) {
+        file.erase(at, file.find('}', at) - at);
+    }
+    const auto read = Read(file);
+    ASSERT_TRUE(std::holds_alternative<Design>(read));
+    EXPECT_EQ(std::get<Design>(read)
+                  .core[0][static_cast<std::size_t>(worksheet::CoreField::InductanceFactorSource)],
+              "");
+    EXPECT_EQ(std::get<Design>(read)
+                  .core[0][static_cast<std::size_t>(worksheet::CoreField::InductanceFactor)],
+              "62,4");
 }
 
 TEST(DesignFileTest, CountsTextLengthAsTheWindowDoes) {

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFormLayout>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -758,6 +759,19 @@ void AnalysisTest::suggestionsSearchAndUseOne() {
              table->item(1, wire)->text());
     QCOMPARE(w.Cell(Tab::Down, Cell::H15)->text(), table->item(1, turns)->text());
     QVERIFY(!sheet.Core(worksheet::CoreField::Material).empty());
+    // A powder part's A_L the suggestion typed is an estimate, and says so
+    // beside its field; typed over, it is the person's.
+    QCOMPARE(sheet.Core(worksheet::CoreField::InductanceFactorSource), "coated-estimate");
+    QWidget* window = Named(w, QStringLiteral("analysisWindow"));
+    QVERIFY(window);
+    auto* factor = Named<QLineEdit>(*window, QStringLiteral("coreInductanceFactor"));
+    QVERIFY(factor);
+    auto* label = qobject_cast<QLabel*>(window->findChild<QFormLayout*>()->labelForField(factor));
+    QVERIFY(label && label->text().contains(QStringLiteral("estimate")));
+    factor->selectAll();
+    QTest::keyClicks(factor, QStringLiteral("75"));
+    QCOMPARE(sheet.Core(worksheet::CoreField::InductanceFactorSource), "");
+    QVERIFY(!label->text().contains(QStringLiteral("estimate")));
 }
 
 // Cancel stops a long search within a tenth of a second (every shape with

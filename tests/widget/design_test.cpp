@@ -166,11 +166,11 @@ void DesignTest::badFileLeavesTheWindowAsItWas_data() {
         return QByteArray::fromStdString(bytes);
     };
     QTest::newRow("not JSON") << "a.choke" << QByteArray("choke") << "is not a design file.";
-    QTest::newRow("newer format") << "b.choke" << with("\"format\": 3", "\"format\": 7")
+    QTest::newRow("newer format") << "b.choke" << with("\"format\": 4", "\"format\": 7")
                                   << "was written by a newer version of the program (format 7 is "
-                                     "newer than 3).";
+                                     "newer than 4).";
     QTest::newRow("missing key") << "c.choke" << with("\"C7\": \"0,600\",", "") << "lacks up.C7.";
-    QTest::newRow("extra key") << "d.choke" << with("\"format\": 3,", "\"format\": 3, \"x\": 1,")
+    QTest::newRow("extra key") << "d.choke" << with("\"format\": 4,", "\"format\": 4, \"x\": 1,")
                                << "holds x, which a design file does not.";
     QTest::newRow("number for text") << "e.choke" << with("\"C7\": \"0,600\"", "\"C7\": 0.6")
                                      << "holds something other than text at up.C7.";

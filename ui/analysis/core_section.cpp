@@ -58,7 +58,8 @@ constexpr std::array kInputNames{"coreMaterial",
                                  "coreWireOuter",
                                  "coreStrands",
                                  "coreAmbient",
-                                 "coreFillLimit"};
+                                 "coreFillLimit",
+                                 "coreInductanceFactorSource"};
 static_assert(kInputNames.size() == worksheet::kCoreFieldCount);
 
 // The name fields that pick from a catalogue, and the list each picks from.
@@ -75,6 +76,7 @@ CoreSection::CoreSection(const magnetics::MaterialSource& materials, QWidget* pa
     // The fields as wide as their texts need, also while the plot is hidden.
     inputs->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     for (CoreField field : worksheet::kCoreFields) {
+        if (!worksheet::IsTypedField(field)) continue;
         const auto i = static_cast<std::size_t>(field);
         labels_[i] = new QLabel(this);
         labels_[i]->setTextFormat(Qt::RichText);
@@ -109,7 +111,9 @@ CoreSection::CoreSection(const magnetics::MaterialSource& materials, QWidget* pa
         numbers_[i]->setMinimumWidth(numbers_[i]->fontMetrics().averageCharWidth() *
                                      kNameCharacters);
         pickers_[i] = new CataloguePicker(numbers_[i], [this, which = list] {
-            auto rows = texts::CatalogueRows(which, materials_.Cores(), materials_.Wires());
+            auto rows = texts::CatalogueRows(which, materials_.Cores(), materials_.Wires(),
+                                             &materials_.Library());
+            texts::SortForPicking(rows);
             // Reading the catalogue may find the user's file unusable.
             ShowCatalogueProblems(language_);
             return rows;
@@ -290,9 +294,16 @@ void CoreSection::Show(const worksheet::Sheet& sheet, const analysis::Result& re
     setTitle(Tr(TextId::CoreHeading, language));
     suggest_->setText(Tr(TextId::SuggestOpen, language));
     for (CoreField field : worksheet::kCoreFields) {
+        if (!worksheet::IsTypedField(field)) continue;
         const auto i = static_cast<std::size_t>(field);
-        // The label's symbols with their subscripts (A_e as A with a lower e).
-        const std::string_view label = texts::Text(texts::CoreFieldLabel(field), language);
+        // The label's symbols with their subscripts (A_e as A with a lower e);
+        // an A_L a suggestion typed is named an estimate.
+        const bool estimate =
+            field == CoreField::InductanceFactor &&
+            sheet.Core(CoreField::InductanceFactorSource) == worksheet::kCoatedEstimate;
+        const std::string_view label = texts::Text(
+            estimate ? TextId::CoreInductanceFactorEstimate : texts::CoreFieldLabel(field),
+            language);
         labels_[i]->setText(RichSymbols(label) + u':');
         labels_[i]->setAccessibleName(PlainSymbols(label));
         const QString tip = Tr(texts::CoreFieldToolTip(field), language);
