@@ -42,6 +42,7 @@ constexpr auto kChecks = std::to_array<CheckRow>({
     {CheckId::AcLoss, "ac-loss", Severity::Info},
     {CheckId::CoatedEstimate, "coated-estimate", Severity::Info},
     {CheckId::Ageing, "ageing", Severity::Info},
+    {CheckId::ResistanceMismatch, "resistance-mismatch", Severity::Warning},
 });
 
 constexpr bool ChecksInOrder() {

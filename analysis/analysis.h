@@ -39,7 +39,8 @@ enum class CheckId {
     AcLoss,          // the eddy excess is more than a fifth of the copper loss
     CoatedEstimate,  // a coated powder ring's A_e and A_L are estimates (no A_L typed)
     Ageing,          // an iron-powder core above 100 °C
-    Count            // not a check: the number of checks
+    ResistanceMismatch,  // H17 typed more than 5 % off the chosen wire's R_DC
+    Count                // not a check: the number of checks
 };
 inline constexpr std::size_t kCheckCount = static_cast<std::size_t>(CheckId::Count);
 inline constexpr std::size_t kSeverityCount = static_cast<std::size_t>(Severity::Count);

@@ -445,6 +445,9 @@ void JudgeBuild(Result& result) {
     if (b.coatedEstimate && powder) {
         checks.push_back({CheckId::CoatedEstimate, SeverityOf(CheckId::CoatedEstimate)});
     }
+    if (b.resistanceTyped) {
+        checks.push_back({CheckId::ResistanceMismatch, SeverityOf(CheckId::ResistanceMismatch)});
+    }
     if (b.losses) {
         const ChokeBuild::Losses& l = *b.losses;
         if (!l.temperature) {
@@ -617,6 +620,11 @@ std::optional<ChokeBuild> BuildChoke(const worksheet::Sheet& sheet, const Result
            &problem);
     build.parameters = magnetics::RingEffective(build.ring);
     build.winding = magnetics::Wind(build.ring, geometry, build.strands, turnsAndStrands->first);
+    if (const auto h17 = worksheet::ReadDouble(sheet[worksheet::Cell::H17]);
+        h17 && std::isfinite(*h17) && build.winding.resistance20 > 0 &&
+        std::fabs(*h17 / build.winding.resistance20 - 1) > kResistanceMismatch) {
+        build.resistanceTyped = *h17;
+    }
     const auto typedFactor = Number(sheet, CoreField::InductanceFactor);
     build.inductanceFactorTyped = typedFactor && *typedFactor > 0 && std::isfinite(*typedFactor);
     // The figures' A_e and l_e: A_e beside the sheet and H16, as the core

@@ -47,6 +47,9 @@ struct ChokeBuild {
     // The A_e (mm²) and l_e (mm) the figures take: A_e beside the sheet and
     // H16 where the core figures have them, else the ring's.
     double figuresArea = 0, figuresPathLength = 0;
+    // H17 (Ω) where it is more than kResistanceMismatch off the winding's
+    // R_DC at 20 °C: the worksheet's copper loss then is not this choke's.
+    std::optional<double> resistanceTyped;
     // A part whose material the table does not hold: the maker's name for it.
     std::string partMaterialNotInTable;
     int strands = 1;
@@ -114,6 +117,10 @@ struct BuildProblem {
     bool operator==(const BuildProblem&) const = default;
 };
 std::string_view BuildFaultName(BuildFault fault);  // "notInCatalogue", "missing", ...
+
+// H17 may differ from the chosen winding's R_DC at 20 °C by this share
+// (its four typed digits, a datasheet's rounding) before the mismatch is said.
+inline constexpr double kResistanceMismatch = 0.05;
 
 // The ambient temperatures (°C) the losses are figured for.
 inline constexpr double kLeastAmbient = -60;

@@ -80,14 +80,15 @@ void WriteCoreSection(std::ostream& out, const analysis::Result& result, Languag
     const analysis::CoreResult& core = *result.core;
     out << "  " << texts::Text(TextId::CoreHeading, lang) << '\n';
     auto lines = texts::CoreInputLines(core, lang);
-    const auto figures = texts::CoreFigureLines(core, result.checks, lang);
+    const auto figures =
+        texts::CoreFigureLines(core, result.checks, lang, texts::ShowsBuildLosses(result));
     lines.insert(lines.end(), figures.begin(), figures.end());
     WriteRows(out, lines);
     for (const std::string& line : texts::CoreAboutLines(core, lang)) {
         out << "    " << Printable(line) << '\n';
     }
     out << "    " << texts::Text(TextId::CoreFitsNote, lang) << '\n';
-    out << "    " << texts::Text(TextId::CoreNotes, lang) << '\n';
+    out << "    " << texts::Text(texts::CoreNotesOf(result), lang) << '\n';
 }
 
 // The choke as built: its rows, what keeps it (or a part of it) from being

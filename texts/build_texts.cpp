@@ -49,6 +49,7 @@ bool HasBuildText(const analysis::ChokeBuild& b, analysis::CheckId id) {
         case CheckId::AcLoss:
         case CheckId::CoatedEstimate:
         case CheckId::Ageing:
+        case CheckId::ResistanceMismatch:
             return true;
         case CheckId::TemperatureRise:
             return b.losses && b.losses->temperature;
@@ -193,6 +194,10 @@ std::string BuildCheckText(const analysis::Result& result, analysis::CheckId id,
         }
         case CheckId::Ageing:
             return Fill(Text(TextId::CheckAgeing, language), {Sig(*b.losses->temperature)});
+        case CheckId::ResistanceMismatch:
+            return Fill(
+                Text(TextId::CheckResistanceMismatch, language),
+                {Ohms(*b.resistanceTyped, language), Ohms(b.winding.resistance20, language)});
         case CheckId::TemperatureRise: {
             const analysis::ChokeBuild::Losses& l = *b.losses;
             return Fill(Text(TextId::CheckTemperatureRiseBuilt, language),

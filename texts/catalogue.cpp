@@ -701,6 +701,20 @@ constexpr auto kTexts = std::to_array<TextRow>({
         "density reaches saturation (a warning from 80 %). Turns at load only within the 30 % "
         "floor; for whole turn counts the copper loss grows with the turns (the same wire on "
         "the same core)."}},
+    {CoreNotesBuilt, {
+        "Předpoklady: diodový usměrňovač a úbytky jako v rozboru; µ0·µ·N²·A_e/l_e, pokles "
+        "permeability podle stejnosměrného pole N·I/l_e; ztráty a teplota jsou ztráty a teplota "
+        "tlumivky, jak bude navinuta (níže: střídavý odpor, iGSE, teplá měď). Práškové jádro se "
+        "sytí, zůstane-li mu při vrcholu proudu méně než 30 % permeability nebo dosáhne-li "
+        "indukce úrovně nasycení materiálu; feritové jádro se vzduchovou mezerou, dosáhne-li "
+        "indukce nasycení (od 80 % upozornění). Závity při zátěži jen v mezi 30 %.",
+        "Assumed: a diode rectifier and the analysis's drops; µ0·µ·N²·A_e/l_e, the "
+        "permeability rolling off with the DC field N·I/l_e; the losses and the temperature are "
+        "those of the choke as built (below: AC resistance, iGSE, hot copper). A powder core "
+        "saturates when it keeps less than 30 % of its permeability at the peak current or its "
+        "flux density reaches the material's saturation level, a gapped ferrite when the flux "
+        "density reaches saturation (a warning from 80 %). Turns at load only within the 30 % "
+        "floor."}},
     {CoreFitsNote, {"Křivky proložené publikovanými daty; ověřte je v katalogovém listu svého "
                     "jádra. Data materiálů: OpenMagnetics MAS (BSD 4-Clause).",
                     "Fits from published data; check against your core's datasheet. Material "
@@ -827,6 +841,8 @@ constexpr auto kTexts = std::to_array<TextRow>({
         "The ring of %1 carries after-coating dimensions: A_L %2 nH/N² is an estimate a suggestion typed (the geometry's, reduced), and ΔB and the core loss take the geometry's A_e, so L, B, ΔB and the core loss are estimates. Type the datasheet A_L, A_e and l_e."}},
     {CheckAgeing, {"Jádro ze železného prášku pracuje při %1 °C, nad 100 °C: jeho organické pojivo stárne a ztráty v jádře časem rostou.",
         "The iron-powder core runs at %1 °C, above 100 °C: its organic binder ages and its core loss rises over time."}},
+    {CheckResistanceMismatch, {"Zadaný odpor vinutí R_DC %1 se liší od %2 zvoleného vodiče na tomto toroidu (při 20 °C) o více než 5 %: výsledky tabulky počítají se zadaným, tlumivka jak bude navinuta s vodičem. Zadejte odpor znovu nebo zvolte vodič, který mu odpovídá.",
+        "The typed R_DC of %1 differs from the chosen wire's %2 on this ring (at 20 °C) by more than 5 %: the sheet's figures take the typed one, the choke as built the wire. Type the resistance again or choose the wire it belongs to."}},
     {CheckTemperatureRiseBuilt, {"Ztráty %1 ve vinutí (teplá měď, se střídavou složkou) a %2 v jádře (iGSE) na povrchu %3 cm² zahřejí tlumivku na %4 °C, o %5 K nad okolních %6 °C, víc než povolených %7 K.",
         "%1 of copper loss (hot copper, with its AC part) and %2 of core loss (iGSE) on %3 cm² heat the choke to %4 °C, %5 K above the %6 °C around it, more than the %7 K allowed."}},
     {CheckRollOffTolerance, {"Na dolní mezi tolerance A_L (A_L − %1 %) dosáhne zvlnění při %3 V %2 místo zadaných %4: víc závitů ho udrží i tam.",
@@ -847,6 +863,8 @@ constexpr auto kTexts = std::to_array<TextRow>({
         "Coated ring"}},
     {ShortAgeing, {"Stárnutí jádra",
         "Core ageing"}},
+    {ShortResistanceMismatch, {"Odpor vinutí nesouhlasí",
+        "Winding resistance disagrees"}},
     {BuildTolerance, {"Tolerance A_L",
         "A_L tolerance"}},
     {BuildToleranceValue, {"±%1 %: zvlnění až %2 (A_L − %1 %), B vrchol až %3 mT (A_L + %1 %)",

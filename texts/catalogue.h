@@ -410,6 +410,7 @@ enum class TextId : std::size_t {
     CoreUnavailable,      // %1 what
     CoreOutOfRange,       // %1 what: a typed figure so large or small that the figures overflow
     CoreNotes,
+    CoreNotesBuilt,  // the same, where the choke as built gives the losses
     CoreFitsNote,
     // The roll-off plot.
     RollOffPlot,
@@ -487,6 +488,7 @@ enum class TextId : std::size_t {
     CheckCoatedEstimateFactorTyped,      // %1 part, %2 A_e
     CheckCoatedEstimateFactorEstimated,  // %1 part, %2 A_L
     CheckAgeing,
+    CheckResistanceMismatch,  // %1 typed R_DC, %2 the winding's
     CheckTemperatureRiseBuilt,
     CheckRollOffTolerance,
     CheckSaturationTolerance,
@@ -497,6 +499,7 @@ enum class TextId : std::size_t {
     ShortAcLoss,
     ShortCoatedEstimate,
     ShortAgeing,
+    ShortResistanceMismatch,
     BuildTolerance,
     BuildToleranceValue,
     SuggestTitle,

@@ -45,6 +45,8 @@ constexpr auto kCheckTexts = std::to_array<CheckTexts>({
     {analysis::CheckId::CoatedEstimate, TextId::CheckCoatedEstimate, 1,
      TextId::ShortCoatedEstimate},
     {analysis::CheckId::Ageing, TextId::CheckAgeing, 1, TextId::ShortAgeing},
+    {analysis::CheckId::ResistanceMismatch, TextId::CheckResistanceMismatch, 2,
+     TextId::ShortResistanceMismatch},
 });
 static_assert(kCheckTexts.size() == analysis::kCheckCount, "one row per check");
 constexpr bool CheckTextsInOrder() {
@@ -133,6 +135,7 @@ std::string CheckText(const analysis::Result& r, const analysis::Check& check, L
         case analysis::CheckId::AcLoss:
         case analysis::CheckId::CoatedEstimate:
         case analysis::CheckId::Ageing:
+        case analysis::CheckId::ResistanceMismatch:
         case analysis::CheckId::TemperatureRise:
         case analysis::CheckId::RollOff:
         case analysis::CheckId::Saturation:

@@ -114,6 +114,9 @@ struct FigureRow {
     TextId label;
     Formatter text;
     Judge judge = Judge::None;
+    // A first-order loss figure: where the choke as built gives its losses
+    // and temperature, those are shown in its place.
+    bool firstOrderLoss = false;
 };
 
 // clang-format off
@@ -166,13 +169,13 @@ constexpr auto kFigureRows = std::to_array<FigureRow>({
     {"fluxSwingAtLoad", 13, &CoreResult::fluxSwingMaxAtLoad, TextId::CoreFluxSwing, [](const CoreResult& c, Language language) {
         return Whole(c.fluxSwingMaxAtLoad, TextId::UnitMilliTesla, language); }},
     {"lossDensity", 14, &CoreResult::lossDensity, TextId::CoreLossDensity, [](const CoreResult& c, Language language) {
-        return WithUnit(c.lossDensity, TextId::UnitMilliWattPerCubicCentimetre, language); }},
+        return WithUnit(c.lossDensity, TextId::UnitMilliWattPerCubicCentimetre, language); }, Judge::None, true},
     {"coreLossMax", 16, &CoreResult::coreLossMax, TextId::CoreLoss, [](const CoreResult& c, Language language) {
-        return WithUnit(c.coreLossMax, TextId::UnitWatt, language); }},
+        return WithUnit(c.coreLossMax, TextId::UnitWatt, language); }, Judge::None, true},
     {"copperLoss", 17, &CoreResult::copperLoss, TextId::CoreCopperLoss, [](const CoreResult& c, Language language) {
-        return WithUnit(c.copperLoss, TextId::UnitWatt, language); }},
+        return WithUnit(c.copperLoss, TextId::UnitWatt, language); }, Judge::None, true},
     {"temperatureRise", 18, &CoreResult::temperatureRise, TextId::CoreTemperatureRise, [](const CoreResult& c, Language language) {
-        return Rise(c.temperatureRise, language); }, Judge::Rise},
+        return Rise(c.temperatureRise, language); }, Judge::Rise, true},
 });
 // clang-format on
 
@@ -348,11 +351,11 @@ std::optional<analysis::Severity> MarkOf(Judge judge, const CoreResult& c,
 }  // namespace
 
 std::vector<CoreLine> CoreFigureLines(const CoreResult& core,
-                                      const std::vector<analysis::Check>& checks,
-                                      Language language) {
+                                      const std::vector<analysis::Check>& checks, Language language,
+                                      bool buildLosses) {
     std::vector<CoreLine> lines;
     for (const FigureRow& row : kFigureRows) {
-        if (!row.text) continue;
+        if (!row.text || (buildLosses && row.firstOrderLoss)) continue;
         std::string value = row.text(core, language);
         if (!value.empty())
             lines.push_back({std::string(Text(row.label, language)), std::move(value),
@@ -387,6 +390,14 @@ std::vector<std::string> MaterialLines(const magnetics::Material& m, Language la
                   Figure(m.saturation * 1000, worksheet::Pattern::Whole)}),
             Fill(Text(TextId::CoreSource, language), {m.source}),
             Fill(Text(TextId::CoreNote, language), {m.note})};
+}
+
+bool ShowsBuildLosses(const analysis::Result& result) {
+    return result.build && result.build->losses;
+}
+
+TextId CoreNotesOf(const analysis::Result& result) {
+    return ShowsBuildLosses(result) ? TextId::CoreNotesBuilt : TextId::CoreNotes;
 }
 
 std::string InputText(std::string_view input, Language language) {
@@ -532,6 +543,7 @@ std::string CoreCheckRemedy(const CoreResult& c, analysis::CheckId id, Language 
         case analysis::CheckId::AcLoss:
         case analysis::CheckId::CoatedEstimate:
         case analysis::CheckId::Ageing:
+        case analysis::CheckId::ResistanceMismatch:
         case analysis::CheckId::Count:
             break;
     }
@@ -626,6 +638,7 @@ std::string CoreCheckSentence(const CoreResult& c, double entered, analysis::Che
         case analysis::CheckId::AcLoss:
         case analysis::CheckId::CoatedEstimate:
         case analysis::CheckId::Ageing:
+        case analysis::CheckId::ResistanceMismatch:
         case analysis::CheckId::Count:
             break;
     }

@@ -34,10 +34,17 @@ struct CoreFigure {
 };
 std::span<const CoreFigure> CoreFigures();
 
-// The figures that could be computed, a row each, with their units.
+// The figures that could be computed, a row each, with their units; with the
+// choke as built's losses (buildLosses), without the first-order loss and
+// temperature figures, which the build's replace.
 std::vector<CoreLine> CoreFigureLines(const analysis::CoreResult& core,
-                                      const std::vector<analysis::Check>& checks,
-                                      Language language);
+                                      const std::vector<analysis::Check>& checks, Language language,
+                                      bool buildLosses = false);
+
+// Whether the choke as built gives the tab's losses and temperature, and the
+// core section's notes that go with it.
+bool ShowsBuildLosses(const analysis::Result& result);
+TextId CoreNotesOf(const analysis::Result& result);
 
 // The whole turn counts beside the advised ones, a row each: the inductance
 // at load, the largest ripple, and which one is chosen.

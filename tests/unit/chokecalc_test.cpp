@@ -437,6 +437,11 @@ const std::vector<RegimeCase> kRegimes{
     RegimeCase{"RunawayOnASmallRing",
                {"down.part=0077121A7", "down.wire=Round 0.2 - Grade 1", "down.H15=60"},
                "thermal-runaway"},
+    // R_DC typed over the chosen wire's (25 Ω against its 0,034 Ω).
+    RegimeCase{
+        "TypedResistanceOffTheWire",
+        {"down.part=0077083A7", "down.wire=Round 1.00 - Grade 1", "down.H15=30", "down.H17=25"},
+        "resistance-mismatch"},
     RegimeCase{"ThickLayersAtLightLoad",
                {"down.part=0077083A7", "down.wire=Round 1.60 - Grade 1", "down.C7=0,3",
                 "down.H15=10", "down.strands=8", "down.C11=500"},
@@ -854,6 +859,36 @@ TEST(ChokecalcTest, SweepValuesAreExactInDecimal) {
 // A choke that settles above 200 °C is told from one that runs away, in the
 // check and in the build's temperature line, in both languages; the JSON
 // gives the steady temperature beside a null temperature.
+// With the choke as built figured, the core section gives its losses and
+// assumptions, not the first-order ones beside them; without a wire, the
+// first-order figures and notes stay. Both languages.
+TEST(ChokecalcTest, CoreSectionShowsTheBuildsLosses) {
+    struct Row {
+        const char* lang;
+        const char* firstOrder;   // the DC-resistance copper loss row
+        const char* notModelled;  // the first-order notes
+        const char* built;        // the built notes
+    };
+    for (const Row& row : {Row{"en", "Copper loss (DC resistance)", "AC resistance not modelled",
+                               "those of the choke as built"},
+                           Row{"cz", "(stejnosměrný odpor)", "střídavý odpor není započten",
+                               "tlumivky, jak bude navinuta"}}) {
+        const std::vector<std::string> core{"--lang", row.lang, "down.material=sendust-60",
+                                            "down.part=0077083A7", "down.H15=30"};
+        std::vector<std::string> args = core;
+        const Result bare = RunWith(args);
+        ASSERT_EQ(bare.status, 0) << bare.err;
+        EXPECT_NE(bare.out.find(row.firstOrder), std::string::npos) << row.lang;
+        EXPECT_NE(bare.out.find(row.notModelled), std::string::npos) << row.lang;
+        args.push_back("down.wire=Round 1.00 - Grade 1");
+        const Result built = RunWith(args);
+        ASSERT_EQ(built.status, 0) << built.err;
+        EXPECT_EQ(built.out.find(row.firstOrder), std::string::npos) << row.lang;
+        EXPECT_EQ(built.out.find(row.notModelled), std::string::npos) << row.lang;
+        EXPECT_NE(built.out.find(row.built), std::string::npos) << row.lang;
+    }
+}
+
 // The ambient takes a minus sign down to −60 °C; below, it is named; a cell
 // or another core field still refuses the sign.
 TEST(ChokecalcTest, AmbientBelowZero) {

@@ -325,7 +325,9 @@ void CoreSection::Show(const worksheet::Sheet& sheet, const analysis::Result& re
 
     const bool chosen = result.core.has_value();
     std::vector<texts::CoreLine> lines;
-    if (chosen) lines = texts::CoreFigureLines(*result.core, result.checks, language);
+    if (chosen)
+        lines = texts::CoreFigureLines(*result.core, result.checks, language,
+                                       texts::ShowsBuildLosses(result));
     if (result.build) {
         const auto built = texts::BuildLines(*result.build, language);
         lines.insert(lines.end(), built.begin(), built.end());
@@ -387,7 +389,7 @@ void CoreSection::Show(const worksheet::Sheet& sheet, const analysis::Result& re
         const std::vector<std::string> core = texts::CoreAboutLines(*result.core, language);
         about.insert(about.end(), core.begin(), core.end());
         about.emplace_back(texts::Text(TextId::CoreFitsNote, language));
-        about.emplace_back(texts::Text(TextId::CoreNotes, language));
+        about.emplace_back(texts::Text(texts::CoreNotesOf(result), language));
     }
     if (result.build) about.emplace_back(texts::Text(TextId::BuildNotes, language));
     about_->setText(RichLines(about, texts::QuotedTexts(result)));

@@ -434,7 +434,8 @@ void PaintCoreReport(QPainter& painter, const QRectF& page, const analysis::Resu
     double y = PaintPageHeading(painter, area, tab, TextId::CoreHeading, language);
     // Inputs, then figures: label and value, a row each.
     auto lines = texts::CoreInputLines(core, language);
-    const auto figures = texts::CoreFigureLines(core, result.checks, language);
+    const auto figures =
+        texts::CoreFigureLines(core, result.checks, language, texts::ShowsBuildLosses(result));
     lines.insert(lines.end(), figures.begin(), figures.end());
     painter.setFont(Font(8.5));
     y = PaintRows(painter, area, y, lines, texts::QuotedTexts(result));
@@ -452,7 +453,7 @@ void PaintCoreReport(QPainter& painter, const QRectF& page, const analysis::Resu
     }
     painter.setFont(Font(7));
     y += DrawRichWrapped(painter, QRectF(area.left(), y + 3, area.width(), 80),
-                         RichSymbols(texts::Text(TextId::CoreNotes, language))) +
+                         RichSymbols(texts::Text(texts::CoreNotesOf(result), language))) +
          12;
     painter.setFont(Font(7.5));
     const double plotHeight = std::min(260.0, area.bottom() - y);
