@@ -343,15 +343,7 @@ std::optional<ToleranceCases> WorstCasesOf(const worksheet::Sheet& sheet, const 
     const ChokeUnderLoad& choke = *result.core->choke;
     const magnetics::Material& material = *result.core->data;
     const auto [from, to] = result.regulatingSpan.value_or(std::pair{m.low, m.high});
-    const auto typed = Number(sheet, CoreField::InductanceTolerance);
-    double tolerance = material.family == "alloy-powder" ? 8 : 10;
-    if (!material.Powder()) {
-        const auto mu = worksheet::ReadSingle(sheet[worksheet::Cell::H14]);
-        const bool ungapped = mu && std::fabs(*mu - material.initialPermeability) <=
-                                        1E-3 * material.initialPermeability;
-        tolerance = ungapped ? 25 : 5;
-    }
-    if (typed && *typed >= kToleranceRange[0] && *typed <= kToleranceRange[1]) tolerance = *typed;
+    const double tolerance = AlTolerance(sheet, material);
     ToleranceCases cases{tolerance, 0, from, 0, from};
     ChokeUnderLoad low = choke, high = choke;
     for (auto [scaled, factor] :

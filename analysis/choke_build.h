@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/core_model.h"
 #include "magnetics/copper_loss.h"
 #include "magnetics/materials.h"
 #include "magnetics/ring.h"
@@ -143,7 +144,7 @@ std::optional<ToleranceCases> WorstCasesOf(const worksheet::Sheet& sheet, const 
 
 // A_L's tolerance typed (%) within this range; the fill limit (%) within
 // the other.
-inline constexpr double kToleranceRange[] = {0, 99};
+inline constexpr auto& kToleranceRange = kAlToleranceRange;
 inline constexpr double kFillLimitRange[] = {1, 100};
 // H15's turns for the choke as built.
 inline constexpr double kTurnsRange[] = {1, 1E6};

@@ -221,17 +221,45 @@ bool WithinLimits(const ChokeOnCore& choke, double turns, double perTurn) {
     return WithinLimits(choke, choke.FieldAtPeak(turns, perTurn * turns * turns));
 }
 
+// The two ends of A_L's tolerance the advice is judged at, as the checks
+// judge the choke as built: the ripple at A_L − tolerance, the core's limits
+// at A_L + tolerance (µ and L/N² scaled alike).
+// The nominal choke's limits are judged as well: a powder's floor share at
+// the peak current is nearer at the nominal A_L than at the high end, whose
+// smaller ripple lowers the peak.
+struct Ends {
+    ChokeOnCore nominal, low, high;
+    double perTurn, lowPerTurn, highPerTurn;  // L / N² (H)
+
+    bool Within(double turns) const {
+        return WithinLimits(nominal, turns, perTurn) && WithinLimits(high, turns, highPerTurn);
+    }
+};
+
+Ends EndsOf(const Model& m, const magnetics::Material& material, double mu, double le,
+            double perTurn, double tolerance) {
+    const double down = 1 - tolerance / 100, up = 1 + tolerance / 100;
+    return {ChokeOnCore{m, material.rollOff, mu, le, material.saturation},
+            ChokeOnCore{m, material.rollOff, mu * down, le, material.saturation},
+            ChokeOnCore{m, material.rollOff, mu * up, le, material.saturation},
+            perTurn,
+            perTurn * down,
+            perTurn * up};
+}
+
 // The turns that keep C16 at the largest load current: the fewest N' with
 // L(N') = µ0·H14·N'²·A_e/l_e·p(N'·I/l_e) = C16 whose core stays within its
 // limits at the largest peak current (WithinLimits). N'²·p(N'·I/l_e) grows
 // with N' while c ≤ 2; for c > 2 it peaks where b·H^c = 2a/(c − 2), and no
 // count beyond reaches more. Where no count within the limits reaches C16,
 // the largest inductance at load within them and its turns instead.
-void AdviseTurns(const ChokeOnCore& choke, double perTurn, double wanted, CoreResult& core) {
+void AdviseTurns(const Ends& ends, double wanted, CoreResult& core) {
+    const ChokeOnCore& choke = ends.low;
+    const double perTurn = ends.lowPerTurn;
     const Model& m = choke.m;
     const double largestCurrent = m.Current(m.low);
     const auto gap = [&](double turns) { return choke.AtLoad(turns, perTurn) - wanted; };
-    const auto within = [&](double turns) { return WithinLimits(choke, turns, perTurn); };
+    const auto within = [&](double turns) { return ends.Within(turns); };
     const std::optional<magnetics::RollOff>& fit = choke.fit;
     std::optional<double> fewest;  // the fewest turns that reach C16, within the floor or not
     double mostUseful = std::numeric_limits<double>::infinity();  // where L at load peaks
@@ -274,6 +302,7 @@ void AdviseTurns(const ChokeOnCore& choke, double perTurn, double wanted, CoreRe
     }
     const double best = std::min(inside, mostUseful);
     core.turnsAtLoadBest = Finite(best);
+    // At A_L's low end, as the aim is judged.
     core.inductanceAtLoadBest = Finite(choke.AtLoad(best, perTurn) * 1E6);
 }
 
@@ -281,8 +310,9 @@ void AdviseTurns(const ChokeOnCore& choke, double perTurn, double wanted, CoreRe
 // inductance at load and the largest ripple each gives; the one that keeps
 // C8 within the floor with the least loss (core loss at its swing, copper
 // loss as typed for H15 turns, growing with the turns) is chosen.
-void WholeTurnChoices(const ChokeOnCore& choke, const magnetics::Material& material, double perTurn,
-                      double typedTurns, CoreResult& core) {
+void WholeTurnChoices(const ChokeOnCore& choke, const Ends& ends,
+                      const magnetics::Material& material, double perTurn, double typedTurns,
+                      CoreResult& core) {
     std::vector<double> counts;
     for (const auto& advised : {core.turnsNoLoad, core.turnsAtLoad, core.turnsAtLoadBest}) {
         if (!advised || !(*advised < 1E6)) continue;
@@ -299,9 +329,13 @@ void WholeTurnChoices(const ChokeOnCore& choke, const magnetics::Material& mater
     std::optional<double> leastLoss;
     for (double count : counts) {
         const Loaded loaded = choke.Under(count, perTurn * count * count, false);
-        TurnsChoice choice{count, loaded.inductanceAtLoad * 1E6, loaded.rippleMax, false, false};
-        choice.meets = loaded.rippleMax <= m.ripple * (1 + kRollOffTolerance) &&
-                       WithinLimits(choke, loaded.fieldPeak);
+        // Judged at the ends of A_L's tolerance, as the checks judge it.
+        const Loaded low = ends.low.Under(count, ends.lowPerTurn * count * count, false);
+        TurnsChoice choice{count, loaded.inductanceAtLoad * 1E6, low.rippleMax, false, false};
+        choice.meets = low.rippleMax <= m.ripple * (1 + kRollOffTolerance) &&
+                       loaded.rippleMax <= m.ripple * (1 + kRollOffTolerance) &&
+                       WithinLimits(choke, loaded.fieldPeak) &&
+                       WithinLimits(ends.high, count, ends.highPerTurn);
         const auto density =
             magnetics::LossDensity(material.coreLoss, m.frequency, loaded.swing / 2);
         const double loss = density.value_or(0) * ae * choke.length +
@@ -495,6 +529,7 @@ void CoreFigures(const worksheet::Sheet& sheet, const Result& result,
     const ChokeOnCore choke{m, material.rollOff, mu, le, material.saturation};
     const Loaded wound = choke.Under(n, chokeL);
     core.choke = ChokeUnderLoad{chokeL, n, le, mu, material.rollOff};
+    core.adviceTolerance = AlTolerance(sheet, material);
     ShowUnderLoad(wound, m, n, le, core);
     if (core.rippleMaxAtLoad && *core.rippleMaxAtLoad > m.ripple * (1 + kRollOffTolerance)) {
         checks.push_back({CheckId::RollOff, SeverityOf(CheckId::RollOff)});
@@ -503,15 +538,22 @@ void CoreFigures(const worksheet::Sheet& sheet, const Result& result,
     // A gapped core near or beyond saturation: the turns and permeability
     // (gap) that give the recommended inductance at kFluxMargin of it, from
     // B = L·I/(N·A_e) and L = µ0·µ·N²·A_e/l_e.
+    // (Near it also where A_L's high end, µ one tolerance up, may reach it.)
     if (!material.Powder() && core.fluxPeakMax && core.saturation && core.area && in.recommended &&
-        *core.fluxPeakMax >= kFluxMargin * *core.saturation) {
+        *core.fluxPeakMax * (1 + *core.adviceTolerance / 100) >= kFluxMargin * *core.saturation) {
         // The largest peak current with C16, the model's inductance.
         const double peak = m.Peak(ExtremesOf(m).peakInput);
-        const double l = *in.recommended * 1E-6, ae = *core.area * 1E-6;
+        // C16 (what the range needs) at A_L's low end, the flux density at
+        // its high end: L·(1 + t)/(1 − t).
+        const double tolerance = *core.adviceTolerance / 100;
+        const double aimed =
+            std::max(*in.recommended, result.inductanceNeeded.value_or(*in.recommended));
+        const double l = aimed * 1E-6 / (1 - tolerance), ae = *core.area * 1E-6;
         // A whole count, the next above the one that reaches the margin, so
         // that the choke wound as advised stays below it.
         const double turns =
-            std::floor(l * peak / (kFluxMargin * *core.saturation * 1E-3 * ae)) + 1;
+            std::floor(l * (1 + tolerance) * peak / (kFluxMargin * *core.saturation * 1E-3 * ae)) +
+            1;
         core.turnsForFluxMargin = Finite(turns);
         core.permeabilityForFluxMargin = Finite(l * le / (kMu0 * turns * turns * ae));
     }
@@ -530,9 +572,14 @@ void CoreFigures(const worksheet::Sheet& sheet, const Result& result,
     if (!in.recommended) return;
     const double ae = *core.area * 1E-6;
     const double perTurn = perTurnSquared * ae;  // L / N², as turnsNoLoad takes it
-    AdviseTurns(choke, perTurn, *in.recommended * 1E-6, core);
+    // The advice aims at what the whole range needs (at least C16) with A_L
+    // at its low end, and keeps the core within its limits at the high end.
+    core.aimedInductance =
+        std::max(*in.recommended, result.inductanceNeeded.value_or(*in.recommended));
+    const Ends ends = EndsOf(m, material, mu, le, perTurn, *core.adviceTolerance);
+    AdviseTurns(ends, *core.aimedInductance * 1E-6, core);
     if (core.turnsNoLoad || core.turnsAtLoad || core.turnsAtLoadBest) {
-        WholeTurnChoices(choke, material, perTurn, n, core);
+        WholeTurnChoices(choke, ends, material, perTurn, n, core);
     }
     // Named where the choke under load misses C16, and where no count can be
     // advised within the core's limits.
@@ -629,9 +676,32 @@ void FollowCore(Result& result) {
     }
     result.operatingPoints = std::move(points);
     result.followsCore = true;
+    // The ripple is the choke's: the roll-off check judges it against C8,
+    // not C16's ripple.
+    if (result.core->rippleMaxAtLoad) {
+        std::erase_if(result.checks,
+                      [](const Check& c) { return c.id == CheckId::RippleAboveEntered; });
+    }
 }
 
 }  // namespace
+
+double AlTolerance(const worksheet::Sheet& sheet, const magnetics::Material& material) {
+    double tolerance = material.family == "alloy-powder" ? 8 : 10;
+    if (!material.Powder()) {
+        const auto mu = worksheet::ReadSingle(sheet[Cell::H14]);
+        const bool ungapped = mu && std::fabs(*mu - material.initialPermeability) <=
+                                        1E-3 * material.initialPermeability;
+        tolerance = ungapped ? 25 : 5;
+    }
+    const std::string& typedText = sheet.Core(CoreField::InductanceTolerance);
+    if (const auto typed = worksheet::ReadDouble(typedText); !typedText.empty() && typed &&
+                                                             *typed >= kAlToleranceRange[0] &&
+                                                             *typed <= kAlToleranceRange[1]) {
+        tolerance = *typed;
+    }
+    return tolerance;
+}
 
 double ChokeUnderLoad::Share(double field) const {
     return fit ? magnetics::PermeabilityShare(*fit, field) : 1.0;

@@ -39,9 +39,9 @@ std::string_view TurnsReasonName(TurnsReason reason);  // "noArea", "beyondFloor
 struct TurnsChoice {
     double turns;
     double inductanceAtLoad;  // µH: the smallest L(V)
-    double rippleMaxAtLoad;   // A
-    bool meets;               // the ripple stays within C8 and the core within its limits
-    bool chosen;              // of those that meet it, the one with the least loss
+    double rippleMaxAtLoad;   // A: with A_L at the low end of its tolerance
+    bool meets;   // the ripple stays within C8 and the core within its limits, at A_L's ends
+    bool chosen;  // of those that meet it, the one with the least loss
 };
 
 // A core figure the checks could not judge, and why.
@@ -108,6 +108,11 @@ struct CoreResult {
     // goes with them.
     std::optional<double> turnsForFluxMargin, permeabilityForFluxMargin;
     std::vector<TurnsChoice> turnsChoices;  // in rising turns
+    // What the turns advice (turnsAtLoad, the whole counts' meets, the
+    // remedies) aims at: the inductance the whole range needs (µH, at least
+    // C16) at A_L − tolerance (%), the core within its limits at A_L +
+    // tolerance, the ends the checks of the choke as built judge.
+    std::optional<double> aimedInductance, adviceTolerance;
     // H14 far from a powder material's µi: the shipped material of its kind
     // with the nearest initial permeability.
     const magnetics::Material* nearestMaterial = nullptr;
@@ -155,6 +160,12 @@ inline constexpr double kSurfaceRange[] = {1E-3, 1E6};
 
 // µ0, H/m.
 inline constexpr double kMu0 = 4E-7 * 3.14159265358979323846;
+
+// A_L's tolerance (%) for a tab's core: typed within kAlToleranceRange, else
+// the family's: 8 alloy powders, 10 iron powder, a ferrite 25 ungapped (H14
+// at its µi) or 5 gapped.
+inline constexpr double kAlToleranceRange[] = {0, 99};
+double AlTolerance(const worksheet::Sheet& sheet, const magnetics::Material& material);
 
 // Adds the core figures and checks to a tab's analysis when the tab names a
 // material (nothing otherwise).

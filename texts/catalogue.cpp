@@ -486,8 +486,8 @@ constexpr auto kTexts = std::to_array<TextRow>({
     {ReportFileFilter, {"Dokumenty PDF (*.pdf)", "PDF documents (*.pdf)"}},
     {DesignFileFilter, {"Návrhy tlumivky (*.choke)", "Choke designs (*.choke)"}},
     {RemedyRollOffTurns, {
-        "Pod zátěží udrží %2 %1 závitů.",
-        "%1 turns keep %2 under load."}},
+        "Pod zátěží udrží %2 %1 závitů, i s A_L o %3 % nižší.",
+        "%1 turns keep %2 under load, also with A_L %3 % low."}},
     {RemedyRollOffNone, {
         "Žádný počet závitů na tomto jádře neudrží pod zátěží %1: zvolte větší jádro nebo "
         "materiál s menším poklesem.",
@@ -499,9 +499,9 @@ constexpr auto kTexts = std::to_array<TextRow>({
         "No turn count on this core gives %1 with the flux density below %2 % of saturation: "
         "choose a core of larger cross-section."}},
     {RemedyFloorBest, {
-        "V mezi %3 % dá toto jádro pod zátěží nejvýše %1 (N = %2): zvolte větší jádro nebo "
+        "V mezi %3 % dá toto jádro pod zátěží nejvýše %1 s A_L na dolní mezi tolerance (N = %2): zvolte větší jádro nebo "
         "materiál s nižší permeabilitou.",
-        "Within the %3 % floor this core gives at most %1 at load (N = %2): choose a larger "
+        "Within the %3 % floor this core gives at most %1 at load with A_L at its low end (N = %2): choose a larger "
         "core or a material of lower permeability."}},
     {RemedyFloorNone, {
         "Zvolte větší jádro nebo materiál s nižší permeabilitou.",
@@ -510,10 +510,10 @@ constexpr auto kTexts = std::to_array<TextRow>({
         "Při stejné indukčnosti sníží indukci B jádro s větším průřezem A_e.",
         "A core of larger cross-section A_e lowers B at the same inductance."}},
     {RemedyFluxTurns, {
-        "Doporučenou indukčnost s indukcí pod %3 mT dá %1 závitů s permeabilitou %2 (větší "
-        "vzduchová mezera).",
-        "%1 turns with the permeability at %2 (a larger gap) give the recommended inductance "
-        "below %3 mT."}},
+        "Indukčnost, kterou rozsah potřebuje, i s A_L o %4 % nižší a indukci pod %3 mT i s A_L "
+        "o %4 % vyšší dá %1 závitů s permeabilitou %2 (větší vzduchová mezera).",
+        "%1 turns with the permeability at %2 (a larger gap) give the inductance the range needs "
+        "also with A_L %4 % low, and stay below %3 mT also with A_L %4 % high."}},
     {RemedyRiseCopper, {
         "Převažují ztráty ve vinutí: oteplení sníží silnější vodič (menší R_DC) nebo větší povrch.",
         "The copper loss dominates: a thicker wire (a lower R_DC) or a larger surface lowers the "
@@ -551,25 +551,27 @@ constexpr auto kTexts = std::to_array<TextRow>({
         "%3 of copper loss and %4 of core loss on %5 cm² mean a temperature rise above the "
         "%2 K allowed, and above %1 K, where the rule no longer holds."}},
     {CheckTurns, {
-        "Pod zátěží má tlumivka %1 místo %2; %2 i při největším proudu dá N = %3.",
-        "Under load the choke has %1 instead of %2; N = %3 keeps %2 at the largest "
-        "load current."}},
+        "Pod zátěží má tlumivka %1 místo %2; %4, které rozsah potřebuje, dá i při největším "
+        "proudu a s A_L o %5 % nižší N = %3.",
+        "Under load the choke has %1 instead of %2; N = %3 keeps %4, what the range needs, at "
+        "the largest load current, also with A_L %5 % low."}},
     {CheckTurnsBeyondFloor, {
         "Pod zátěží má tlumivka %1 místo %2 a žádný počet závitů nedá na tomto jádře "
         "%2 tak, aby permeabilita při vrcholu proudu neklesla pod %3 % a indukce zůstala "
-        "pod úrovní nasycení: nejvýš %4 při N = %5. Méně závitů %2 nedá; pomůže větší "
+        "pod úrovní nasycení: nejvýš %4 s A_L na dolní mezi tolerance při N = %5. Méně závitů %2 nedá; pomůže větší "
         "jádro, materiál s nižší permeabilitou nebo nižší doporučená L.",
         "Under load the choke has %1 instead of %2, and no turn count reaches %2 on "
         "this core with the permeability at the peak current at or above %3 % and the flux "
-        "density below the saturation level: at most %4, with N = %5. Fewer turns cannot "
+        "density below the saturation level: at most %4 with A_L at its low end, with N = %5. Fewer turns cannot "
         "reach %2 on this core: choose a larger core, a lower-permeability material or a "
         "lower recommended L."}},
     {CheckTurnsBeyondFluxLimit, {
         "Tlumivka má %1 místo %2 a žádný počet závitů nedá na tomto jádře %2 "
-        "s vrcholovou indukcí pod %3 % nasycení: nejvýš %4 při N = %5. Méně závitů %2 "
+        "s vrcholovou indukcí pod %3 % nasycení: nejvýš %4 s A_L na dolní mezi tolerance při N = %5. Méně závitů %2 "
         "nedá; pomůže větší jádro nebo větší vzduchová mezera (nižší µ).",
         "The choke has %1 instead of %2, and no turn count reaches %2 on this core "
-        "with the peak flux density below %3 % of saturation: at most %4, with N = %5. "
+        "with the peak flux density below %3 % of saturation: at most %4 with A_L at its low end, "
+        "with N = %5. "
         "Fewer turns cannot reach %2 on this core: choose a larger core or a larger gap (a "
         "lower µ)."}},
     {CheckTurnsNoFloorCount, {
@@ -651,14 +653,16 @@ constexpr auto kTexts = std::to_array<TextRow>({
     {CoreInductanceNoLoad, {"L bez zátěže", "L at no load"}},
     {CoreAreaImplied, {"A_e tlumivky navinuté na doporučenou L", "A_e of a choke wound for the recommended L"}},
     {CoreTurnsNoLoad, {"Závity pro doporučenou L bez zátěže", "Turns for the recommended L at no load"}},
-    {CoreTurnsAtLoad, {"Závity pro doporučenou L při zátěži", "Turns for the recommended L at load"}},
+    {CoreTurnsAtLoad, {"Závity pro potřebnou L při zátěži (A_L − tolerance)",
+                       "Turns for the needed L at load (A_L − tolerance)"}},
     {CoreTurnsNone, {"žádný v mezích jádra", "none within the core's limits"}},
     {CoreTurnsChoice, {"  N = %1", "  N = %1"}},
-    {CoreTurnsChoiceValue, {"%1 při zátěži, zvlnění %2", "%1 at load, ripple %2"}},
+    {CoreTurnsChoiceValue, {"%1 při zátěži, zvlnění %2 (A_L o %3 % nižší)",
+                            "%1 at load, ripple %2 (A_L %3 % low)"}},
     {CoreChoiceChosen, {" — splní ΔI s nejmenšími ztrátami", " — meets ΔI with the least loss"}},
     {CoreChoiceMisses, {" — nesplní ΔI nebo meze jádra", " — misses ΔI or the core's limits"}},
-    {CoreBestAtLoad, {"Největší L při zátěži v mezích jádra",
-                      "Largest L at load within the core's limits"}},
+    {CoreBestAtLoad, {"Největší L při zátěži v mezích jádra (A_L − tolerance)",
+                      "Largest L at load within the core's limits (A_L − tolerance)"}},
     {CoreShareWithFloor, {"%1 % (mez %2 %)", "%1 % (floor %2 %)"}},
     {CoreSaturationLevel, {"Úroveň nasycení B_sat", "Saturation level B_sat"}},
     {CoreSaturationFlux, {"Nasycení B_sat (100 °C)", "Saturation B_sat (100 °C)"}},

@@ -328,13 +328,13 @@ enum class TextId : std::size_t {
     ReportFileFilter,
     DesignFileFilter,
     // What would mend a core check, after its text (%1, %2...: figures).
-    RemedyRollOffTurns,  // %1 turns, %2 µH
+    RemedyRollOffTurns,  // %1 turns, %2 µH, %3 % tolerance
     RemedyRollOffNone,   // %1 µH
     RemedyGappedNone,    // %1 µH, %2 the share of B_sat
     RemedyFloorBest,     // %1 µH, %2 turns, %3 the floor %
     RemedyFloorNone,
     RemedyLevel,
-    RemedyFluxTurns,  // %1 turns, %2 H14, %3 mT
+    RemedyFluxTurns,  // %1 turns, %2 H14, %3 mT, %4 % tolerance
     RemedyRiseCopper,
     RemedyRiseCore,
     // The core checks (%1, %2...: their figures).
@@ -343,7 +343,7 @@ enum class TextId : std::size_t {
     CheckSaturationGapped,      // %1 mT, %2 mT
     CheckTemperatureRise,       // %1 K, %2 K limit, %3 copper, %4 core (with W), %5 cm²
     CheckTemperatureRiseOver,   // as CheckTemperatureRise, beyond the rule: %1 the rule's limit
-    CheckTurns,                 // %1 µH at load, %2 µH C16, %3 turns
+    CheckTurns,                 // %1 µH at load, %2 µH C16, %3 turns, %4 µH aimed, %5 %
     CheckTurnsBeyondFloor,      // %1 µH at load, %2 µH C16, %3 % floor, %4 µH best, %5 turns
     CheckTurnsBeyondFluxLimit,  // ferrite: %1 µH, %2 µH C16, %3 % of B_sat, %4 µH best, %5 turns
     CheckTurnsNoFloorCount,     // %1 µH at load, %2 µH C16, %3 % floor

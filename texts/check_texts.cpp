@@ -34,7 +34,7 @@ constexpr auto kCheckTexts = std::to_array<CheckTexts>({
     {analysis::CheckId::FluxMargin, TextId::CheckFluxMargin, 3, TextId::ShortFluxMargin},
     {analysis::CheckId::TemperatureRise, TextId::CheckTemperatureRise, 5,
      TextId::ShortTemperatureRise},
-    {analysis::CheckId::Turns, TextId::CheckTurns, 3, TextId::ShortTurns},
+    {analysis::CheckId::Turns, TextId::CheckTurns, 5, TextId::ShortTurns},
     {analysis::CheckId::MaterialPermeability, TextId::CheckMaterialPermeability, 3,
      TextId::ShortMaterialPermeability},
     {analysis::CheckId::NotChecked, TextId::CheckNotChecked, 1, TextId::ShortNotChecked},

@@ -371,9 +371,10 @@ std::vector<CoreLine> CoreFigureLines(const CoreResult& core,
 std::vector<CoreLine> TurnsChoiceLines(const CoreResult& core, Language language) {
     std::vector<CoreLine> lines;
     for (const analysis::TurnsChoice& choice : core.turnsChoices) {
-        std::string value = Fill(Text(TextId::CoreTurnsChoiceValue, language),
-                                 {MicroHenry(choice.inductanceAtLoad, language),
-                                  Amperes(choice.rippleMaxAtLoad, language)});
+        std::string value =
+            Fill(Text(TextId::CoreTurnsChoiceValue, language),
+                 {MicroHenry(choice.inductanceAtLoad, language),
+                  Amperes(choice.rippleMaxAtLoad, language), Plain(core.adviceTolerance)});
         if (choice.chosen) value += Text(TextId::CoreChoiceChosen, language);
         if (!choice.meets) value += Text(TextId::CoreChoiceMisses, language);
         lines.push_back({Fill(Text(TextId::CoreTurnsChoice, language), {Plain(choice.turns)}),
@@ -489,19 +490,21 @@ namespace {
 // What would mend a core check, from the figures; empty where the check's
 // text already says it (the turns) or nothing is to mend (a note).
 std::string CoreCheckRemedy(const CoreResult& c, analysis::CheckId id, Language language) {
-    const std::string recommended = MicroHenry(c.recommended, language);
+    // The advice aims at what the range needs, at A_L's low end.
+    const std::string recommended =
+        MicroHenry(c.aimedInductance ? c.aimedInductance : c.recommended, language);
     // A gapped core near or beyond saturation: the turns and gap for C16.
     const std::string fluxTurns =
         c.turnsForFluxMargin && c.permeabilityForFluxMargin && c.saturation
             ? Fill(Text(TextId::RemedyFluxTurns, language),
                    {Turns(*c.turnsForFluxMargin), Sig(c.permeabilityForFluxMargin),
-                    Whole(*c.saturation * analysis::kFluxMargin)})
+                    Whole(*c.saturation * analysis::kFluxMargin), Plain(c.adviceTolerance)})
             : std::string();
     switch (id) {
         case analysis::CheckId::RollOff:
             if (c.turnsAtLoad) {
                 return Fill(Text(TextId::RemedyRollOffTurns, language),
-                            {Turns(*c.turnsAtLoad), recommended});
+                            {Turns(*c.turnsAtLoad), recommended, Plain(c.adviceTolerance)});
             }
             if (c.turnsAtLoadReason == analysis::TurnsReason::BeyondFloor) {
                 // A gapped core rolls nothing off: its limit is the flux density.
@@ -615,8 +618,10 @@ std::string CoreCheckSentence(const CoreResult& c, double entered, analysis::Che
                      Plain(ferrite ? analysis::kFluxMargin * 100 : analysis::kSaturationShare),
                      MicroHenry(c.inductanceAtLoadBest, language), Turns(*c.turnsAtLoadBest)});
             }
-            return Fill(pattern, {MicroHenry(c.inductanceAtLoad, language), recommended,
-                                  c.turnsAtLoad ? Turns(*c.turnsAtLoad) : std::string()});
+            return Fill(pattern,
+                        {MicroHenry(c.inductanceAtLoad, language), recommended,
+                         c.turnsAtLoad ? Turns(*c.turnsAtLoad) : std::string(),
+                         MicroHenry(c.aimedInductance, language), Plain(c.adviceTolerance)});
         case analysis::CheckId::MaterialPermeability: {
             const magnetics::Material* nearest = c.nearestMaterial;
             const bool other = nearest && nearest != c.data;

@@ -186,6 +186,117 @@ TEST(ChokeBuildTest, LargestLossOverTheRange) {
     EXPECT_NEAR(l.input, where, 0.05);
 }
 
+// Advice that passes its own checks: over regimes (both tabs, a boost whose
+// range crosses 50 % duty, a coated ring with and without a typed A_L, light
+// load, a gapped ferrite), each advised whole count (the one the table says
+// meets ΔI with the least loss, and the count at load rounded up) put into
+// the tab fires no roll-off, saturation, flux-margin or ripple check: the
+// advice aims where the checks judge, at A_L's tolerance ends.
+struct AdviceRow {
+    const char* name;
+    Tab tab;
+    CellEdits cells;
+    CoreEdits core;
+    CellEdits afterCore = {};  // typed once the core is chosen (a gapped core's µ)
+};
+void PrintTo(const AdviceRow& row, std::ostream* out) { *out << row.name; }
+
+// The row's tab with its edits as a person makes them, the choices following,
+// and last H15 where given.
+Result AnalysedOn(const AdviceRow& row, const std::string& turns = {}) {
+    worksheet::Workbook book = worksheet::NewWorkbook();
+    worksheet::Sheet& sheet = book[row.tab];
+    for (const auto& [cell, text] : row.cells) sheet[cell] = text;
+    worksheet::Recalculate(book);
+    const auto edit = [&](auto apply) {
+        const worksheet::Sheet before = sheet;
+        apply();
+        FollowChoices(before, sheet, Shipped());
+        worksheet::Recalculate(book);
+    };
+    for (const auto& [field, text] : row.core) edit([&] { sheet.Core(field) = text; });
+    for (const auto& [cell, text] : row.afterCore) edit([&] { sheet[cell] = text; });
+    if (!turns.empty()) edit([&] { sheet[Cell::H15] = turns; });
+    return Analyse(sheet, row.tab, Shipped());
+}
+
+class AdvicePassesItsChecksTest : public testing::TestWithParam<AdviceRow> {};
+
+TEST_P(AdvicePassesItsChecksTest, AdvisedCountsFireNoCheck) {
+    const AdviceRow& row = GetParam();
+    const Result advised = AnalysedOn(row);
+    ASSERT_TRUE(advised.core && advised.build) << row.name;
+    const CoreResult& core = *advised.core;
+    // Each advice: its turns, and a gapped core's µ where it names one.
+    std::vector<std::pair<double, std::optional<double>>> advice;
+    for (const TurnsChoice& choice : core.turnsChoices) {
+        if (choice.chosen) advice.push_back({choice.turns, std::nullopt});
+    }
+    if (core.turnsAtLoad) advice.push_back({std::ceil(*core.turnsAtLoad), std::nullopt});
+    if (core.turnsForFluxMargin && core.permeabilityForFluxMargin) {
+        advice.push_back({*core.turnsForFluxMargin, core.permeabilityForFluxMargin});
+    }
+    ASSERT_FALSE(advice.empty()) << row.name << ": nothing advised";
+    for (const auto& [count, mu] : advice) {
+        const std::string turns = OwnedText(count);
+        AdviceRow typed = row;
+        if (mu) typed.afterCore.push_back({Cell::H14, nullptr});
+        const std::string muText = mu ? OwnedText(*mu) : std::string();
+        if (mu) typed.afterCore.back().second = muText.c_str();
+        const Result wound = AnalysedOn(typed, turns);
+        ASSERT_TRUE(wound.build) << row.name << " N = " << turns;
+        for (const Check& c : wound.checks) {
+            EXPECT_TRUE(c.id != CheckId::RollOff && c.id != CheckId::Saturation &&
+                        c.id != CheckId::FluxMargin && c.id != CheckId::RippleAboveEntered)
+                << row.name << " N = " << turns << ": " << CheckName(c.id);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Regimes, AdvicePassesItsChecksTest,
+    testing::Values(
+        AdviceRow{"DownOnSendust",
+                  Tab::Down,
+                  {{Cell::H15, "30"}},
+                  {{CoreField::Part, "0077083A7"}, {CoreField::Wire, "Round 1.00 - Grade 1"}}},
+        AdviceRow{"UpOnSendust",
+                  Tab::Up,
+                  {{Cell::H15, "60"}},
+                  {{CoreField::Part, "0077083A7"}, {CoreField::Wire, "Round 0.5 - Grade 1"}}},
+        AdviceRow{"BoostAcrossHalfDuty",
+                  Tab::Up,
+                  {{Cell::C3, "24"},
+                   {Cell::C4, "20"},
+                   {Cell::C5, "30"},
+                   {Cell::C6, "48"},
+                   {Cell::C7, "5"},
+                   {Cell::C8, "2"},
+                   {Cell::C11, "100"},
+                   {Cell::H15, "30"}},
+                  {{CoreField::Part, "0077083A7"}, {CoreField::Wire, "Round 1.00 - Grade 1"}}},
+        AdviceRow{"CoatedGeometry",
+                  Tab::Down,
+                  {{Cell::H15, "30"}},
+                  {{CoreField::Part, "0077894A7"}, {CoreField::Wire, "Round 1.00 - Grade 1"}}},
+        AdviceRow{"CoatedWithTypedAL",
+                  Tab::Down,
+                  {{Cell::H15, "30"}},
+                  {{CoreField::Part, "0077894A7"},
+                   {CoreField::Wire, "Round 1.00 - Grade 1"},
+                   {CoreField::InductanceFactor, "75"}}},
+        AdviceRow{"LightLoad",
+                  Tab::Down,
+                  {{Cell::C7, "0,2"}, {Cell::C8, "0,1"}, {Cell::H15, "30"}},
+                  {{CoreField::Part, "0077083A7"}, {CoreField::Wire, "Round 0.5 - Grade 1"}}},
+        AdviceRow{
+            "GappedFerrite",
+            Tab::Down,
+            {{Cell::H15, "16"}},
+            {{CoreField::Part, "B64290L0048X087 (N87)"}, {CoreField::Wire, "Round 0.5 - Grade 1"}},
+            {{Cell::H14, "200"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // One layer: the resistance is the turns times one turn's length
 // ((OD − ID) + 2h + 2π·d_o/2) of 1 mm copper, so it follows N.
 TEST(ChokeBuildTest, ResistanceFollowsTheTurns) {

@@ -575,7 +575,7 @@ TEST(ChokecalcTest, CoreFiguresWithAMaterial) {
     EXPECT_TRUE(core["turnsAtLoad"].is_null());
     EXPECT_EQ(core["turnsAtLoadReason"], "beyondFloor");
     EXPECT_NEAR(core["turnsAtLoadBest"].get<double>(), 58.7334, 1E-4);
-    EXPECT_NEAR(core["inductanceAtLoadBest"].get<double>(), 47.6493, 1E-4);
+    EXPECT_NEAR(core["inductanceAtLoadBest"].get<double>(), 0.9 * 47.6493, 1E-4);  // A_L 10 % low
     ASSERT_EQ(core["turnsChoices"].size(), 4u);
     EXPECT_EQ(core["turnsChoices"][0]["turns"], 40);
     EXPECT_TRUE(core["turnsChoices"][0]["turns"].is_number_integer());  // 40, not 40.0
@@ -597,19 +597,22 @@ TEST(ChokecalcTest, CoreFiguresWithAMaterial) {
     const Result text =
         RunWith({"down.material=iron-powder-26", "down.area=23,1", "down.surface=16"});
     EXPECT_NE(text.out.find("  Core and losses\n    Material "), std::string::npos) << text.out;
-    EXPECT_NE(text.out.find("L at no load                                328 µH\n"),
-              std::string::npos)
+    EXPECT_NE(
+        text.out.find("L at no load                                                  328 µH\n"),
+        std::string::npos)
         << text.out;
-    EXPECT_NE(text.out.find("Turns for the recommended L at load         none within the "
-                            "core's limits\n"),
+    EXPECT_NE(text.out.find("Turns for the needed L at load (A_L − tolerance)              none "
+                            "within the core's limits\n"),
               std::string::npos)
         << text.out;
     // The field also in oersted, the unit of powder-core catalogues.
-    EXPECT_NE(text.out.find("Field at the peak current                   10834 A/m (136 Oe)\n"),
+    EXPECT_NE(text.out.find("Field at the peak current                                     10834 "
+                            "A/m (136 Oe)\n"),
               std::string::npos)
         << text.out;
-    EXPECT_NE(text.out.find("Temperature rise                            > 100 K\n"),
-              std::string::npos)
+    EXPECT_NE(
+        text.out.find("Temperature rise                                              > 100 K\n"),
+        std::string::npos)
         << text.out;
     EXPECT_NE(text.out.find("check against your core's datasheet"), std::string::npos);
 
@@ -653,21 +656,22 @@ TEST(ChokecalcTest, CoreTextsSayWhatHolds) {
 
 // Each saturation, roll-off and rise check ends with what would mend it. The
 // gapped N87 core on the default buck (C16 = 69,75 µH, largest peak 6,3 A,
-// A_e 50 mm², l_e 51,4 mm, B_sat 389,8 mT): B = L·I/(N·A_e) reaches 80 % of
-// B_sat at N = 69,75E-6·6,3/(0,31184·50E-6) = 28,18 turns, so 29 whole turns
-// stay below it (B = 303 mT), and L = µ0·µ·N²·A_e/l_e then needs
-// µ = 69,75E-6·0,0514/(4π·1E-7·841·50E-6) = 67,8.
+// A_e 50 mm², l_e 51,4 mm, B_sat 389,8 mT), its A_L within 5 %: L = 69,75/0,95
+// = 73,42 µH keeps C16 at the low end, and B = 1,05·L·I/(N·A_e) at the high
+// end reaches 80 % of B_sat at N = 1,05·73,42E-6·6,3/(0,31184·50E-6) = 31,15
+// turns, so 32 whole turns stay below it, and L = µ0·µ·N²·A_e/l_e then needs
+// µ = 73,42E-6·0,0514/(4π·1E-7·1024·50E-6) = 58,7.
 TEST(ChokecalcTest, CoreChecksSayWhatWouldMendThem) {
     const struct {
         std::vector<std::string> edits;
         const char* remedy;
     } rows[] = {
         {{"down.material=ferrite-n87", "down.H14=2000", "down.area=50"},
-         "29,0 turns with the permeability at 67,8 (a larger gap) give the recommended "
-         "inductance below 312 mT."},
+         "32,0 turns with the permeability at 58,7 (a larger gap) give the inductance the range "
+         "needs also with A_L 5 % low, and stay below 312 mT also with A_L 5 % high."},
         {{"down.material=iron-powder-26", "down.area=23,1", "down.surface=16"},
-         "Within the 30 % floor this core gives at most 47,6 µH at load (N = 58,7): choose a "
-         "larger core or a material of lower permeability."},
+         "Within the 30 % floor this core gives at most 42,9 µH at load with A_L at its low end "
+         "(N = 58,7): choose a larger core or a material of lower permeability."},
         {{"down.material=iron-powder-26", "down.area=23,1", "down.surface=16"},
          "The copper loss dominates: a thicker wire (a lower R_DC) or a larger surface lowers "
          "the rise."},

@@ -254,17 +254,23 @@ TEST(CoreModelTest, DefaultDownOnMix26AsWound) {
     ExpectClose(c.turnsNoLoad, 40.578948696453130111, "turns at no load");
     // 102,6 turns reach C16 at load, but leave 14,6 % of the permeability at
     // the peak current: no count is advised within the 30 % floor. The most
-    // within it, from the separate model: 58,733 turns and 47,649 µH at load.
+    // within it, from the separate model: 58,733 turns and 47,649 µH at load
+    // with the nominal A_L; the advice takes A_L at its low end (iron powder:
+    // 10 %), where the same turns give 0,9 times that.
     EXPECT_FALSE(c.turnsAtLoad);
     EXPECT_EQ(c.turnsAtLoadReason, TurnsReason::BeyondFloor);
     ExpectClose(c.turnsAtLoadBest, 58.7334361083349196844904677388, "best turns", 1E-8);
-    ExpectClose(c.inductanceAtLoadBest, 47.6493265471563208979854697078, "best L at load", 1E-8);
-    // The whole counts beside 40,58 and 58,73, none of them meeting C8.
+    ExpectClose(c.inductanceAtLoadBest, 0.9 * 47.6493265471563208979854697078, "best L at load",
+                1E-8);
+    // The whole counts beside 40,58 and 58,73, none of them meeting C8; the
+    // ripple at A_L's low end, that of 0,9 L (a buck's continuous ripple goes
+    // as 1/L).
     ASSERT_EQ(c.turnsChoices.size(), 4u);
     EXPECT_EQ(c.turnsChoices[0].turns, 40);
     ExpectClose(c.turnsChoices[0].inductanceAtLoad, 32.7807179816625921258801243215, "40 turns");
     ExpectClose(c.turnsChoices[1].inductanceAtLoad, 33.6857805856323069088687111183, "41 turns");
-    ExpectClose(c.turnsChoices[1].rippleMaxAtLoad, 1.24229943196879631475557476691, "41 turns");
+    ExpectClose(c.turnsChoices[1].rippleMaxAtLoad, 1.24229943196879631475557476691 / 0.9,
+                "41 turns");
     EXPECT_EQ(c.turnsChoices[3].turns, 59);
     for (const TurnsChoice& choice : c.turnsChoices) EXPECT_FALSE(choice.meets || choice.chosen);
     ExpectClose(c.fluxPeakMax, 505.549543596912482246, "peak flux density");
@@ -295,8 +301,14 @@ TEST(CoreModelTest, BoostOverARangeRollsOffMostAtTheLowLimit) {
     ExpectClose(c.peakCurrentMaxAtLoad, 2.38121341903889653086, "peak at load", 1E-10);
     ExpectClose(c.fluxPeakMax, 303.767138817400635120, "peak flux density");
     ExpectClose(c.coreLossMax, 0.237460949730936757788, "core loss");
-    ExpectClose(c.turnsAtLoad, 151.287443154633321970, "turns at load");
     ExpectClose(c.inductanceAtLoad, 190.111585832054605942, "inductance at load");
+    // 151,287 turns (the separate model) keep C16 at load with the nominal
+    // A_L; with A_L 10 % low no count within the 30 % floor reaches it.
+    EXPECT_FALSE(c.turnsAtLoad);
+    EXPECT_EQ(c.turnsAtLoadReason, TurnsReason::BeyondFloor);
+    ASSERT_TRUE(c.turnsAtLoadBest && c.aimedInductance);
+    EXPECT_GT(*c.turnsAtLoadBest, 151.287443154633321970);
+    EXPECT_LT(*c.inductanceAtLoadBest, *c.aimedInductance);
     EXPECT_TRUE(Has(r, CheckId::RollOff));
     EXPECT_TRUE(Has(r, CheckId::Turns));
 }

@@ -361,9 +361,15 @@ void AnalysisTest::coreSectionTakesTheCoreAndShowsItsFigures() {
     QCOMPARE(w.Book()[Tab::Down].cells, before.cells);
     QCOMPARE(w.Book()[Tab::Down].labels, before.labels);
 
+    // A row by its label, or by the label's start where it ends in symbols.
     const auto figure = [figures](const QString& label) {
         for (int r = 0; r < figures->rowCount(); ++r) {
             if (figures->item(r, 0)->text() == label) return figures->item(r, 1)->text();
+        }
+        for (int r = 0; r < figures->rowCount(); ++r) {
+            if (figures->item(r, 0)->text().startsWith(label + QStringLiteral(" ("))) {
+                return figures->item(r, 1)->text();
+            }
         }
         return QString();
     };
@@ -371,11 +377,12 @@ void AnalysisTest::coreSectionTakesTheCoreAndShowsItsFigures() {
     QCOMPARE(figure(QStringLiteral("L při zátěži (nejnižší)")), QStringLiteral("63,8 µH"));
     QCOMPARE(figure(QStringLiteral("Závity pro doporučenou L bez zátěže")), QStringLiteral("40,6"));
     // 102,6 turns would leave the core below its 30 % floor: none advised,
-    // the most within it instead, and the whole counts beside 40,6 and 58,7.
-    QCOMPARE(figure(QStringLiteral("Závity pro doporučenou L při zátěži")),
+    // the most within it instead (its L with A_L 10 % low), and the whole
+    // counts beside 40,6 and 58,7.
+    QCOMPARE(figure(QStringLiteral("Závity pro potřebnou L při zátěži")),
              QStringLiteral("žádný v mezích jádra"));
     QCOMPARE(figure(QStringLiteral("Největší L při zátěži v mezích jádra")),
-             QStringLiteral("47,6 µH, N = 58,7"));
+             QStringLiteral("42,9 µH, N = 58,7"));
     QVERIFY(figure(QStringLiteral("  N = 41")).startsWith(QStringLiteral("33,7 µH při zátěži")));
     QCOMPARE(figure(QStringLiteral("Oteplení")), QStringLiteral("> 100 K"));
     QVERIFY(plot->isVisible());
