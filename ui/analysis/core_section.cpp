@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -379,6 +380,9 @@ void CoreSection::Show(const worksheet::Sheet& sheet, const analysis::Result& re
         richOver(1, value, lines[r].value, Qt::AlignRight | Qt::AlignVCenter);
     }
     FitFiguresHeight();
+    // Once the layout has given the columns their widths, the wrapped rows
+    // are measured again.
+    QTimer::singleShot(0, this, &CoreSection::FitFiguresHeight);
 
     std::vector<std::string> about;
     // What keeps the choke as built (or a part of it) from being figured.
