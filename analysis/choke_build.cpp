@@ -454,16 +454,25 @@ void JudgeBuild(Result& result) {
             CoreResult& core = *result.core;
             std::erase_if(result.checks,
                           [](const Check& c) { return c.id == CheckId::TemperatureRise; });
-            std::erase_if(core.notChecked, [](NotJudged n) {
-                return n == NotJudged::RiseNoLoss || n == NotJudged::RiseNoSurface ||
-                       n == NotJudged::RiseNoBuild || n == NotJudged::RiseNoBuildLosses ||
-                       n == NotJudged::RiseNoCopperLoss;
+            // Without the core loss the copper's temperature is a lower bound:
+            // it judges a rise above the limit, not one within it.
+            const bool riseAbove =
+                l.temperature && core.riseLimit && *l.temperature - b.ambient > *core.riseLimit;
+            const bool riseJudged = l.coreFigured || riseAbove;
+            std::erase_if(core.notChecked, [&](NotJudged n) {
+                return (n == NotJudged::RiseNoLoss && riseJudged) ||
+                       n == NotJudged::RiseNoSurface || n == NotJudged::RiseNoBuild ||
+                       n == NotJudged::RiseNoBuildLosses || n == NotJudged::RiseNoCopperLoss;
             });
+            if (!riseJudged && std::find(core.notChecked.begin(), core.notChecked.end(),
+                                         NotJudged::RiseNoLoss) == core.notChecked.end()) {
+                core.notChecked.push_back(NotJudged::RiseNoLoss);
+            }
             if (core.notChecked.empty()) {
                 std::erase_if(result.checks,
                               [](const Check& c) { return c.id == CheckId::NotChecked; });
             }
-            if (l.temperature && core.riseLimit && *l.temperature - b.ambient > *core.riseLimit) {
+            if (riseAbove) {
                 checks.push_back({CheckId::TemperatureRise, SeverityOf(CheckId::TemperatureRise)});
             }
             if (l.temperature && core.data && core.data->family == "iron-powder" &&
@@ -660,6 +669,7 @@ std::optional<ChokeBuild> BuildChoke(const worksheet::Sheet& sheet, const Result
         build.fluxWorstInput = cases->fluxInput;
     }
     if (!build.winding.fits || !ambientUsable) return build;
+    build.frequency = m.frequency;
     magnetics::SpectrumCache ownSpectra;
     magnetics::SpectrumCache& cache = spectra ? *spectra : ownSpectra;
     std::vector<PointWave> waves;
@@ -677,25 +687,20 @@ std::optional<ChokeBuild> BuildChoke(const worksheet::Sheet& sheet, const Result
     magnetics::DowellFactors factors;
     const auto lossesAt = [&](const PointWave& wave,
                               double t) -> std::optional<ChokeBuild::Losses> {
+        // Beyond every range of a ferrite's fits the copper is still figured.
         const auto density = CoreDensity(material, wave, m.frequency, t);
-        if (!density) return std::nullopt;
+        const bool coreFigured = density.has_value();
         const double rho = magnetics::CopperResistivity(t);
         const double hot = resistance20 * rho / magnetics::kCopperResistivity20;
         const magnetics::CopperLoss copper =
             magnetics::CopperLossOf(*wave.current, m.frequency, hot, rho, dowell, &factors);
-        if (!std::isfinite(copper.Total() + density->first + density->second)) return std::nullopt;
-        return ChokeBuild::Losses{wave.input,
-                                  copper.dc,
-                                  copper.ripple,
-                                  copper.eddy,
-                                  density->first * volume,
-                                  density->second * volume,
-                                  hot,
-                                  std::nullopt,
-                                  std::nullopt,
-                                  0,
-                                  false,
-                                  copper.harmonics};
+        const double core = coreFigured ? density->first * volume : 0;
+        const double coreFirstOrder = coreFigured ? density->second * volume : 0;
+        if (!std::isfinite(copper.Total() + core + coreFirstOrder)) return std::nullopt;
+        return ChokeBuild::Losses{
+            wave.input, copper.dc,    copper.ripple, copper.eddy, core,  coreFirstOrder,
+            hot,        std::nullopt, std::nullopt,  0,           false, copper.harmonics,
+            coreFigured};
     };
     // The wound surface estimate, unless A_s is typed (cm²).
     const std::optional<double> typedSurface = result.core->surface;

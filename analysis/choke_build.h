@@ -67,6 +67,7 @@ struct ChokeBuild {
     std::optional<double> rippleMaxWorstCase, fluxPeakMaxWorstCase;
     double rippleWorstInput = 0, fluxWorstInput = 0;
     bool rollOffAtTolerance = false, saturationAtTolerance = false, fluxMarginAtTolerance = false;
+    double frequency = 0;  // Hz: C11, where the losses are figured
     double ambient = 0;    // °C
     double fillLimit = 0;  // %
 
@@ -84,6 +85,10 @@ struct ChokeBuild {
         double surface;  // mm²: the one the rise is taken on
         bool surfaceTyped;
         int harmonics;
+        // False where the loss fit has no range for the frequency (a ferrite
+        // beyond its fits): the core loss is not figured (0 here), and the
+        // temperature is the copper's alone, a lower bound.
+        bool coreFigured = true;
         double Copper() const { return copperDc + copperRipple + copperEddy; }
         double Total() const { return Copper() + core; }
     };

@@ -84,7 +84,8 @@ void WriteCoreSection(std::ostream& out, const analysis::Result& result, Languag
         texts::CoreFigureLines(core, result.checks, lang, texts::ShowsBuildLosses(result));
     lines.insert(lines.end(), figures.begin(), figures.end());
     WriteRows(out, lines);
-    for (const std::string& line : texts::CoreAboutLines(core, lang)) {
+    for (const std::string& line :
+         texts::CoreAboutLines(core, lang, texts::ShowsBuildLosses(result))) {
         out << "    " << Printable(line) << '\n';
     }
     out << "    " << texts::Text(TextId::CoreFitsNote, lang) << '\n';
@@ -310,17 +311,18 @@ nlohmann::ordered_json JsonTab(const Sheet& sheet, Tab tab, Language lang,
         const analysis::ChokeBuild::Losses& l = *result.build->losses;
         const std::optional<double> rise =
             l.temperature ? std::optional(*l.temperature - result.build->ambient) : std::nullopt;
-        analysis["losses"] = {{"point", "largestLoss"},
-                              {"input", number(l.input)},
-                              {"copperDc", number(l.copperDc)},
-                              {"copperRipple", number(l.copperRipple)},
-                              {"copperEddy", number(l.copperEddy)},
-                              {"core", number(l.core)},
-                              {"coreFirstOrder", number(l.coreFirstOrder)},
-                              {"total", number(l.Total())},
-                              {"temperature", number(l.temperature)},
-                              {"temperatureRise", number(rise)},
-                              {"steadyAboveLimit", number(l.steadyAbove)}};
+        analysis["losses"] = {
+            {"point", "largestLoss"},
+            {"input", number(l.input)},
+            {"copperDc", number(l.copperDc)},
+            {"copperRipple", number(l.copperRipple)},
+            {"copperEddy", number(l.copperEddy)},
+            {"core", l.coreFigured ? number(l.core) : nullptr},
+            {"coreFirstOrder", l.coreFigured ? number(l.coreFirstOrder) : nullptr},
+            {"total", number(l.Total())},
+            {"temperature", number(l.temperature)},
+            {"temperatureRise", number(rise)},
+            {"steadyAboveLimit", number(l.steadyAbove)}};
     } else {
         analysis["losses"] = nullptr;
     }

@@ -484,7 +484,9 @@ CoreOutcome CoreSearch::Run(const std::atomic<bool>& cancel) {
             break;
         }
         const analysis::Result& r = trial->result;
-        if (!r.build || !r.build->losses) {  // no losses: no temperature to judge
+        // No losses, or no core loss (a ferrite beyond its fits): no total to
+        // rank and no temperature to judge.
+        if (!r.build || !r.build->losses || !r.build->losses->coreFigured) {
             if (!outcome.best && !outcome.rejection) outcome.rejection = Rejection::Temperature;
             break;
         }

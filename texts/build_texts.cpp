@@ -139,15 +139,22 @@ std::vector<CoreLine> BuildLines(const analysis::ChokeBuild& b, Language languag
     const analysis::ChokeBuild::Losses& l = *b.losses;
     row(TextId::BuildCopper, Watts(l.copperDc, language) + ", " + Watts(l.copperRipple, language) +
                                  ", " + Watts(l.copperEddy, language));
-    row(TextId::BuildCore, Watts(l.core, language) + ", " + Watts(l.coreFirstOrder, language));
+    row(TextId::BuildCore,
+        l.coreFigured
+            ? Watts(l.core, language) + ", " + Watts(l.coreFirstOrder, language)
+            : Fill(Text(TextId::BuildCoreNotChecked, language), {Sig(b.frequency / 1000)}));
     lines.push_back({Fill(Text(TextId::BuildTotal, language), {Sig(l.input)}),
                      Watts(l.Total(), language), std::nullopt});
-    row(TextId::BuildTemperature,
+    std::string temperature =
         l.temperature   ? Fill(Text(TextId::BuildTemperatureValue, language),
                                {Sig(*l.temperature), Sig(*l.temperature - b.ambient), Sig(b.ambient),
                                 Sig(l.surface / 100)})
         : l.steadyAbove ? Fill(Text(TextId::BuildSteadyAbove, language), {Sig(*l.steadyAbove)})
-                        : std::string(Text(TextId::BuildRunaway, language)));
+                        : std::string(Text(TextId::BuildRunaway, language));
+    if (!l.coreFigured) {
+        temperature = Fill(Text(TextId::BuildTemperatureCopperAlone, language), {temperature});
+    }
+    row(TextId::BuildTemperature, std::move(temperature));
     return lines;
 }
 
@@ -200,7 +207,9 @@ std::string BuildCheckText(const analysis::Result& result, analysis::CheckId id,
                 {Ohms(*b.resistanceTyped, language), Ohms(b.winding.resistance20, language)});
         case CheckId::TemperatureRise: {
             const analysis::ChokeBuild::Losses& l = *b.losses;
-            return Fill(Text(TextId::CheckTemperatureRiseBuilt, language),
+            return Fill(Text(l.coreFigured ? TextId::CheckTemperatureRiseBuilt
+                                           : TextId::CheckTemperatureRiseCopperAlone,
+                             language),
                         {Watts(l.Copper(), language), Watts(l.core, language), Sig(l.surface / 100),
                          Sig(*l.temperature), Sig(*l.temperature - b.ambient), Sig(b.ambient),
                          result.core && result.core->riseLimit ? Sig(*result.core->riseLimit)

@@ -632,6 +632,12 @@ constexpr auto kTexts = std::to_array<TextRow>({
         "nelze určit.",
         "The material's loss fit has no range for f = %1 kHz: no core loss and no temperature "
         "rise."}},
+    {CoreLossNoRangeBuilt, {
+        "Ztrátová křivka materiálu nemá rozsah pro f = %1 kHz: ztráty v jádře nelze určit; "
+        "tlumivka, jak bude navinuta, uvádí ztráty ve vinutí a teplotu jen z nich (nejméně "
+        "tolik).",
+        "The material's loss fit has no range for f = %1 kHz: no core loss; the choke as built "
+        "gives the copper loss and the temperature from it alone (at least that)."}},
     {ShortRollOff, {"Pokles permeability", "Roll-off"}},
     {ShortSaturation, {"Sycení jádra", "Saturation"}},
     {ShortTemperatureRise, {"Oteplení", "Temperature rise"}},
@@ -815,6 +821,10 @@ constexpr auto kTexts = std::to_array<TextRow>({
         "Copper loss: DC, ripple, eddy"}},
     {BuildCore, {"Ztráty v jádře: iGSE, první aproximace",
         "Core loss: iGSE, first order"}},
+    {BuildCoreNotChecked, {"neurčeny: ztrátová křivka materiálu nemá rozsah pro %1 kHz",
+        "not figured: the material's loss fit has no range for %1 kHz"}},
+    {BuildTemperatureCopperAlone, {"%1 (jen z mědi: ztráty v jádře neurčeny, nejméně tolik)",
+        "%1 (from the copper alone: the core loss not figured, at least this)"}},
     {BuildTotal, {"Celkové ztráty při %1 V (největší v rozsahu)",
         "Total loss at %1 V (the largest over the range)"}},
     {BuildTemperature, {"Teplota tlumivky",
@@ -849,6 +859,8 @@ constexpr auto kTexts = std::to_array<TextRow>({
         "The typed R_DC of %1 differs from the chosen wire's %2 on this ring (at 20 °C) by more than 5 %: the sheet's figures take the typed one, the choke as built the wire. Type the resistance again or choose the wire it belongs to."}},
     {CheckTemperatureRiseBuilt, {"Ztráty %1 ve vinutí (teplá měď, se střídavou složkou) a %2 v jádře (iGSE) na povrchu %3 cm² zahřejí tlumivku na %4 °C, o %5 K nad okolních %6 °C, víc než povolených %7 K.",
         "%1 of copper loss (hot copper, with its AC part) and %2 of core loss (iGSE) on %3 cm² heat the choke to %4 °C, %5 K above the %6 °C around it, more than the %7 K allowed."}},
+    {CheckTemperatureRiseCopperAlone, {"Už samotné ztráty %1 ve vinutí (teplá měď, se střídavou složkou) na povrchu %3 cm² zahřejí tlumivku na %4 °C, o %5 K nad okolních %6 °C, víc než povolených %7 K; ztráty v jádře nejsou pro tuto frekvenci určeny a teplotu ještě zvýší.",
+        "%1 of copper loss alone (hot copper, with its AC part) on %3 cm² heats the choke to %4 °C, %5 K above the %6 °C around it, more than the %7 K allowed; the core loss, not figured at this frequency, adds to it."}},
     {CheckRollOffTolerance, {"Na dolní mezi tolerance A_L (A_L − %1 %) dosáhne zvlnění při %3 V %2 místo zadaných %4: víc závitů ho udrží i tam.",
         "At the low end of A_L's tolerance (A_L − %1 %) the ripple reaches %2 at %3 V instead of the %4 entered: more turns keep it within there too."}},
     {CheckSaturationTolerance, {"Na horní mezi tolerance A_L (A_L + %1 %) dosáhne vrcholová indukce při %3 V %2 mT, úrovně nasycení materiálu %4 mT: jádro se sytí. Pomůže méně závitů nebo materiál s nižší permeabilitou.",

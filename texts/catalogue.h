@@ -362,6 +362,7 @@ enum class TextId : std::size_t {
     CheckMaterialPermeability,  // %1 H14, %2 the material's, %3 the material
     CheckRollOffAsWound,        // as CheckRollOff, without roll-off: the choke as wound is short
     CoreLossNoRange,            // %1 kHz: the loss fit has no range for it
+    CoreLossNoRangeBuilt,       // %1 kHz, where the choke as built gives the copper loss
     ShortRollOff,
     ShortSaturation,
     ShortTemperatureRise,
@@ -473,6 +474,8 @@ enum class TextId : std::size_t {
     BuildWoundValue,
     BuildCopper,
     BuildCore,
+    BuildCoreNotChecked,          // %1 kHz
+    BuildTemperatureCopperAlone,  // %1 the temperature line
     BuildTotal,
     BuildTemperature,
     BuildTemperatureValue,
@@ -490,6 +493,7 @@ enum class TextId : std::size_t {
     CheckAgeing,
     CheckResistanceMismatch,  // %1 typed R_DC, %2 the winding's
     CheckTemperatureRiseBuilt,
+    CheckTemperatureRiseCopperAlone,  // as CheckTemperatureRiseBuilt, without %2
     CheckRollOffTolerance,
     CheckSaturationTolerance,
     CheckFluxMarginTolerance,

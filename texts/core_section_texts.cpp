@@ -443,7 +443,8 @@ std::string BuildProblemText(const analysis::Result& result, Language language) 
     return Fill(Text(kEffects[static_cast<std::size_t>(p.effect)].second, language), {why});
 }
 
-std::vector<std::string> CoreAboutLines(const CoreResult& core, Language language) {
+std::vector<std::string> CoreAboutLines(const CoreResult& core, Language language,
+                                        bool buildLosses) {
     std::vector<std::string> lines;
     if (core.data) lines = MaterialLines(*core.data, language);
     if (core.unavailable) {
@@ -455,9 +456,10 @@ std::vector<std::string> CoreAboutLines(const CoreResult& core, Language languag
         if (*core.unavailable == worksheet::CoreFieldKey(worksheet::CoreField::Material)) {
             what.append(" ").append(files::Quoted(core.material, kQuotedNameLength));
         }
-        const TextId sentence = lossFit           ? TextId::CoreLossNoRange
-                                : core.outOfRange ? TextId::CoreOutOfRange
-                                                  : TextId::CoreUnavailable;
+        const TextId sentence = lossFit && buildLosses ? TextId::CoreLossNoRangeBuilt
+                                : lossFit              ? TextId::CoreLossNoRange
+                                : core.outOfRange      ? TextId::CoreOutOfRange
+                                                       : TextId::CoreUnavailable;
         lines.push_back(Fill(Text(sentence, language), {lossFit ? Plain(core.frequency) : what}));
     }
     return lines;

@@ -52,7 +52,8 @@ std::vector<CoreLine> TurnsChoiceLines(const analysis::CoreResult& core, Languag
 
 // About the material (name, maker, µi, saturation; its source and note) and,
 // where figures are missing, why.
-std::vector<std::string> CoreAboutLines(const analysis::CoreResult& core, Language language);
+std::vector<std::string> CoreAboutLines(const analysis::CoreResult& core, Language language,
+                                        bool buildLosses = false);
 
 // What a text typed beside the worksheet is and how it is used (a tool tip).
 TextId CoreFieldToolTip(worksheet::CoreField field);

@@ -418,6 +418,34 @@ INSTANTIATE_TEST_SUITE_P(
                   true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Beyond every range of a ferrite's loss fits (3C95 at 600 kHz) the copper
+// loss and the temperature from it alone stay, the core loss is said not to
+// be figured, and the rise within its limit is not taken as judged.
+TEST(ChokeBuildTest, FerriteBeyondItsFitsKeepsTheCopper) {
+    const Result r = WithChoices({{Cell::C11, "600"}, {Cell::H14, "200"}, {Cell::H15, "20"}},
+                                 {{CoreField::Material, "ferrite-3c95"},
+                                  {CoreField::OuterDiameter, "25"},
+                                  {CoreField::InnerDiameter, "15"},
+                                  {CoreField::Height, "10"},
+                                  {CoreField::Wire, "Round 0.5 - Grade 1"},
+                                  {CoreField::RiseLimit, "100"}});
+    ASSERT_TRUE(r.build && r.build->losses && r.core);
+    const ChokeBuild::Losses& l = *r.build->losses;
+    EXPECT_FALSE(l.coreFigured);
+    EXPECT_EQ(l.core, 0);
+    EXPECT_GT(l.copperDc, 0);
+    ASSERT_TRUE(l.temperature);
+    // The toroid rule on the copper alone.
+    EXPECT_NEAR(*l.temperature, 40 + std::pow(l.Copper() * 1000 / (l.surface / 100), 0.833), 0.01);
+    const auto& notChecked = r.core->notChecked;
+    EXPECT_NE(std::find(notChecked.begin(), notChecked.end(), NotJudged::LossNoRange),
+              notChecked.end());
+    EXPECT_NE(std::find(notChecked.begin(), notChecked.end(), NotJudged::RiseNoLoss),
+              notChecked.end());
+    EXPECT_FALSE(std::any_of(r.checks.begin(), r.checks.end(),
+                             [](const Check& c) { return c.id == CheckId::TemperatureRise; }));
+}
+
 TEST(CoatedEstimateTest, TypedAreaTakesTheFluxSwing) {
     const CellEdits turns{{Cell::H15, "30"}};
     const Result geometry = WithChoices(turns, CoatedWith({{CoreField::InductanceFactor, "75"}}));

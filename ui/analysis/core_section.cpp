@@ -390,7 +390,8 @@ void CoreSection::Show(const worksheet::Sheet& sheet, const analysis::Result& re
         about.push_back(std::move(problem));
     }
     if (chosen) {
-        const std::vector<std::string> core = texts::CoreAboutLines(*result.core, language);
+        const std::vector<std::string> core =
+            texts::CoreAboutLines(*result.core, language, texts::ShowsBuildLosses(result));
         about.insert(about.end(), core.begin(), core.end());
         about.emplace_back(texts::Text(TextId::CoreFitsNote, language));
         about.emplace_back(texts::Text(texts::CoreNotesOf(result), language));

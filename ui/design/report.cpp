@@ -442,7 +442,8 @@ void PaintCoreReport(QPainter& painter, const QRectF& page, const analysis::Resu
     painter.setPen(Qt::black);
     y += 6;
     // The material, why figures are missing, and what the figures assume.
-    std::vector<std::string> about = texts::CoreAboutLines(core, language);
+    std::vector<std::string> about =
+        texts::CoreAboutLines(core, language, texts::ShowsBuildLosses(result));
     about.emplace_back(texts::Text(TextId::CoreFitsNote, language));
     const std::vector<std::string> quoted = texts::QuotedTexts(result);
     painter.setFont(Font(8));
