@@ -698,9 +698,9 @@ std::optional<ChokeBuild> BuildChoke(const worksheet::Sheet& sheet, const Result
         const double coreFirstOrder = coreFigured ? density->second * volume : 0;
         if (!std::isfinite(copper.Total() + core + coreFirstOrder)) return std::nullopt;
         return ChokeBuild::Losses{
-            wave.input, copper.dc,    copper.ripple, copper.eddy, core,  coreFirstOrder,
-            hot,        std::nullopt, std::nullopt,  0,           false, copper.harmonics,
-            coreFigured};
+            wave.input,  copper.dc,    copper.ripple, copper.eddy, core,  coreFirstOrder,
+            hot,         std::nullopt, std::nullopt,  0,           false, copper.harmonics,
+            coreFigured, std::nullopt};
     };
     // The wound surface estimate, unless A_s is typed (cm²).
     const std::optional<double> typedSurface = result.core->surface;
@@ -770,6 +770,17 @@ std::optional<ChokeBuild> BuildChoke(const worksheet::Sheet& sheet, const Result
     }
     losses->surface = surface;
     losses->surfaceTyped = typedSurface.has_value();
+    if (const auto wave =
+            std::find_if(waves.begin(), waves.end(),
+                         [&](const PointWave& w) { return w.input == losses->input; });
+        wave != waves.end() && losses->coreFigured) {
+        const auto disagreement = magnetics::BlendedFitsDisagreement(
+            material.coreLoss, m.frequency, wave->swing / 2,
+            losses->temperature.value_or(magnetics::kRunawayTemperature));
+        if (disagreement && disagreement->ratio > kBlendedFitsDisagree) {
+            losses->fitsDisagree = disagreement;
+        }
+    }
     build.losses = losses;
     return build;
 }

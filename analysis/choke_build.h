@@ -89,6 +89,10 @@ struct ChokeBuild {
         // beyond its fits): the core loss is not figured (0 here), and the
         // temperature is the copper's alone, a lower bound.
         bool coreFigured = true;
+        // Where the frequency lies where two of a ferrite's fits are blended
+        // and they disagree by more than kBlendedFitsDisagree at its flux
+        // density: the edge (Hz) and the ratio; the core loss is uncertain by it.
+        std::optional<magnetics::FitDisagreement> fitsDisagree;
         double Copper() const { return copperDc + copperRipple + copperEddy; }
         double Total() const { return Copper() + core; }
     };
@@ -127,6 +131,10 @@ std::string_view BuildFaultName(BuildFault fault);  // "notInCatalogue", "missin
 // H17 may differ from the chosen winding's R_DC at 20 °C by this share
 // (its four typed digits, a datasheet's rounding) before the mismatch is said.
 inline constexpr double kResistanceMismatch = 0.05;
+
+// Two blended loss fits that disagree by more than this factor at their edge
+// are said to.
+inline constexpr double kBlendedFitsDisagree = 1.5;
 
 // The ambient temperatures (°C) the losses are figured for.
 inline constexpr double kLeastAmbient = -60;

@@ -316,6 +316,26 @@ std::optional<SteinmetzTerms> SteinmetzAt(const CoreLoss& loss, double f, double
     return std::nullopt;
 }
 
+std::optional<FitDisagreement> BlendedFitsDisagreement(const CoreLoss& loss, double f, double flux,
+                                                       double temperature) {
+    if (loss.form != LossForm::SteinmetzRanges || !(flux > 0)) return std::nullopt;
+    const std::vector<LossRange>& ranges = loss.ranges;
+    for (std::size_t i = 0; i + 1 < ranges.size(); ++i) {
+        if (ranges[i + 1].fMin != ranges[i].fMax) continue;
+        const auto [from, to] = BandAround(ranges[i], ranges[i + 1]);
+        if (!(f >= from && f <= to)) continue;
+        const double edge = ranges[i].fMax;
+        const auto density = [&](const LossRange& r) {
+            const SteinmetzTerms t = TermsOf(r, temperature);
+            return t.k * std::pow(edge, t.alpha) * std::pow(flux, t.beta);
+        };
+        const double below = density(ranges[i]), above = density(ranges[i + 1]);
+        if (!(below > 0 && above > 0)) return std::nullopt;
+        return FitDisagreement{edge, std::max(below, above) / std::min(below, above)};
+    }
+    return std::nullopt;
+}
+
 std::optional<double> LossDensity(const CoreLoss& loss, double frequency, double flux) {
     const double f = frequency, b = flux;
     if (loss.form == LossForm::IronPowder) {

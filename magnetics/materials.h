@@ -102,6 +102,17 @@ std::optional<SteinmetzTerms> SteinmetzAt(const CoreLoss& loss, double f,
 // nullopt where a ranged fit has no range for f (see SteinmetzAt).
 std::optional<double> LossDensity(const CoreLoss& loss, double frequency, double flux);
 
+// Where f lies in the band around an edge at which two ranges of a ranged fit
+// are blended: the edge frequency (Hz) and how far the two fits disagree
+// there at the peak AC flux density `flux` (T) and the temperature (°C), as
+// the ratio of the larger loss density to the smaller (at least 1).
+struct FitDisagreement {
+    double edge;
+    double ratio;
+};
+std::optional<FitDisagreement> BlendedFitsDisagreement(const CoreLoss& loss, double f, double flux,
+                                                       double temperature);
+
 enum class MaterialProblem {
     NotJson,      // not JSON, or not an object with a "materials" list
     MissingKey,   // detail: where ("materials[2].rollOff.c")

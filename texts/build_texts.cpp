@@ -139,10 +139,15 @@ std::vector<CoreLine> BuildLines(const analysis::ChokeBuild& b, Language languag
     const analysis::ChokeBuild::Losses& l = *b.losses;
     row(TextId::BuildCopper, Watts(l.copperDc, language) + ", " + Watts(l.copperRipple, language) +
                                  ", " + Watts(l.copperEddy, language));
-    row(TextId::BuildCore,
+    std::string core =
         l.coreFigured
             ? Watts(l.core, language) + ", " + Watts(l.coreFirstOrder, language)
-            : Fill(Text(TextId::BuildCoreNotChecked, language), {Sig(b.frequency / 1000)}));
+            : Fill(Text(TextId::BuildCoreNotChecked, language), {Sig(b.frequency / 1000)});
+    if (l.fitsDisagree) {
+        core = Fill(Text(TextId::BuildCoreFitsDisagree, language),
+                    {core, Sig(l.fitsDisagree->edge / 1000), Sig(l.fitsDisagree->ratio)});
+    }
+    row(TextId::BuildCore, std::move(core));
     lines.push_back({Fill(Text(TextId::BuildTotal, language), {Sig(l.input)}),
                      Watts(l.Total(), language), std::nullopt});
     std::string temperature =

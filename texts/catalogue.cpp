@@ -821,6 +821,8 @@ constexpr auto kTexts = std::to_array<TextRow>({
         "Copper loss: DC, ripple, eddy"}},
     {BuildCore, {"Ztráty v jádře: iGSE, první aproximace",
         "Core loss: iGSE, first order"}},
+    {BuildCoreFitsDisagree, {"%1 (nejisté: dvě ztrátové křivky materiálu se u %2 kHz prolínají a při této indukci se liší %3krát)",
+        "%1 (uncertain: two of the material's loss fits meet near %2 kHz and differ %3-fold at this flux density)"}},
     {BuildCoreNotChecked, {"neurčeny: ztrátová křivka materiálu nemá rozsah pro %1 kHz",
         "not figured: the material's loss fit has no range for %1 kHz"}},
     {BuildTemperatureCopperAlone, {"%1 (jen z mědi: ztráty v jádře neurčeny, nejméně tolik)",

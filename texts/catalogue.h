@@ -474,6 +474,7 @@ enum class TextId : std::size_t {
     BuildWoundValue,
     BuildCopper,
     BuildCore,
+    BuildCoreFitsDisagree,        // %1 the losses, %2 kHz, %3 the ratio
     BuildCoreNotChecked,          // %1 kHz
     BuildTemperatureCopperAlone,  // %1 the temperature line
     BuildTotal,

@@ -893,6 +893,30 @@ TEST(ChokecalcTest, CoreSectionShowsTheBuildsLosses) {
     }
 }
 
+// Near the 300 kHz edge of N87's two fits the core loss says they disagree,
+// by what factor, in both languages and in JSON; at 200 kHz it does not.
+TEST(ChokecalcTest, BlendedFitsThatDisagreeAreSaidTo) {
+    const std::vector<std::string> ring{"down.part=B64290L0048X087 (N87)",
+                                        "down.wire=Round 0.5 - Grade 1", "down.H14=200",
+                                        "down.H15=16"};
+    for (const auto& [lang, says] : {std::pair{"en", "differ 1,8"}, std::pair{"cz", "liší 1,8"}}) {
+        std::vector<std::string> args = ring;
+        args.insert(args.end(), {"--lang", lang, "down.C11=300"});
+        const Result r = RunWith(args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.out.find(says), std::string::npos) << r.out;
+    }
+    for (const auto& [frequency, disagree] : {std::pair{"300", true}, std::pair{"200", false}}) {
+        std::vector<std::string> args = ring;
+        args.insert(args.end(), {"--format", "json", std::string("down.C11=") + frequency});
+        const auto losses = nlohmann::json::parse(RunWith(args).out)["down"]["analysis"]["losses"];
+        EXPECT_EQ(losses["blendedFitsRatio"].is_number(), disagree) << frequency;
+        if (disagree) {
+            EXPECT_GT(losses["blendedFitsRatio"].get<double>(), 1.5);
+        }
+    }
+}
+
 // The ambient takes a minus sign down to −60 °C; below, it is named; a cell
 // or another core field still refuses the sign.
 TEST(ChokecalcTest, AmbientBelowZero) {

@@ -2,6 +2,7 @@
 #include "magnetics/copper.h"
 #include "magnetics/copper_loss.h"
 #include "magnetics/core_loss.h"
+#include "magnetics/materials.h"
 #include "magnetics/ring.h"
 #include "magnetics/thermal.h"
 #include "magnetics/winding.h"
@@ -199,6 +200,27 @@ TEST(SkinDepthTest, CopperAt100kHz) {
 
 // iGSE: a sinusoidal flux integrated numerically gives the Steinmetz value
 // k·f^α·B̂^β; a triangle of duty D gives k_i·ΔB^β·f^α·(D^(1−α) + (1−D)^(1−α)).
+// Two ranges of N87's fit meet at 300 kHz; near there the figure says how
+// far they disagree at its flux density, as the two fits give it at the edge
+// (by hand from the data: 7713 and 13397 W/m³ at 20 mT and 100 °C, 1,737;
+// 85291 and 122763 W/m³ at 50 mT, 1,439); far from an edge, and for an
+// unranged fit, nothing.
+TEST(LossFitTest, BlendedFitsDisagreeAtTheirEdge) {
+    const MaterialSource source;
+    const Material* n87 = source.Library().Find("ferrite-n87");
+    ASSERT_TRUE(n87);
+    for (const auto& [flux, ratio] :
+         {std::pair{0.02, 1.7368560803717847}, std::pair{0.05, 1.43934433269999}}) {
+        const auto at = BlendedFitsDisagreement(n87->coreLoss, 290E3, flux, 100);
+        ASSERT_TRUE(at) << flux;
+        EXPECT_DOUBLE_EQ(at->edge, 300E3);
+        EXPECT_NEAR(at->ratio, ratio, 1E-9 * ratio) << flux;
+    }
+    EXPECT_FALSE(BlendedFitsDisagreement(n87->coreLoss, 200E3, 0.05, 100));
+    EXPECT_FALSE(
+        BlendedFitsDisagreement(source.Library().Find("mpp-60")->coreLoss, 300E3, 0.05, 100));
+}
+
 TEST(IgseTest, SineAndTriangle) {
     const Steinmetz fit{1.5, 1.4, 2.6};
     const double f = 100E3, peak = 0.1;
