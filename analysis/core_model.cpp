@@ -264,7 +264,8 @@ void AdviseTurns(const Ends& ends, double wanted, CoreResult& core) {
     std::optional<double> fewest;  // the fewest turns that reach C16, within the floor or not
     double mostUseful = std::numeric_limits<double>::infinity();  // where L at load peaks
     if (!fit || fit->b == 0 || !(largestCurrent > 0)) {
-        fewest = core.turnsNoLoad;
+        // No roll-off: L = (L/N²)·N² at A_L's low end.
+        fewest = std::sqrt(wanted / perTurn);
     } else {
         double upper = std::max(core.turnsNoLoad.value_or(1), 1.0);
         if (fit->c > 2) {
@@ -545,7 +546,8 @@ void CoreFigures(const worksheet::Sheet& sheet, const Result& result,
         const double peak = m.Peak(ExtremesOf(m).peakInput);
         // C16 (what the range needs) at A_L's low end, the flux density at
         // its high end: L·(1 + t)/(1 − t).
-        const double tolerance = *core.adviceTolerance / 100;
+        // The remedy is a gapped core: its tolerance, unless one is typed.
+        const double tolerance = AlTolerance(sheet, material, true) / 100;
         const double aimed =
             std::max(*in.recommended, result.inductanceNeeded.value_or(*in.recommended));
         const double l = aimed * 1E-6 / (1 - tolerance), ae = *core.area * 1E-6;
@@ -686,12 +688,14 @@ void FollowCore(Result& result) {
 
 }  // namespace
 
-double AlTolerance(const worksheet::Sheet& sheet, const magnetics::Material& material) {
+double AlTolerance(const worksheet::Sheet& sheet, const magnetics::Material& material,
+                   bool gapped) {
     double tolerance = material.family == "alloy-powder" ? 8 : 10;
     if (!material.Powder()) {
         const auto mu = worksheet::ReadSingle(sheet[Cell::H14]);
-        const bool ungapped = mu && std::fabs(*mu - material.initialPermeability) <=
-                                        1E-3 * material.initialPermeability;
+        const bool ungapped =
+            !gapped && mu &&
+            std::fabs(*mu - material.initialPermeability) <= 1E-3 * material.initialPermeability;
         tolerance = ungapped ? 25 : 5;
     }
     const std::string& typedText = sheet.Core(CoreField::InductanceTolerance);

@@ -163,9 +163,10 @@ inline constexpr double kMu0 = 4E-7 * 3.14159265358979323846;
 
 // A_L's tolerance (%) for a tab's core: typed within kAlToleranceRange, else
 // the family's: 8 alloy powders, 10 iron powder, a ferrite 25 ungapped (H14
-// at its µi) or 5 gapped.
+// at its µi) or 5 gapped (or where `gapped` asks for a gapped core's).
 inline constexpr double kAlToleranceRange[] = {0, 99};
-double AlTolerance(const worksheet::Sheet& sheet, const magnetics::Material& material);
+double AlTolerance(const worksheet::Sheet& sheet, const magnetics::Material& material,
+                   bool gapped = false);
 
 // Adds the core figures and checks to a tab's analysis when the tab names a
 // material (nothing otherwise).

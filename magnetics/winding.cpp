@@ -111,13 +111,16 @@ Winding Wind(const RingDimensions& ring, const WireGeometry& wire, int parallel,
     };
     w.innerBuild = build(w.turnsPerLayer, [&](int k) { return ri - (2 * k - 1) * r; });
     w.outerBuild = build(outside, outsideCentre);
-    w.woundOuter = ring.outer + 2 * w.outerBuild;
-    w.woundInner = std::max(0.0, ring.inner - 2 * w.innerBuild);
-    w.woundHeight = ring.height + 2 * w.innerBuild;
-    const double od = w.woundOuter;
-    const double id = w.woundInner;
-    w.surface = pi / 2 * (od * od - id * id) + pi * w.woundHeight * (od + id);
-    w.volume = pi / 4 * od * od * w.woundHeight;
+    // The envelope a begun layer takes whole (what the wound size limits
+    // judge); the surface that sheds the heat grows with the share.
+    w.woundOuter = ring.outer + 2 * static_cast<double>(outside.size()) * wire.outer;
+    w.woundInner = std::max(0.0, ring.inner - 2 * w.Layers() * wire.outer);
+    w.woundHeight = ring.height + 2 * w.Layers() * wire.outer;
+    w.volume = pi / 4 * w.woundOuter * w.woundOuter * w.woundHeight;
+    const double od = ring.outer + 2 * w.outerBuild;
+    const double id = std::max(0.0, ring.inner - 2 * w.innerBuild);
+    const double h = ring.height + 2 * w.innerBuild;
+    w.surface = pi / 2 * (od * od - id * id) + pi * h * (od + id);
     return w;
 }
 

@@ -59,11 +59,17 @@ struct Winding {
     // the last one wound (its turns over its room), times d_o.
     double innerBuild = 0;
     double outerBuild = 0;
-    double woundOuter = 0;   // OD + 2·outer build
-    double woundInner = 0;   // ID − 2·inner build (0 at the least)
-    double woundHeight = 0;  // h + 2·inner build
-    double surface = 0;      // π/2·(OD_w² − ID_w²) + π·h_w·(OD_w + ID_w), mm²
-    double volume = 0;       // π/4·OD_w²·h_w, mm³
+    // The envelope, each begun layer whole: OD + 2·layers outside·d_o,
+    // ID − 2·layers·d_o (0 at the least), h + 2·layers·d_o; its volume
+    // π/4·OD_w²·h_w (mm³).
+    double woundOuter = 0;
+    double woundInner = 0;
+    double woundHeight = 0;
+    double volume = 0;
+    // The surface that sheds the heat, from the builds (so growing with each
+    // turn): π/2·(OD_s² − ID_s²) + π·h_s·(OD_s + ID_s) with OD_s = OD + 2·outer
+    // build, ID_s = ID − 2·inner build, h_s = h + 2·inner build, mm².
+    double surface = 0;
 
     int Layers() const { return static_cast<int>(turnsPerLayer.size()); }
 };

@@ -487,7 +487,10 @@ CoreOutcome CoreSearch::Run(const std::atomic<bool>& cancel) {
         // No losses, or no core loss (a ferrite beyond its fits): no total to
         // rank and no temperature to judge.
         if (!r.build || !r.build->losses || !r.build->losses->coreFigured) {
-            if (!outcome.best && !outcome.rejection) outcome.rejection = Rejection::Temperature;
+            if (!outcome.best && !outcome.rejection) {
+                outcome.rejection =
+                    r.build && r.build->losses ? Rejection::Unjudged : Rejection::Temperature;
+            }
             break;
         }
         if (r.build->losses->Total() < leastTotal) {

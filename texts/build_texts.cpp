@@ -148,8 +148,12 @@ std::vector<CoreLine> BuildLines(const analysis::ChokeBuild& b, Language languag
                     {core, Sig(l.fitsDisagree->edge / 1000), Sig(l.fitsDisagree->ratio)});
     }
     row(TextId::BuildCore, std::move(core));
+    // Without the core loss the total is the copper's, a lower bound.
     lines.push_back({Fill(Text(TextId::BuildTotal, language), {Sig(l.input)}),
-                     Watts(l.Total(), language), std::nullopt});
+                     l.coreFigured ? Watts(l.Total(), language)
+                                   : Fill(Text(TextId::BuildTotalAtLeast, language),
+                                          {Watts(l.Total(), language)}),
+                     std::nullopt});
     std::string temperature =
         l.temperature   ? Fill(Text(TextId::BuildTemperatureValue, language),
                                {Sig(*l.temperature), Sig(*l.temperature - b.ambient), Sig(b.ambient),

@@ -475,6 +475,7 @@ enum class TextId : std::size_t {
     BuildCopper,
     BuildCore,
     BuildCoreFitsDisagree,        // %1 the losses, %2 kHz, %3 the ratio
+    BuildTotalAtLeast,            // %1 the copper loss
     BuildCoreNotChecked,          // %1 kHz
     BuildTemperatureCopperAlone,  // %1 the temperature line
     BuildTotal,

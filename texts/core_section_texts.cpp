@@ -606,9 +606,11 @@ std::string CoreCheckSentence(const CoreResult& c, double entered, analysis::Che
                             {MicroHenry(c.inductanceAtLoad, language), recommended});
             }
             if (c.turnsAtLoadReason == analysis::TurnsReason::BeyondFloor) {
+                // What no count reaches: the range's need at A_L's low end.
+                const std::string aimed = MicroHenry(c.aimedInductance, language);
                 if (!c.turnsAtLoadBest) {
                     return Fill(Text(TextId::CheckTurnsNoFloorCount, language),
-                                {MicroHenry(c.inductanceAtLoad, language), recommended,
+                                {MicroHenry(c.inductanceAtLoad, language), aimed,
                                  Plain(analysis::kSaturationShare)});
                 }
                 const bool ferrite = c.data && !c.data->rollOff;
@@ -616,7 +618,7 @@ std::string CoreCheckSentence(const CoreResult& c, double entered, analysis::Che
                     Text(
                         ferrite ? TextId::CheckTurnsBeyondFluxLimit : TextId::CheckTurnsBeyondFloor,
                         language),
-                    {MicroHenry(c.inductanceAtLoad, language), recommended,
+                    {MicroHenry(c.inductanceAtLoad, language), aimed,
                      Plain(ferrite ? analysis::kFluxMargin * 100 : analysis::kSaturationShare),
                      MicroHenry(c.inductanceAtLoadBest, language), Turns(*c.turnsAtLoadBest)});
             }

@@ -917,6 +917,28 @@ TEST(ChokecalcTest, BlendedFitsThatDisagreeAreSaidTo) {
     }
 }
 
+// A ferrite beyond every range of its fits: the total is the copper's, a
+// lower bound, said so in the text and left out of JSON's total.
+TEST(ChokecalcTest, TotalWithoutTheCoreLossIsALowerBound) {
+    const std::vector<std::string> edits{"down.material=ferrite-3c95",
+                                         "down.C11=600",
+                                         "down.od=25",
+                                         "down.id=15",
+                                         "down.height=10",
+                                         "down.wire=Round 0.5 - Grade 1",
+                                         "down.H15=20",
+                                         "down.H14=200"};
+    std::vector<std::string> args = edits;
+    const Result text = RunWith(args);
+    EXPECT_NE(text.out.find("at least"), std::string::npos) << text.out;
+    args.insert(args.end(), {"--format", "json"});
+    const auto losses = nlohmann::json::parse(RunWith(args).out)["down"]["analysis"]["losses"];
+    EXPECT_TRUE(losses["total"].is_null());
+    EXPECT_TRUE(losses["core"].is_null());
+    EXPECT_TRUE(losses["copperAloneLowerBound"].get<bool>());
+    EXPECT_GT(losses["copperDc"].get<double>(), 0);
+}
+
 // The ambient takes a minus sign down to −60 °C; below, it is named; a cell
 // or another core field still refuses the sign.
 TEST(ChokecalcTest, AmbientBelowZero) {

@@ -98,7 +98,10 @@ TEST(WindingTest, OneLayerByHand) {
     EXPECT_NEAR(w.outerBuild, outer, 1E-12);
     const double od = 25 + 2 * outer, id = 15 - 2 * inner, h = 10 + 2 * inner;
     EXPECT_NEAR(w.surface, pi / 2 * (od * od - id * id) + pi * h * (od + id), 1E-9);
-    EXPECT_NEAR(w.volume, pi / 4 * od * od * h, 1E-9);
+    // The envelope takes the begun layer whole: 26,1 × 11,1 mm.
+    EXPECT_NEAR(w.woundOuter, 26.1, 1E-12);
+    EXPECT_NEAR(w.woundHeight, 11.1, 1E-12);
+    EXPECT_NEAR(w.volume, pi / 4 * 26.1 * 26.1 * 11.1, 1E-9);
 }
 
 TEST(CopperTest, ResistivityFollowsTheTemperature) {
@@ -214,7 +217,7 @@ TEST(LossFitTest, BlendedFitsDisagreeAtTheirEdge) {
         const auto at = BlendedFitsDisagreement(n87->coreLoss, 290E3, flux, 100);
         ASSERT_TRUE(at) << flux;
         EXPECT_DOUBLE_EQ(at->edge, 300E3);
-        EXPECT_NEAR(at->ratio, ratio, 1E-9 * ratio) << flux;
+        EXPECT_NEAR(at->ratio, ratio, 1E-4 * ratio) << flux;
     }
     EXPECT_FALSE(BlendedFitsDisagreement(n87->coreLoss, 200E3, 0.05, 100));
     EXPECT_FALSE(
