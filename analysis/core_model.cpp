@@ -536,6 +536,11 @@ void CoreFigures(const worksheet::Sheet& sheet, const Result& result,
         checks.push_back({CheckId::RollOff, SeverityOf(CheckId::RollOff)});
     }
     CheckSaturation(material, core, checks);
+    // The turns advice aims at what the whole range needs, at least C16.
+    const std::optional<double> aimed =
+        in.recommended ? std::optional(std::max(*in.recommended,
+                                                result.inductanceNeeded.value_or(*in.recommended)))
+                       : std::nullopt;
     // A gapped core near or beyond saturation: the turns and permeability
     // (gap) that give the recommended inductance at kFluxMargin of it, from
     // B = L·I/(N·A_e) and L = µ0·µ·N²·A_e/l_e.
@@ -548,9 +553,7 @@ void CoreFigures(const worksheet::Sheet& sheet, const Result& result,
         // its high end: L·(1 + t)/(1 − t).
         // The remedy is a gapped core: its tolerance, unless one is typed.
         const double tolerance = AlTolerance(sheet, material, true) / 100;
-        const double aimed =
-            std::max(*in.recommended, result.inductanceNeeded.value_or(*in.recommended));
-        const double l = aimed * 1E-6 / (1 - tolerance), ae = *core.area * 1E-6;
+        const double l = *aimed * 1E-6 / (1 - tolerance), ae = *core.area * 1E-6;
         // A whole count, the next above the one that reaches the margin, so
         // that the choke wound as advised stays below it.
         const double turns =
@@ -576,8 +579,7 @@ void CoreFigures(const worksheet::Sheet& sheet, const Result& result,
     const double perTurn = perTurnSquared * ae;  // L / N², as turnsNoLoad takes it
     // The advice aims at what the whole range needs (at least C16) with A_L
     // at its low end, and keeps the core within its limits at the high end.
-    core.aimedInductance =
-        std::max(*in.recommended, result.inductanceNeeded.value_or(*in.recommended));
+    core.aimedInductance = aimed;
     const Ends ends = EndsOf(m, material, mu, le, perTurn, *core.adviceTolerance);
     AdviseTurns(ends, *core.aimedInductance * 1E-6, core);
     if (core.turnsNoLoad || core.turnsAtLoad || core.turnsAtLoadBest) {

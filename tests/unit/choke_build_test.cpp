@@ -41,6 +41,25 @@ Result Analysed(const CellEdits& cells, const CoreEdits& core) {
     return Analyse(book[Tab::Down], Tab::Down, Shipped());
 }
 
+// A tab with its edits as a person makes them: the cells, then each core text
+// with the choices following it, then `after` (cells typed once the core is
+// chosen: a gapped core's µ, the turns).
+Result Edited(Tab tab, const CellEdits& cells, const CoreEdits& core, const CellEdits& after = {}) {
+    worksheet::Workbook book = worksheet::NewWorkbook();
+    worksheet::Sheet& sheet = book[tab];
+    for (const auto& [cell, text] : cells) sheet[cell] = text;
+    worksheet::Recalculate(book);
+    const auto edit = [&](auto apply) {
+        const worksheet::Sheet before = sheet;
+        apply();
+        FollowChoices(before, sheet, Shipped());
+        worksheet::Recalculate(book);
+    };
+    for (const auto& [field, text] : core) edit([&] { sheet.Core(field) = text; });
+    for (const auto& [cell, text] : after) edit([&] { sheet[cell] = text; });
+    return Analyse(sheet, tab, Shipped());
+}
+
 // The default Down tab (24 → 5 V, 6 A, 100 kHz) on a Sendust 60 ring
 // T 41/23/15 (OD 40,77, ID 23,3, h 15,4 mm) with 1 mm copper (1,062 mm over
 // the enamel, grade 1).
@@ -145,29 +164,19 @@ INSTANTIATE_TEST_SUITE_P(Loads, TooHotTest,
 // apart, each its own range, gives the largest loss the range reports.
 TEST(ChokeBuildTest, LargestLossOverTheRange) {
     const auto analysed = [](const char* low, const char* high) {
-        worksheet::Workbook book = worksheet::NewWorkbook();
-        worksheet::Recalculate(book);
-        worksheet::Sheet& up = book[Tab::Up];
-        for (const auto& [cell, text] : CellEdits{{Cell::C4, low},
-                                                  {Cell::C5, high},
-                                                  {Cell::C6, "15"},
-                                                  {Cell::C7, "0,05"},
-                                                  {Cell::C8, "0,5"},
-                                                  {Cell::C11, "200"},
-                                                  {Cell::H15, "40"}}) {
-            up[cell] = text;
-        }
-        const worksheet::Sheet before = up;
-        for (const auto& [field, text] : CoreEdits{{CoreField::Material, "iron-powder-26"},
-                                                   {CoreField::OuterDiameter, "12,7"},
-                                                   {CoreField::InnerDiameter, "7,7"},
-                                                   {CoreField::Height, "4,83"},
-                                                   {CoreField::Wire, "Round 0.5 - Grade 1"}}) {
-            up.Core(field) = text;
-        }
-        FollowChoices(before, up, Shipped());
-        worksheet::Recalculate(book);
-        return Analyse(book[Tab::Up], Tab::Up, Shipped());
+        return Edited(Tab::Up,
+                      {{Cell::C4, low},
+                       {Cell::C5, high},
+                       {Cell::C6, "15"},
+                       {Cell::C7, "0,05"},
+                       {Cell::C8, "0,5"},
+                       {Cell::C11, "200"},
+                       {Cell::H15, "40"}},
+                      {{CoreField::Material, "iron-powder-26"},
+                       {CoreField::OuterDiameter, "12,7"},
+                       {CoreField::InnerDiameter, "7,7"},
+                       {CoreField::Height, "4,83"},
+                       {CoreField::Wire, "Round 0.5 - Grade 1"}});
     };
     const Result range = analysed("5", "12");
     ASSERT_TRUE(range.build && range.build->losses);
@@ -201,23 +210,11 @@ struct AdviceRow {
 };
 void PrintTo(const AdviceRow& row, std::ostream* out) { *out << row.name; }
 
-// The row's tab with its edits as a person makes them, the choices following,
-// and last H15 where given.
+// The row's tab as a person edits it, and last H15 where given.
 Result AnalysedOn(const AdviceRow& row, const std::string& turns = {}) {
-    worksheet::Workbook book = worksheet::NewWorkbook();
-    worksheet::Sheet& sheet = book[row.tab];
-    for (const auto& [cell, text] : row.cells) sheet[cell] = text;
-    worksheet::Recalculate(book);
-    const auto edit = [&](auto apply) {
-        const worksheet::Sheet before = sheet;
-        apply();
-        FollowChoices(before, sheet, Shipped());
-        worksheet::Recalculate(book);
-    };
-    for (const auto& [field, text] : row.core) edit([&] { sheet.Core(field) = text; });
-    for (const auto& [cell, text] : row.afterCore) edit([&] { sheet[cell] = text; });
-    if (!turns.empty()) edit([&] { sheet[Cell::H15] = turns; });
-    return Analyse(sheet, row.tab, Shipped());
+    CellEdits after = row.afterCore;
+    if (!turns.empty()) after.push_back({Cell::H15, turns.c_str()});
+    return Edited(row.tab, row.cells, row.core, after);
 }
 
 class AdvicePassesItsChecksTest : public testing::TestWithParam<AdviceRow> {};
@@ -362,16 +359,7 @@ struct CoatedRow {
 void PrintTo(const CoatedRow& row, std::ostream* out) { *out << row.name; }
 
 Result WithChoices(const CellEdits& cells, const CoreEdits& core) {
-    worksheet::Workbook book = worksheet::NewWorkbook();
-    for (const auto& [cell, text] : cells) book[Tab::Down][cell] = text;
-    worksheet::Recalculate(book);
-    for (const auto& [field, text] : core) {
-        const worksheet::Sheet before = book[Tab::Down];
-        book[Tab::Down].Core(field) = text;
-        FollowChoices(before, book[Tab::Down], Shipped());
-        worksheet::Recalculate(book);
-    }
-    return Analyse(book[Tab::Down], Tab::Down, Shipped());
+    return Edited(Tab::Down, cells, core);
 }
 
 const CoreEdits kCoatedPart{{CoreField::Part, "0077894A7"},
